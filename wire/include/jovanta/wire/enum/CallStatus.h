@@ -1,0 +1,14 @@
+#pragma once
+
+#include "jovanta/wire/CodeTable.h"
+
+namespace Jovanta::Server::Enum {
+
+/// State of a call from the moderator to a controller.
+JOVANTA_CODE_TABLE(CallStatus,
+                   (NONE, 0, "なし"),
+                   (REQUEST, 1, "応答依頼"),
+                   (ANSWERED, 2, "応答済"),
+                   (CHECK, 3, "コントローラチェック"))
+
+} // namespace Jovanta::Server::Enum

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "jovanta/wire/CodeTable.h"
+
+namespace Jovanta::Server::Enum {
+
+/// Whether a controller is connected.
+JOVANTA_CODE_TABLE(ConnectionStatus,
+                   (NOT_CONNECTED, 0, "未接続"),
+                   (CONNECTED, 1, "接続済"))
+
+} // namespace Jovanta::Server::Enum

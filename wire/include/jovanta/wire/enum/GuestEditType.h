@@ -1,0 +1,12 @@
+#pragma once
+
+#include "jovanta/wire/CodeTable.h"
+
+namespace Jovanta::Server::Enum {
+
+/// Kind of guest edit; part of the protocol, carried by no record.
+JOVANTA_CODE_TABLE(GuestEditType,
+                   (ADD, 1, "追加"),
+                   (UPDATE, 2, "更新"))
+
+} // namespace Jovanta::Server::Enum

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "jovanta/wire/CodeTable.h"
+
+namespace Jovanta::Server::Enum {
+
+/// Stage of a party.
+JOVANTA_CODE_TABLE(PartyStatus,
+                   (BEFORE_START, 1, "開催前"),
+                   (STARTED, 2, "開催中"),
+                   (REHEARSAL, 3, "リハーサル中"),
+                   (END, 4, "終了"))
+
+} // namespace Jovanta::Server::Enum

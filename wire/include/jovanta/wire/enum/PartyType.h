@@ -1,0 +1,12 @@
+#pragma once
+
+#include "jovanta/wire/CodeTable.h"
+
+namespace Jovanta::Server::Enum {
+
+/// Kind of party; the quiz wording depends on it.
+JOVANTA_CODE_TABLE(PartyType,
+                   (OTHER, 0, "その他"),
+                   (WEDDING, 1, "ウエディング"))
+
+} // namespace Jovanta::Server::Enum

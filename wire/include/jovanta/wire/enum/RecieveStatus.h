@@ -1,0 +1,13 @@
+#pragma once
+
+#include "jovanta/wire/CodeTable.h"
+
+namespace Jovanta::Server::Enum {
+
+/// Reception state; part of the protocol, carried by no record.
+JOVANTA_CODE_TABLE(RecieveStatus,
+                   (NORMAL, 1, "正常"),
+                   (ABNORMAL, 9, "異常"),
+                   (MAINTENANCE, 80, "メンテナンス"))
+
+} // namespace Jovanta::Server::Enum
