@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace Jovanta::Utility::Server {
+
+/// Deployment settings and time limits of a role client. The defaults are the library's; the
+/// application replaces the addresses from its own configuration, tests shorten the delays.
+struct ConnectionSettings {
+    /// Base of the WebSocket endpoint, ending in "/" (see `JovantaServer::changeServer`).
+    std::string wsServer = "ws://127.0.0.1:3000/";
+    /// Base of the HTTP API, ending in "/".
+    std::string apiServer = "https://127.0.0.1/";
+    /// Base of the image host, without a trailing "/" (picture paths begin with "/").
+    std::string imgServer = "https://127.0.0.1";
+
+    /// Wait after an unrequested close before reconnecting.
+    std::chrono::milliseconds reconnectDelay{1000};
+    /// Hard limit of one HTTP request or image download, from start to the whole body.
+    std::chrono::milliseconds restApiTimeout{3000};
+    /// Interval of our own liveness pings on an open connection.
+    std::chrono::milliseconds pingInterval{1000};
+    /// A ping unanswered for this long counts as a dropped connection.
+    std::chrono::milliseconds pongTimeout{3000};
+    /// Longest incoming WebSocket message; a longer one is bad input and ends the connection.
+    std::int64_t maxIncomingMessageBytes = 8 * 1024 * 1024;
+    /// PEM text of extra certificate authorities to trust for "wss" (a private deployment or a
+    /// test server); the system's authorities are always trusted and the peer always verified.
+    std::string extraCaCertificatesPem;
+};
+
+} // namespace Jovanta::Utility::Server
