@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace Jovanta::Platform {
+
+/// A null-safe handle to one element of a loaded template.
+///
+/// Presenters address elements by slash-separated object paths ("ModalPanel/NoButton"). An element
+/// that is not there gives a handle whose operations do nothing and write one debug line naming
+/// the path, so a renamed element shows in the log instead of crashing a show. Only named items
+/// make up a path: unnamed layout items (rows, columns) between two named ones are looked through.
+class UiElement {
+public:
+    UiElement() = default;
+    explicit UiElement(QQuickItem* item, QString path = {});
+
+    /// Whether the element exists (still).
+    [[nodiscard]] bool IsValid() const { return !m_item.isNull(); }
+    explicit operator bool() const { return IsValid(); }
+    [[nodiscard]] QQuickItem* Item() const { return m_item.data(); }
+    [[nodiscard]] QString Name() const;
+    /// The path this handle was looked up by (for log lines).
+    [[nodiscard]] const QString& Path() const { return m_path; }
+
+    /// The element at `path` below this one.
+    [[nodiscard]] UiElement Find(const QString& path) const;
+    /// Like Find, but only when the element and all its ancestors are shown.
+    [[nodiscard]] UiElement FindActive(const QString& path) const;
+    /// Direct visual children, in order.
+    [[nodiscard]] std::vector<UiElement> Children() const;
+    /// Every button below this element, in document order, without looking into other screens.
+    [[nodiscard]] std::vector<UiElement> Buttons() const;
+    [[nodiscard]] bool IsButton() const;
+    /// The text of a button's label element "Text".
+    [[nodiscard]] QString Label() const;
+
+    void SetText(const QString& text) const;
+    [[nodiscard]] QString Text() const;
+
+    /// Shows the image at a resource path such as "Images/Misc/eye_on".
+    void SetImage(const QString& resourcePath) const;
+    /// Shows a decoded picture (a guest photo, a prize picture, a video frame).
+    void SetPicture(const QImage& picture) const;
+    void ClearImage() const;
+    [[nodiscard]] QString ImageSource() const;
+
+    void SetColor(const QColor& color) const;
+    [[nodiscard]] QColor Color() const;
+    void SetFontSize(qreal pixelSize) const;
+    [[nodiscard]] qreal FontSize() const;
+    void SetSize(const QSizeF& size) const;
+    [[nodiscard]] QSizeF Size() const;
+    void SetOpacity(qreal opacity) const;
+    [[nodiscard]] qreal Opacity() const;
+    void SetRotation(qreal degrees) const;
+    [[nodiscard]] qreal Rotation() const;
+
+    /// Show or hide.
+    void SetActive(bool active) const;
+    /// Whether the element is shown, its ancestors included.
+    [[nodiscard]] bool IsActiveInHierarchy() const;
+    /// Usable or unusable (a button that cannot be pressed, an input that cannot be edited).
+    void SetInteractable(bool interactable) const;
+    [[nodiscard]] bool IsInteractable() const;
+
+    /// Presses the element as a finger would: nothing happens when it is hidden or unusable.
+    void Press() const;
+    void PressAndHold() const;
+    /// Calls `handler` on every press while `context` lives.
+    void OnPress(QObject* context, std::function<void()> handler) const;
+    void OnPressAndHold(QObject* context, std::function<void()> handler) const;
+
+    /// Vertical scroll position of a scrolling container: 0 = bottom, 1 = top of the content.
+    void SetScrollPosition(qreal position) const;
+    [[nodiscard]] qreal ScrollPosition() const;
+
+    /// Whether an input field masks its text.
+    void SetMasked(bool masked) const;
+    [[nodiscard]] bool IsMasked() const;
+    void Focus() const;
+    [[nodiscard]] bool HasFocus() const;
+
+    /// Options of a dropdown.
+    void SetOptions(const QStringList& options) const;
+    [[nodiscard]] QStringList Options() const;
+    void SetCurrentIndex(int index) const;
+    [[nodiscard]] int CurrentIndex() const;
+
+    /// Removes the element (at the end of the current event-loop turn); the handle turns null.
+    void Destroy();
+
+    friend bool operator==(const UiElement& a, const UiElement& b) {
+        return a.m_item.data() == b.m_item.data();
+    }
+
+private:
+    [[nodiscard]] bool Check(const char* operation) const;
+    void SetProperty(const char* name, const QVariant& value, const char* operation) const;
+
+    QPointer<QQuickItem> m_item;
+    QString m_path;
+};
+
+} // namespace Jovanta::Platform
