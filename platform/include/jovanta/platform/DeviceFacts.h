@@ -12,7 +12,7 @@
 namespace Jovanta::Platform {
 
 /// What the application asks about the device it runs on. Tests derive fakes from it.
-/// Implementations are safe to call from any thread.
+/// Implementations are safe to call from any thread, except Orientation (user-interface thread).
 class DeviceFacts {
 public:
     virtual ~DeviceFacts() = default;

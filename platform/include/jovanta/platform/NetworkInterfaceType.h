@@ -11,8 +11,6 @@ enum class NetworkInterfaceType : int {
     Loopback = 24,
     Virtual = 53,
     Wifi = 71,
-    Tunnel = 131,
-    Mobile = 243,
 };
 
 } // namespace Jovanta::Platform

@@ -9,7 +9,6 @@ namespace Jovanta::Platform {
 /// Scales a screen laid out for a reference resolution to the height of its stage: the canvas
 /// keeps the reference height, its width follows the stage's aspect ratio.
 class CanvasScaler : public QObject {
-    Q_OBJECT
 public:
     static constexpr qreal kReferenceWidth = 1200.0;
     static constexpr qreal kReferenceHeight = 1920.0;

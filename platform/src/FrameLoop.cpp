@@ -1,0 +1,220 @@
+#include "jovanta/platform/FrameLoop.h"
+
+#include "internal/Logging.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace Jovanta::Platform {
+
+namespace {
+
+// Time is kept in whole nanoseconds so that waits resume on exactly the frame arithmetic says
+// (18 frames of 1/60 s really are 0.3 s), not one frame late because of rounding.
+std::int64_t ToNanoseconds(double seconds) {
+    return seconds > 0 ? static_cast<std::int64_t>(std::llround(seconds * 1e9)) : 0;
+}
+
+constexpr std::int64_t kFixedStepNs = 20'000'000;
+
+template <class F> void RunGuarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        qCWarning(Detail::platformLog, "%s failed: %s", what, e.what());
+    } catch (...) {
+        qCWarning(Detail::platformLog, "%s failed with an unknown exception", what);
+    }
+}
+
+} // namespace
+
+struct FrameLoop::State {
+    struct Callback {
+        std::uint64_t id;
+        // Shared so that a callback keeps existing while it runs, even when it unregisters
+        // itself or when registrations made by it grow the list.
+        std::shared_ptr<std::function<void()>> function;
+    };
+    struct Delayed {
+        std::int64_t dueNs;
+        std::int64_t registeredFrame;
+        std::uint64_t order;
+        std::function<void()> action;
+    };
+
+    std::int64_t timeNs = 0;
+    std::int64_t deltaNs = 0;
+    std::int64_t fixedAccumulatorNs = 0;
+    std::int64_t frameCount = 0;
+    std::uint64_t nextId = 1;
+    std::uint64_t nextOrder = 1;
+    int iterating = 0;
+    bool inFrame = false;
+    std::vector<Callback> frameCallbacks;
+    std::vector<Callback> fixedCallbacks;
+    std::vector<Delayed> delayed;
+
+    QPointer<QTimer> timer;
+    QElapsedTimer clock;
+    std::int64_t lastTickNs = 0;
+
+    Subscription Add(std::vector<Callback>& list, std::function<void()> callback,
+                     const std::shared_ptr<State>& self) {
+        const std::uint64_t id = nextId++;
+        list.push_back({id, std::make_shared<std::function<void()>>(std::move(callback))});
+        const bool fixed = &list == &fixedCallbacks;
+        return Subscription([weak = std::weak_ptr<State>(self), id, fixed] {
+            if (auto state = weak.lock()) {
+                state->Remove(fixed ? state->fixedCallbacks : state->frameCallbacks, id);
+            }
+        });
+    }
+
+    void Remove(std::vector<Callback>& list, std::uint64_t id) {
+        for (auto& entry : list) {
+            if (entry.id == id) {
+                entry.function.reset();
+            }
+        }
+        if (iterating == 0) {
+            Compact(list);
+        }
+    }
+
+    static void Compact(std::vector<Callback>& list) {
+        std::erase_if(list, [](const Callback& entry) { return !entry.function; });
+    }
+
+    void RunList(std::vector<Callback>& list, const char* what) {
+        ++iterating;
+        // Only the callbacks registered before this pass run in it.
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (auto function = list[i].function) {
+                RunGuarded(what, *function);
+            }
+        }
+        --iterating;
+        if (iterating == 0) {
+            Compact(list);
+        }
+    }
+
+    void RunDueActions() {
+        std::vector<Delayed> due;
+        std::vector<Delayed> later;
+        for (auto& entry : delayed) {
+            const bool isDue = entry.registeredFrame < frameCount && entry.dueNs <= timeNs;
+            (isDue ? due : later).push_back(std::move(entry));
+        }
+        // Actions scheduled by the ones about to run land in `delayed` and wait for a later frame.
+        delayed.swap(later);
+        std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
+            return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.order < b.order;
+        });
+        for (auto& entry : due) {
+            RunGuarded("Delayed frame action", entry.action);
+        }
+    }
+
+    void Frame(std::int64_t deltaNanoseconds) {
+        if (inFrame) {
+            qCWarning(Detail::platformLog, "A frame was started from inside a frame; ignored");
+            return;
+        }
+        inFrame = true;
+        ++frameCount;
+        deltaNs = deltaNanoseconds;
+        timeNs += deltaNanoseconds;
+        fixedAccumulatorNs += deltaNanoseconds;
+        while (fixedAccumulatorNs >= kFixedStepNs) {
+            fixedAccumulatorNs -= kFixedStepNs;
+            RunList(fixedCallbacks, "Fixed step callback");
+        }
+        RunList(frameCallbacks, "Frame callback");
+        RunDueActions();
+        inFrame = false;
+    }
+
+    void Schedule(std::int64_t dueNs, std::function<void()> action) {
+        delayed.push_back({dueNs, frameCount, nextOrder++, std::move(action)});
+    }
+};
+
+FrameLoop::FrameLoop() : m_state(std::make_shared<State>()) {}
+
+FrameLoop::~FrameLoop() { Stop(); }
+
+FrameLoop& FrameLoop::GetInstance() {
+    static FrameLoop instance;
+    return instance;
+}
+
+void FrameLoop::Start() {
+    if (m_state->timer) {
+        return;
+    }
+    // Parented to the application so the timer goes away with it even if Stop is never called.
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(static_cast<int>(kFrameInterval * 1000));
+    State* state = m_state.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [state] {
+        const std::int64_t now = state->clock.nsecsElapsed();
+        const std::int64_t delta =
+            std::min(now - state->lastTickNs, ToNanoseconds(kMaxTimerDeltaTime));
+        state->lastTickNs = now;
+        state->Frame(delta);
+    });
+    m_state->timer = timer;
+    m_state->clock.start();
+    m_state->lastTickNs = 0;
+    timer->start();
+}
+
+void FrameLoop::Stop() {
+    if (m_state->timer) {
+        delete m_state->timer.data();
+    }
+}
+
+bool FrameLoop::IsRunning() const { return !m_state->timer.isNull(); }
+
+void FrameLoop::Advance(double deltaSeconds) { m_state->Frame(ToNanoseconds(deltaSeconds)); }
+
+void FrameLoop::StepFrames(int frames, double deltaSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        Advance(deltaSeconds);
+    }
+}
+
+double FrameLoop::Time() const { return static_cast<double>(m_state->timeNs) / 1e9; }
+
+double FrameLoop::DeltaTime() const { return static_cast<double>(m_state->deltaNs) / 1e9; }
+
+std::int64_t FrameLoop::FrameCount() const { return m_state->frameCount; }
+
+Subscription FrameLoop::OnFrame(std::function<void()> callback) {
+    return m_state->Add(m_state->frameCallbacks, std::move(callback), m_state);
+}
+
+Subscription FrameLoop::OnFixedStep(std::function<void()> callback) {
+    return m_state->Add(m_state->fixedCallbacks, std::move(callback), m_state);
+}
+
+void FrameLoop::RunAfter(double seconds, std::function<void()> action) {
+    m_state->Schedule(m_state->timeNs + ToNanoseconds(seconds), std::move(action));
+}
+
+void FrameLoop::RunNextFrame(std::function<void()> action) {
+    m_state->Schedule(m_state->timeNs, std::move(action));
+}
+
+} // namespace Jovanta::Platform
