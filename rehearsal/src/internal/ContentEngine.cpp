@@ -1,0 +1,348 @@
+#include "internal/ContentEngine.h"
+
+#include "internal/ContentPlans.h"
+
+#include <QDateTime>
+
+namespace Jovanta::Rehearsal {
+namespace {
+
+using Op = Enum::ContentsOperationType;
+using Type = Enum::ContentsType;
+
+constexpr int kInterimCode = 5000;
+constexpr int kInterimEndCode = 5010;
+constexpr int kRepeatedHitsBase = 100000;
+
+std::optional<StepTable> tableFor(const PartyData& data, Type type, int progress) {
+    const auto& config = data.config;
+    const int quizQuestions = static_cast<int>(config.quiz.questions.size());
+    const int teamQuestions = static_cast<int>(config.teamQuiz.questions.size());
+    switch (type) {
+    case Type::QUIZ:
+        return ContentPlans::quiz(quizQuestions, false);
+    case Type::GROUP_QUIZ:
+        return ContentPlans::quiz(quizQuestions, true);
+    case Type::TEAM_QUIZ:
+        return ContentPlans::teamQuiz(teamQuestions, config.teamQuiz.repeatedHits);
+    case Type::COUNT_SHOW:
+        return ContentPlans::countShow();
+    case Type::BINGO:
+        return ContentPlans::bingo();
+    case Type::PARADE:
+        return ContentPlans::parade();
+    case Type::CONTROLLER_CHECK:
+        return ContentPlans::controllerCheck();
+    case Type::PROGRAM:
+        if (progress <= 0) {
+            return std::nullopt;
+        }
+        return ContentPlans::program(progress);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<QuestionFacts> questionFacts(const std::vector<DataType::Question>& questions) {
+    std::vector<QuestionFacts> facts;
+    for (const auto& question : questions) {
+        facts.push_back(QuestionFacts{question.kind == Enum::QuestionType::NORMAL,
+                                      question.featuredGuestId > 0, question.lastQuestion});
+    }
+    return facts;
+}
+
+} // namespace
+
+ContentEngine::ContentEngine(StoreState& state, GuestSimulator& guests, QObject* parent)
+    : QObject(parent), m_state(state), m_guests(guests) {}
+
+ContentEngine::~ContentEngine() = default;
+
+void ContentEngine::setPlayTime(double seconds) {
+    m_playTimeMs = std::max(1, static_cast<int>(seconds * 1000.0));
+}
+
+Outcome ContentEngine::apply(const DataType::MngContentsRequest& request) {
+    auto* data = m_state.party(request.partyId);
+    if (!data) {
+        return Outcome::refused("no party " + std::to_string(request.partyId));
+    }
+    const auto it = m_runs.find(request.partyId);
+    Run* run = it == m_runs.end() ? nullptr : it->second.get();
+    const bool waiting = data->contents.status == Enum::ContentsStatus::WAIT_MODERATOR;
+
+    if (request.operation == Op::START) {
+        const Type type =
+            request.type == Type::NOT_CHANGE ? data->contents.currentType : request.type;
+        return start(*data, type, request.progress);
+    }
+    if (request.operation == Op::END || request.operation == Op::KILL) {
+        finish(*data, request.operation);
+        return {};
+    }
+    if (!run) {
+        return Outcome::refused("no content is running");
+    }
+    if (request.type != Type::NOT_CHANGE && request.type != run->type) {
+        return Outcome::refused("another content is running");
+    }
+    switch (request.operation) {
+    case Op::NEXT:
+        if (!waiting) {
+            return Outcome::refused("the screen is still playing the step");
+        }
+        return next(*data, *run);
+    case Op::PRIZE_DISPLAY:
+        data->contents.rewardNo = request.rewardNo;
+        data->contents.operationType = Op::PRIZE_DISPLAY;
+        return replay(*data, *run);
+    case Op::RANKING_DISPLAY: {
+        const auto interim = run->table.indexOf(kInterimCode);
+        const auto interimEnd = run->table.indexOf(kInterimEndCode);
+        if (!interim || !interimEnd || !waiting) {
+            return Outcome::refused("no interim ranking can be shown now");
+        }
+        run->resumeAfter = run->index + 1;
+        run->detourEnd = *interimEnd;
+        data->contents.operationType = Op::RANKING_DISPLAY;
+        enter(*data, *run, *interim);
+        return {};
+    }
+    case Op::SKIP_LAST_QUESTION: {
+        if (!waiting) {
+            return Outcome::refused("the screen is still playing the step");
+        }
+        const bool team = run->type == Type::TEAM_QUIZ;
+        const auto& questions =
+            team ? data->config.teamQuiz.questions : data->config.quiz.questions;
+        int last = static_cast<int>(questions.size());
+        for (int q = 1; q <= static_cast<int>(questions.size()); ++q) {
+            if (questions[static_cast<std::size_t>(q - 1)].lastQuestion) {
+                last = q;
+                break;
+            }
+        }
+        data->contents.operationType = Op::SKIP_LAST_QUESTION;
+        if (!team) {
+            return jump(*data, *run, 100 * last);
+        }
+        if (run->table.indexOf(1000 * last)) {
+            return jump(*data, *run, 1000 * last);
+        }
+        return jump(*data, *run, kRepeatedHitsBase + 1000 * last + 100);
+    }
+    case Op::BINGO_START:
+    case Op::SUPER_BINGO_START:
+    case Op::BINGO_APPEAL: {
+        const int code = data->contents.progress;
+        if (run->type != Type::BINGO || !waiting || (code != 10 && code != 20)) {
+            return Outcome::refused("bingo is not ready to draw");
+        }
+        data->contents.operationType = request.operation;
+        const int target = request.operation == Op::BINGO_START ? ContentPlans::kBingoDraw
+                           : request.operation == Op::SUPER_BINGO_START
+                               ? ContentPlans::kBingoSuperDraw
+                               : ContentPlans::kBingoAppeal;
+        return jump(*data, *run, target);
+    }
+    default:
+        break;
+    }
+    if (request.progress >= 0) {
+        return jump(*data, *run, request.progress);
+    }
+    if (request.guestId > 0) {
+        data->contents.guestId = request.guestId;
+        return replay(*data, *run);
+    }
+    return Outcome::refused("the command asks for nothing");
+}
+
+Outcome ContentEngine::applyScreenStatus(int partyId, Enum::ContentsStatus status, int progress) {
+    auto* data = m_state.party(partyId);
+    if (!data) {
+        return Outcome::refused("no party " + std::to_string(partyId));
+    }
+    if (status != Enum::ContentsStatus::NOT_CHANGE) {
+        data->contents.status = status;
+    }
+    if (progress >= 0) {
+        data->contents.progress = progress;
+    }
+    touch(*data);
+    emit contentsChanged(partyId);
+    return {};
+}
+
+void ContentEngine::stop(int partyId) {
+    m_runs.erase(partyId);
+}
+
+Outcome ContentEngine::start(PartyData& data, Type type, int progress) {
+    auto table = tableFor(data, type, progress);
+    if (!table) {
+        return Outcome::refused("this content cannot be started");
+    }
+    auto run = std::make_unique<Run>();
+    run->type = type;
+    run->table = std::move(*table);
+    run->timer.setSingleShot(true);
+    const int partyId = data.party.partyId;
+    connect(&run->timer, &QTimer::timeout, this, [this, partyId] { played(partyId); });
+
+    auto& contents = data.contents;
+    contents.currentType = type;
+    contents.operationType = Op::START;
+    contents.operationStatus = Enum::ContentsOperationStatus::DONE;
+    contents.controllerCtrlType = Enum::ControllerCtrlType::BUTTON_INVALID;
+    contents.questionAnswer = Enum::Button::NEUTRAL;
+    contents.teamQuizRespondents.clear();
+    contents.guestId = 0;
+    contents.rewardNo = 0;
+    contents.controllerCheckCount = 0;
+    contents.joinedGuests = StoreState::playingGuests(data);
+    onStart(data, *run);
+
+    const auto first = run->table.first(facts(data, *run));
+    if (!first) {
+        return Outcome::refused("this content has no steps");
+    }
+    auto& placed = m_runs[partyId];
+    placed = std::move(run);
+    enter(data, *placed, *first);
+    return {};
+}
+
+Outcome ContentEngine::next(PartyData& data, Run& run) {
+    data.contents.operationType = Op::NEXT;
+    advance(data, run);
+    return {};
+}
+
+Outcome ContentEngine::jump(PartyData& data, Run& run, int code) {
+    const auto index = run.table.indexOf(code);
+    if (!index) {
+        return Outcome::refused("no step " + std::to_string(code) + " in this content");
+    }
+    onLeave(data, run, data.contents.progress);
+    enter(data, run, *index);
+    return {};
+}
+
+Outcome ContentEngine::replay(PartyData& data, Run& run) {
+    data.contents.status = Enum::ContentsStatus::STARTED;
+    touch(data);
+    emit contentsChanged(data.party.partyId);
+    run.timer.start(m_playTimeMs);
+    return {};
+}
+
+void ContentEngine::finish(PartyData& data, Op operation) {
+    m_runs.erase(data.party.partyId);
+    data.contents.status = Enum::ContentsStatus::DONE;
+    data.contents.operationType = operation;
+    data.contents.operationStatus = Enum::ContentsOperationStatus::DONE;
+    data.contents.controllerCtrlType = Enum::ControllerCtrlType::BUTTON_INVALID;
+    touch(data);
+    emit contentsChanged(data.party.partyId);
+}
+
+void ContentEngine::enter(PartyData& data, Run& run, std::size_t index) {
+    run.index = index;
+    const int code = run.table.at(index).code;
+    if (code == kInterimCode && (run.type == Type::QUIZ || run.type == Type::GROUP_QUIZ)) {
+        run.interimShown = true;
+    }
+    data.contents.progress = code;
+    data.contents.status = Enum::ContentsStatus::STARTED;
+    onEnter(data, run, code);
+    touch(data);
+    emit contentsChanged(data.party.partyId);
+    run.timer.start(m_playTimeMs);
+}
+
+void ContentEngine::played(int partyId) {
+    auto* data = m_state.party(partyId);
+    const auto it = m_runs.find(partyId);
+    if (!data || it == m_runs.end()) {
+        return;
+    }
+    Run& run = *it->second;
+    onPlayed(*data, run, data->contents.progress);
+    if (run.table.isAutomatic(run.index, facts(*data, run))) {
+        advance(*data, run);
+        return;
+    }
+    data->contents.status = Enum::ContentsStatus::WAIT_MODERATOR;
+    touch(*data);
+    emit contentsChanged(partyId);
+}
+
+void ContentEngine::advance(PartyData& data, Run& run) {
+    onLeave(data, run, data.contents.progress);
+    const auto now = facts(data, run);
+    std::optional<std::size_t> following;
+    if (run.detourEnd == run.index && run.resumeAfter) {
+        following = run.table.scanFrom(*run.resumeAfter, now);
+        run.detourEnd.reset();
+        run.resumeAfter.reset();
+    } else {
+        following = run.table.next(run.index, now);
+    }
+    if (following) {
+        enter(data, run, *following);
+        return;
+    }
+    // The last step is over: the content stays on its final code, done.
+    data.contents.status = Enum::ContentsStatus::DONE;
+    data.contents.controllerCtrlType = Enum::ControllerCtrlType::BUTTON_INVALID;
+    touch(data);
+    emit contentsChanged(data.party.partyId);
+}
+
+ProgressFacts ContentEngine::facts(const PartyData& data, const Run& run) const {
+    ProgressFacts f;
+    const bool team = run.type == Type::TEAM_QUIZ;
+    const auto& quiz = data.config.quiz;
+    const auto& teamQuiz = data.config.teamQuiz;
+    f.questions = questionFacts(team ? teamQuiz.questions : quiz.questions);
+    f.showRewards = team ? teamQuiz.showRewards : quiz.showRewards;
+    f.rewardCount = static_cast<int>(team ? teamQuiz.rewards.size() : quiz.rewards.size());
+    f.batsuGame = team ? teamQuiz.batsuGame : quiz.batsuGame;
+    f.repeatedHits = teamQuiz.repeatedHits;
+    f.rankingEntries = static_cast<int>(data.ranking.display.size());
+    f.awardEntries = run.type == Type::GROUP_QUIZ
+                         ? static_cast<int>(data.groupRanking.display.size())
+                     : team ? static_cast<int>(data.teamRanking.total.size())
+                            : f.rankingEntries;
+    if (team) {
+        for (const auto& detail : data.teamRanking.detail) {
+            for (const auto& result : detail.details) {
+                if (result.correctCount > 0) {
+                    f.correctQuestions.insert(detail.questionIndex + 1);
+                }
+            }
+        }
+    } else {
+        for (const auto& detail : data.ranking.detail) {
+            for (const auto& result : detail.details) {
+                if (result.point > 0) {
+                    f.correctQuestions.insert(detail.questionIndex + 1);
+                }
+            }
+        }
+    }
+    f.teamCount = static_cast<int>(teamLeaders(data).size());
+    f.respondentChose = data.leaderChose;
+    f.respondentRight = data.leaderRight;
+    f.someoneCounted = !data.counted.empty();
+    f.interimShown = run.interimShown;
+    return f;
+}
+
+void ContentEngine::touch(PartyData& data) {
+    data.contents.lastUpdateTime = QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace Jovanta::Rehearsal

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "internal/StoreState.h"
+
+#include <map>
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <variant>
+
+namespace Jovanta::Rehearsal {
+
+/// A loaded fixture: the store's data and the pictures its guests refer to, by path.
+struct LoadedFixture {
+    StoreState state;
+    std::map<std::string, QByteArray> pictures;
+};
+
+/// Reads a fixture file: wire-shaped records under "store", "parties", "partyConfigs" and
+/// "groupQuizzes", and "prizePictures" naming the prizes whose pictures are made at start.
+class FixtureLoader {
+public:
+    /// The fixture, or a text that says what is wrong with the file.
+    static std::variant<LoadedFixture, QString> load(const QString& path);
+};
+
+} // namespace Jovanta::Rehearsal

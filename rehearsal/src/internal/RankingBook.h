@@ -1,0 +1,28 @@
+#pragma once
+
+#include "internal/StoreState.h"
+
+#include <map>
+#include <vector>
+
+namespace Jovanta::Rehearsal {
+
+/// Computes the three kinds of ranking from the answers of each question: per-question detail,
+/// totals and the display order (more points first, then less answer time).
+class RankingBook {
+public:
+    /// Scores one question of the quiz and rebuilds totals and display; a question scored again
+    /// replaces its earlier detail. Returns the guests who answered right.
+    static std::vector<int> scoreQuestion(DataType::Ranking& ranking, int questionIndex,
+                                          const std::map<int, GuestAnswer>& answers,
+                                          Enum::Button correct, int point);
+    /// The group ranking from the individual one: each group's average points and time.
+    static void rebuildGroups(DataType::GroupRanking& groupRanking,
+                              const DataType::Ranking& individual,
+                              const DataType::GroupQuiz& groups);
+    /// Records the teams' results of one team question and rebuilds totals and display.
+    static void scoreTeamQuestion(DataType::TeamRanking& ranking, int questionIndex,
+                                  const std::vector<DataType::TeamQuizResult>& results);
+};
+
+} // namespace Jovanta::Rehearsal

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "internal/ProgressFacts.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Jovanta::Rehearsal {
+
+using FactsPredicate = std::function<bool(const ProgressFacts&)>;
+
+/// One step of a content: its progress code, whether it comes at all, whether the screen goes on
+/// by itself after playing it, and where a step that loops back continues.
+struct Step {
+    int code = 0;
+    FactsPredicate occurs;
+    FactsPredicate autoAdvance;
+    std::optional<int> continueAt;
+};
+
+/// The ordered steps of one content run. The walker scans forward from a step to the next one that
+/// occurs under the facts of the moment; a step with `continueAt` resumes the scan at that code.
+class StepTable {
+public:
+    void add(int code, FactsPredicate occurs = {}, FactsPredicate autoAdvance = {},
+             std::optional<int> continueAt = std::nullopt);
+    /// A step that always occurs and waits for the moderator.
+    void wait(int code) { add(code); }
+    /// A step that always occurs and goes on by itself.
+    void automatic(int code);
+
+    std::size_t size() const { return m_steps.size(); }
+    const Step& at(std::size_t index) const { return m_steps.at(index); }
+    std::optional<std::size_t> indexOf(int code) const;
+
+    /// First step of the run.
+    std::optional<std::size_t> first(const ProgressFacts& facts) const;
+    /// The step after `index`; none when the run is over.
+    std::optional<std::size_t> next(std::size_t index, const ProgressFacts& facts) const;
+    /// The first occurring step at or after `index`.
+    std::optional<std::size_t> scanFrom(std::size_t index, const ProgressFacts& facts) const;
+    bool isAutomatic(std::size_t index, const ProgressFacts& facts) const;
+
+    /// Every code a run passes through when the moderator presses next whenever asked.
+    std::vector<int> walk(const ProgressFacts& facts, std::size_t limit = 2000) const;
+
+private:
+    std::vector<Step> m_steps;
+};
+
+} // namespace Jovanta::Rehearsal
