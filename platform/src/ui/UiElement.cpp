@@ -1,15 +1,14 @@
 #include "jovanta/platform/ui/UiElement.h"
 
-#include <algorithm>
-#include <deque>
-
-#include <QFont>
-#include <QMetaMethod>
-
 #include "internal/PictureRegistry.h"
 #include "internal/PressRelay.h"
 #include "internal/UiLog.h"
 #include "jovanta/platform/ui/UiTemplates.h"
+
+#include <algorithm>
+#include <deque>
+#include <QFont>
+#include <QMetaMethod>
 
 namespace Jovanta::Platform {
 
@@ -36,7 +35,9 @@ QQuickItem* FindNamed(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-bool IsButtonItem(const QQuickItem* item) { return item->inherits("QQuickAbstractButton"); }
+bool IsButtonItem(const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton");
+}
 
 void CollectButtons(QQuickItem* root, std::vector<UiElement>& out) {
     for (QQuickItem* child : root->childItems()) {
@@ -72,14 +73,17 @@ void Connect(QQuickItem* item, const char* signal, QObject* context,
     }
     auto* relay = new Internal::PressRelay(item, context, std::move(handler));
     const int slotIndex = relay->metaObject()->indexOfSlot("Fire()");
-    QObject::connect(item, meta->method(signalIndex), relay, relay->metaObject()->method(slotIndex));
+    QObject::connect(item, meta->method(signalIndex), relay,
+                     relay->metaObject()->method(slotIndex));
 }
 
 } // namespace
 
 UiElement::UiElement(QQuickItem* item, QString path) : m_item(item), m_path(std::move(path)) {}
 
-QString UiElement::Name() const { return m_item ? m_item->objectName() : QString(); }
+QString UiElement::Name() const {
+    return m_item ? m_item->objectName() : QString();
+}
 
 bool UiElement::Check(const char* operation) const {
     if (m_item) {
@@ -139,7 +143,9 @@ std::vector<UiElement> UiElement::Buttons() const {
     return buttons;
 }
 
-bool UiElement::IsButton() const { return m_item && IsButtonItem(m_item); }
+bool UiElement::IsButton() const {
+    return m_item && IsButtonItem(m_item);
+}
 
 QString UiElement::Label() const {
     if (!Check("Label")) {
@@ -148,9 +154,13 @@ QString UiElement::Label() const {
     return Find(QStringLiteral("Text")).Text();
 }
 
-void UiElement::SetText(const QString& text) const { SetProperty("text", text, "SetText"); }
+void UiElement::SetText(const QString& text) const {
+    SetProperty("text", text, "SetText");
+}
 
-QString UiElement::Text() const { return m_item ? m_item->property("text").toString() : QString(); }
+QString UiElement::Text() const {
+    return m_item ? m_item->property("text").toString() : QString();
+}
 
 void UiElement::SetImage(const QString& resourcePath) const {
     if (!Check("SetImage")) {
@@ -177,13 +187,17 @@ void UiElement::SetPicture(const QImage& picture) const {
                 "SetPicture");
 }
 
-void UiElement::ClearImage() const { SetProperty("source", QUrl(), "ClearImage"); }
+void UiElement::ClearImage() const {
+    SetProperty("source", QUrl(), "ClearImage");
+}
 
 QString UiElement::ImageSource() const {
     return m_item ? m_item->property("source").toUrl().toString() : QString();
 }
 
-void UiElement::SetColor(const QColor& color) const { SetProperty("color", color, "SetColor"); }
+void UiElement::SetColor(const QColor& color) const {
+    SetProperty("color", color, "SetColor");
+}
 
 QColor UiElement::Color() const {
     return m_item ? m_item->property("color").value<QColor>() : QColor();
@@ -208,7 +222,9 @@ void UiElement::SetSize(const QSizeF& size) const {
     }
 }
 
-QSizeF UiElement::Size() const { return m_item ? m_item->size() : QSizeF(); }
+QSizeF UiElement::Size() const {
+    return m_item ? m_item->size() : QSizeF();
+}
 
 void UiElement::SetOpacity(qreal opacity) const {
     if (Check("SetOpacity")) {
@@ -216,7 +232,9 @@ void UiElement::SetOpacity(qreal opacity) const {
     }
 }
 
-qreal UiElement::Opacity() const { return m_item ? m_item->opacity() : 0.0; }
+qreal UiElement::Opacity() const {
+    return m_item ? m_item->opacity() : 0.0;
+}
 
 void UiElement::SetRotation(qreal degrees) const {
     if (Check("SetRotation")) {
@@ -224,7 +242,9 @@ void UiElement::SetRotation(qreal degrees) const {
     }
 }
 
-qreal UiElement::Rotation() const { return m_item ? m_item->rotation() : 0.0; }
+qreal UiElement::Rotation() const {
+    return m_item ? m_item->rotation() : 0.0;
+}
 
 void UiElement::SetActive(bool active) const {
     if (Check("SetActive")) {
@@ -232,7 +252,9 @@ void UiElement::SetActive(bool active) const {
     }
 }
 
-bool UiElement::IsActiveInHierarchy() const { return m_item && m_item->isVisible(); }
+bool UiElement::IsActiveInHierarchy() const {
+    return m_item && m_item->isVisible();
+}
 
 void UiElement::SetInteractable(bool interactable) const {
     if (Check("SetInteractable")) {
@@ -240,7 +262,9 @@ void UiElement::SetInteractable(bool interactable) const {
     }
 }
 
-bool UiElement::IsInteractable() const { return m_item && m_item->isEnabled(); }
+bool UiElement::IsInteractable() const {
+    return m_item && m_item->isEnabled();
+}
 
 void UiElement::Press() const {
     if (!Check("Press") || !m_item->isVisible() || !m_item->isEnabled()) {
@@ -288,8 +312,8 @@ qreal UiElement::ScrollPosition() const {
     if (flickable == nullptr) {
         return 1.0;
     }
-    const qreal range = flickable->property("contentHeight").toReal() -
-                        flickable->property("height").toReal();
+    const qreal range =
+        flickable->property("contentHeight").toReal() - flickable->property("height").toReal();
     if (range <= 0) {
         return 1.0;
     }
@@ -312,7 +336,9 @@ void UiElement::Focus() const {
     }
 }
 
-bool UiElement::HasFocus() const { return m_item && m_item->hasFocus(); }
+bool UiElement::HasFocus() const {
+    return m_item && m_item->hasFocus();
+}
 
 void UiElement::SetOptions(const QStringList& options) const {
     SetProperty("model", options, "SetOptions");
@@ -326,7 +352,9 @@ void UiElement::SetCurrentIndex(int index) const {
     SetProperty("currentIndex", index, "SetCurrentIndex");
 }
 
-int UiElement::CurrentIndex() const { return m_item ? m_item->property("currentIndex").toInt() : -1; }
+int UiElement::CurrentIndex() const {
+    return m_item ? m_item->property("currentIndex").toInt() : -1;
+}
 
 void UiElement::Destroy() {
     if (!Check("Destroy")) {

@@ -1,9 +1,9 @@
 #include "jovanta/platform/ui/UiTemplates.h"
 
-#include <QFileInfo>
-
 #include "internal/PictureRegistry.h"
 #include "internal/UiLog.h"
+
+#include <QFileInfo>
 
 namespace Jovanta::Platform {
 
@@ -11,7 +11,9 @@ namespace {
 
 const QString kResourceRoot = QStringLiteral(":/jovanta/");
 
-QString LastElement(const QString& path) { return path.section(QLatin1Char('/'), -1); }
+QString LastElement(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
 
 } // namespace
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -10,6 +8,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace Jovanta::Platform {
 

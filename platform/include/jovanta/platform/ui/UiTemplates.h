@@ -1,12 +1,12 @@
 #pragma once
 
+#include "jovanta/platform/ui/UiElement.h"
+
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QString>
 #include <QUrl>
-
-#include "jovanta/platform/ui/UiElement.h"
 
 namespace Jovanta::Platform {
 

@@ -1,0 +1,243 @@
+import QtQuick
+import "../../Style"
+
+// The moderator's home screen: video feed, programme and guest list, and the contents to start.
+ScreenCanvas {
+    Item {
+        objectName: "UI"
+        anchors.fill: parent
+
+        StatusBar {
+            objectName: "StatusBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
+        TitleText {
+            id: heading
+            x: Theme.margin
+            y: 96
+            text: "メインメニュー"
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: 84
+            spacing: Theme.gap
+
+            JButton {
+                objectName: "LogoutButton"
+                width: 260
+                height: 104
+                text: "ログアウト"
+                font.pixelSize: Theme.caption
+            }
+
+            JButton {
+                objectName: "QuitButton"
+                width: 104
+                height: 104
+                text: "Quit"
+                showLabel: false
+                glyph: "../../Images/Misc/quit.svg"
+            }
+        }
+
+        Rectangle {
+            objectName: "VideoScreen"
+            x: Theme.margin
+            y: 240
+            width: parent.width - 2 * Theme.margin
+            height: width * 9 / 16
+            radius: Theme.radius
+            color: "#000000"
+            border.color: Theme.outline
+            border.width: 2
+            clip: true
+
+            Image {
+                objectName: "VideoView"
+                anchors.fill: parent
+                anchors.margins: 2
+                fillMode: Image.PreserveAspectFit
+                cache: false
+
+                Rectangle {
+                    objectName: "ErrorView"
+                    anchors.fill: parent
+                    color: "#d0000000"
+                    visible: false
+
+                    BodyText {
+                        anchors.centerIn: parent
+                        color: Theme.danger
+                        font.pixelSize: Theme.title
+                        text: "映像が受信できません"
+                    }
+                }
+            }
+        }
+
+        Row {
+            x: Theme.margin
+            y: 900
+            spacing: Theme.gap
+
+            JButton {
+                objectName: "ProgramShowButton"
+                width: 540
+                text: "演目表示"
+            }
+
+            JButton {
+                objectName: "NameListButton"
+                width: 540
+                text: "名簿"
+            }
+        }
+
+        Item {
+            objectName: "ContentPanel"
+            x: Theme.margin
+            y: 1070
+            width: parent.width - 2 * Theme.margin
+            height: parent.height - y - Theme.margin
+
+            BodyText {
+                id: contentsHeading
+                text: "コンテンツ"
+                color: Theme.textMuted
+            }
+
+            Item {
+                objectName: "MenuScroll"
+                anchors.top: contentsHeading.bottom
+                anchors.topMargin: Theme.gap
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+
+                Flickable {
+                    objectName: "Viewport"
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width
+                    contentHeight: menu.height
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    Grid {
+                        id: menu
+                        objectName: "MenuContent"
+                        columns: 2
+                        spacing: Theme.gap
+
+                        ContentButton { text: "コントローラーチェック"; contentsType: 22 }
+                        ContentButton { text: "待ち受けパレード"; contentsType: 1 }
+                        ContentButton { text: "全員参加クイズ"; contentsType: 9 }
+                        ContentButton { text: "チーム対抗クイズ"; contentsType: 11 }
+                        ContentButton { text: "グループ対抗クイズ"; contentsType: 10 }
+                        ContentButton { text: "何人いるでショー！"; contentsType: 12 }
+                        ContentButton { text: "ビンゴ"; contentsType: 14 }
+                    }
+                }
+            }
+        }
+    }
+
+    ModalScrim {
+        objectName: "ConfirmationModal"
+        visible: false
+
+        Item {
+            objectName: "UI"
+            anchors.fill: parent
+
+            ModalPanel {
+                objectName: "ModalPanel"
+                height: 1400
+
+                Item {
+                    objectName: "TitlePanel"
+                    x: Theme.margin
+                    y: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    height: 300
+
+                    TitleText {
+                        objectName: "Title"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                    BodyText {
+                        objectName: "Explanation"
+                        y: 130
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+
+                Image {
+                    objectName: "Image"
+                    x: Theme.margin
+                    y: 380
+                    width: parent.width - 2 * Theme.margin
+                    height: width * 9 / 16
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width
+                }
+
+                BodyText {
+                    objectName: "Supplement"
+                    x: Theme.margin
+                    y: 920
+                    width: parent.width - 2 * Theme.margin
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.caption
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Column {
+                    objectName: "Limitation"
+                    y: 1040
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+
+                    BodyText {
+                        objectName: "LimitationText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: Theme.accent
+                    }
+
+                    BodyText {
+                        objectName: "ControllerText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                }
+
+                Row {
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: Theme.margin
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    JButton {
+                        objectName: "CloseButton"
+                        width: 400
+                        text: "閉じる"
+                    }
+
+                    JButton {
+                        objectName: "StartButton"
+                        width: 400
+                        text: "スタート"
+                        tint: Theme.accent
+                        labelColor: Theme.onAccent
+                        font.pixelSize: Theme.title
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import "../../Style"
+
+// The login screen.
+ScreenCanvas {
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 360
+        width: 880
+        spacing: Theme.gap
+
+        TitleText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.display
+            text: "Jovanta"
+        }
+
+        BodyText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textMuted
+            text: "司会者ログイン"
+        }
+
+        Item { width: 1; height: 80 }
+
+        BodyText { text: "店舗コード"; color: Theme.textMuted; font.pixelSize: Theme.caption }
+
+        JTextField {
+            objectName: "StoreCode"
+            width: parent.width
+            placeholderText: "店舗コード"
+        }
+
+        Item { width: 1; height: 16 }
+
+        BodyText { text: "パスワード"; color: Theme.textMuted; font.pixelSize: Theme.caption }
+
+        Item {
+            width: parent.width
+            height: Theme.touchHeight
+
+            JTextField {
+                objectName: "Password"
+                anchors.left: parent.left
+                anchors.right: eye.left
+                anchors.rightMargin: Theme.gap
+                height: parent.height
+                placeholderText: "パスワード"
+                echoMode: TextInput.Password
+            }
+
+            JButton {
+                id: eye
+                objectName: "PasswordImage"
+                anchors.right: parent.right
+                width: Theme.touchHeight
+                height: Theme.touchHeight
+                text: "PasswordEye"
+                showLabel: false
+                source: "../../Images/Misc/eye_off.svg"
+            }
+        }
+
+        BodyText {
+            objectName: "PasswordErrorText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.danger
+        }
+
+        Item { width: 1; height: 40 }
+
+        JButton {
+            objectName: "LoginButton"
+            width: parent.width
+            height: 150
+            text: "ログイン"
+            labelColor: Theme.onAccent
+            font.pixelSize: Theme.title
+            source: "../../Images/Button/texture_button_important_disabled.svg"
+        }
+    }
+
+    JButton {
+        objectName: "QuitButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        width: Theme.touchHeight
+        height: Theme.touchHeight
+        text: "Quit"
+        showLabel: false
+        glyph: "../../Images/Misc/quit.svg"
+    }
+}

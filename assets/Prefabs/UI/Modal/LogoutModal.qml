@@ -1,0 +1,41 @@
+import QtQuick
+import "../../../Style"
+
+// Asks whether to log out.
+ModalScrim {
+    ModalPanel {
+        objectName: "ModalPanel"
+
+        BodyText {
+            objectName: "Explanation"
+            anchors.top: parent.top
+            anchors.topMargin: 96
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 2 * Theme.margin
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.title
+            text: "ログアウトしますか？\n保存されたログイン情報は削除されます。"
+        }
+
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            JButton {
+                objectName: "NoButton"
+                width: 400
+                text: "いいえ"
+            }
+
+            JButton {
+                objectName: "YesButton"
+                width: 400
+                text: "はい"
+                tint: Theme.accent
+                labelColor: Theme.onAccent
+            }
+        }
+    }
+}

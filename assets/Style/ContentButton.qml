@@ -1,0 +1,13 @@
+import QtQuick
+
+// A main-menu button that opens a content's launch dialog.
+JButton {
+    property int contentsType: 0
+    property string modalType: "menu"
+    property string targetModal: "ConfirmationModal"
+
+    width: 540
+    height: 180
+    tint: Theme.surfaceRaised
+    font.pixelSize: Theme.body
+}

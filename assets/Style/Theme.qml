@@ -1,0 +1,43 @@
+pragma Singleton
+import QtQuick
+
+// The one visual language of every screen: a dark banquet hall, read from a tablet held at arm's
+// length. Sizes are in reference pixels of the 1200 × 1920 canvas.
+QtObject {
+    readonly property string fontFamily: "Noto Sans CJK JP"
+
+    // Colours: deep plum night, warm gold accents, high-contrast ivory text.
+    readonly property color background: "#15111f"
+    readonly property color backgroundTop: "#241a33"
+    readonly property color surface: "#221b30"
+    readonly property color surfaceRaised: "#30263f"
+    readonly property color outline: "#4a3d5e"
+    readonly property color accent: "#f0bd4f"
+    readonly property color accentDeep: "#c98b1e"
+    readonly property color onAccent: "#1c1206"
+    readonly property color text: "#f7f1e3"
+    readonly property color textMuted: "#b9aecb"
+    readonly property color danger: "#ff7a6b"
+    readonly property color success: "#6fd39a"
+    readonly property color disabled: "#3b3547"
+    readonly property color onDisabled: "#7d7590"
+    readonly property color scrim: "#c80b0812"
+
+    // Radii.
+    readonly property int radiusSmall: 12
+    readonly property int radius: 24
+    readonly property int radiusLarge: 40
+
+    // Type scale.
+    readonly property int caption: 30
+    readonly property int body: 38
+    readonly property int title: 48
+    readonly property int headline: 60
+    readonly property int display: 80
+
+    // Spacing and touch targets: a finger in a dim room needs large, well separated targets.
+    readonly property int gap: 24
+    readonly property int margin: 48
+    readonly property int touchHeight: 128
+    readonly property int touchWide: 520
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+Text {
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.headline
+    font.bold: true
+    color: Theme.accent
+    wrapMode: Text.Wrap
+    lineHeight: 1.15
+}
