@@ -108,7 +108,7 @@ private:
         std::vector<std::function<void()>> continuations;
     };
 
-    template <std::size_t I, class V> bool settle(std::in_place_index_t<I> index, V&& v) const {
+    template <std::size_t I, class V> bool settle(std::in_place_index_t<I>, V&& v) const {
         std::vector<std::function<void()>> continuations;
         {
             std::lock_guard lock(m_state->mutex);

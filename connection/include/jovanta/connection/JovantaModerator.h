@@ -33,6 +33,7 @@ public:
     static constexpr std::string_view DEFAULT_VERSION = "v0.0.1";
 
     JovantaModerator(NetworkThread& network, ConnectionSettings settings, DeviceInfo device);
+    ~JovantaModerator() override;
 
     /// The process-wide client on the process-wide network thread, with default settings;
     /// the application sets its addresses and device facts before the first `open`.

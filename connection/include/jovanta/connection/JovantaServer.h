@@ -249,6 +249,11 @@ protected:
 
     NetworkThread& network() const { return m_network; }
 
+    /// Ends the connection and releases the network-thread state, waiting for a handler that
+    /// runs at that moment. The destructor calls it; a derived client calls it first in its own
+    /// destructor so that no callback reaches it half-destroyed. Later calls do nothing.
+    void StopConnection();
+
 private:
     friend class ServerCore;
 
