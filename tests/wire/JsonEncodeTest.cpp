@@ -1,15 +1,13 @@
 #include "jovanta/wire/JsonCodec.h"
+#include "jovanta/wire/WireRecords.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
-
-#include "jovanta/wire/WireRecords.h"
 
 namespace Jovanta::Server::DataType {
 namespace {
@@ -87,12 +85,13 @@ TEST(EncodeRequest, MngContentsWithOnlyAnOperation_Encode_MinusOneForEveryOtherV
 }
 
 TEST(EncodeNotification, DefaultNotification_Encode_ExactText) {
-    EXPECT_EQ(Encode(RecieveContentsInfo{}),
-              R"({"messageType":23001000,"error":{"code":"","display":""},"debug":{},)"
-              R"("maintenance":{"display":""},"contents":{"partyId":0,"currentType":0,"status":0,)"
-              R"("operationType":0,"operationStatus":0,"controllerCtrlType":0,"progress":0,)"
-              R"("questionAnswer":0,"teamQuizRespondents":[],"lastUpdateTime":0,"guestId":0,)"
-              R"("rewardNo":0,"controllerCheckCount":0,"joinedGuests":[],"rankingReverse":false}})");
+    EXPECT_EQ(
+        Encode(RecieveContentsInfo{}),
+        R"({"messageType":23001000,"error":{"code":"","display":""},"debug":{},)"
+        R"("maintenance":{"display":""},"contents":{"partyId":0,"currentType":0,"status":0,)"
+        R"("operationType":0,"operationStatus":0,"controllerCtrlType":0,"progress":0,)"
+        R"("questionAnswer":0,"teamQuizRespondents":[],"lastUpdateTime":0,"guestId":0,)"
+        R"("rewardNo":0,"controllerCheckCount":0,"joinedGuests":[],"rankingReverse":false}})");
 }
 
 TEST(EncodeNotification, KeywordMember_Encode_UsesTheWireKey) {
@@ -140,9 +139,9 @@ TEST(EncodeFloat, TrickyValues_EncodeThenDecode_SameBitsInShortestForm) {
 }
 
 TEST(EncodeFloat, NotFinite_Encode_WrittenAsZeroSoTheTextStaysJson) {
-    for (const float value : {std::numeric_limits<float>::quiet_NaN(),
-                              std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity()}) {
+    for (const float value :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
         QuizResult result;
         result.time = value;
         const std::string text = Encode(result);

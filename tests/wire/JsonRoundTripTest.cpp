@@ -1,15 +1,13 @@
 #include "jovanta/wire/JsonCodec.h"
-
-#include <string>
-#include <string_view>
-#include <vector>
+#include "jovanta/wire/WireRecords.h"
+#include "RecordSamples.h"
+#include "TypeList.h"
 
 #include <gtest/gtest.h>
 #include <simdjson.h>
-
-#include "RecordSamples.h"
-#include "TypeList.h"
-#include "jovanta/wire/WireRecords.h"
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Jovanta::Server::DataType {
 namespace {

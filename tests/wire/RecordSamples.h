@@ -3,18 +3,17 @@
 // Generic helpers over the Boost.Describe declarations of the wire records: fill every field with
 // a value that differs from its default, and list the fields where two records differ.
 
+#include "jovanta/wire/EnumUtils.h"
+#include "jovanta/wire/WireRecords.h"
+
 #include <bit>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
-
-#include "jovanta/wire/EnumUtils.h"
-#include "jovanta/wire/WireRecords.h"
 
 namespace Jovanta::Server::Test {
 
@@ -36,8 +35,9 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             value = true;
         } else if constexpr (std::is_same_v<T, float>) {
-            static constexpr float kTricky[] = {0.1F, -3.4028235e38F, 1.17549435e-38F, 16777217.0F,
-                                                1.0e-45F, 0.3F, -2.5F, 123456.789F};
+            static constexpr float kTricky[] = {0.1F,        -3.4028235e38F, 1.17549435e-38F,
+                                                16777217.0F, 1.0e-45F,       0.3F,
+                                                -2.5F,       123456.789F};
             value = kTricky[n % std::size(kTricky)];
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
             value = (n % 2 == 0 ? -1 : 1) * (std::int64_t{1} << 40) * n;

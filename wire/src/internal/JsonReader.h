@@ -1,0 +1,244 @@
+#pragma once
+
+// One pass of simdjson's on-demand parser over a wire record: each object's fields are visited
+// once and dispatched to the member of the same name. Failures are values; the path to the
+// failing field is put together only while unwinding, so a successful decode pays nothing for it.
+
+#include "internal/RecordTraits.h"
+#include "jovanta/wire/DecodeResult.h"
+
+#include <boost/mp11/algorithm.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <simdjson.h>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Jovanta::Server::DataType::internal {
+
+namespace od = simdjson::ondemand;
+
+/// Objects and arrays nested deeper than this are refused, known fields and unknown ones alike.
+inline constexpr int kMaxDepth = 64;
+
+/// What a typed read expected, for the failure message.
+enum class Expected { Bool, Int32, Int64, Float, String, Array, Object };
+
+/// Collects why a decode failed and where.
+class Reader {
+public:
+    explicit Reader(const char* text) : m_text(text) {}
+
+    /// After a typed getter failed: true when the value is null (the field keeps its default);
+    /// otherwise records the reason and returns false.
+    bool NullOrFail(od::value& value, simdjson::error_code error, Expected expected);
+    bool OutOfRange(std::int64_t number, Expected expected);
+    bool Malformed(simdjson::error_code error);
+    bool TooDeep();
+
+    /// The key of a field; unescaped only when it contains an escape.
+    bool Key(od::field& field, std::string_view& key);
+    /// Reads a value that maps to no member, checking it as strictly as a known one.
+    bool Skip(od::value& value, int depth);
+    bool Float(od::value& value, float& out);
+
+    void AddField(std::string_view name);
+    void AddIndex(std::size_t index);
+
+    /// "what at path"; malformed text also gives the byte offset where the parser stopped.
+    std::string Message(od::document& document) const;
+
+private:
+    bool Fail(std::string kind, std::string detail, bool withOffset = false);
+
+    const char* m_text;
+    std::string m_kind;
+    std::string m_detail;
+    bool m_withOffset = false;
+    std::vector<std::string> m_path; // innermost first
+};
+
+template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int depth);
+
+template <Record T> bool ReadFields(od::object& object, T& out, Reader& reader, int depth) {
+    if (depth > kMaxDepth) {
+        return reader.TooDeep();
+    }
+    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
+    static_assert(kCount <= 64, "the duplicate-key mask holds 64 members");
+    std::uint64_t seen = 0;
+    std::size_t expected = 0;
+    for (auto result : object) {
+        od::field field;
+        if (const auto error = std::move(result).get(field)) {
+            return reader.Malformed(error);
+        }
+        std::string_view key;
+        if (!reader.Key(field, key)) {
+            return false;
+        }
+        if constexpr (kCount > 0) {
+            if (const int index = FindMember<T>(key, expected); index >= 0) {
+                expected = static_cast<std::size_t>(index) + 1;
+                const bool ok = boost::mp11::mp_with_index<kCount>(
+                    static_cast<std::size_t>(index), [&](auto i) {
+                        using D = boost::mp11::mp_at_c<Members<T>, decltype(i)::value>;
+                        auto& member = out.*D::pointer;
+                        constexpr std::uint64_t kBit = std::uint64_t{1} << decltype(i)::value;
+                        if (seen & kBit) {
+                            // A repeated key replaces the earlier value as a whole.
+                            member = std::remove_reference_t<decltype(member)>{};
+                        }
+                        seen |= kBit;
+                        return ReadValue(field.value(), member, reader, depth);
+                    });
+                if (!ok) {
+                    reader.AddField(key);
+                    return false;
+                }
+                continue;
+            }
+        }
+        if (!reader.Skip(field.value(), depth)) {
+            reader.AddField(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class I> bool ReadInteger(od::value& value, I& out, Reader& reader) {
+    constexpr Expected kExpected = sizeof(I) == 8 ? Expected::Int64 : Expected::Int32;
+    std::int64_t number = 0;
+    if (const auto error = value.get_int64().get(number)) {
+        return reader.NullOrFail(value, error, kExpected);
+    }
+    if constexpr (sizeof(I) < sizeof(std::int64_t)) {
+        if (number < INT32_MIN || number > INT32_MAX) {
+            return reader.OutOfRange(number, kExpected);
+        }
+    }
+    out = static_cast<I>(number);
+    return true;
+}
+
+template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int depth) {
+    if constexpr (std::is_same_v<T, bool>) {
+        bool flag = false;
+        if (const auto error = value.get_bool().get(flag)) {
+            return reader.NullOrFail(value, error, Expected::Bool);
+        }
+        out = flag;
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return reader.Float(value, out);
+    } else if constexpr (Int32<T> || std::is_same_v<T, std::int64_t>) {
+        return ReadInteger(value, out, reader);
+    } else if constexpr (Enum::CodeTable<T>) {
+        // A number that names no member is kept as it is.
+        std::int32_t number = static_cast<std::int32_t>(out);
+        if (!ReadInteger(value, number, reader)) {
+            return false;
+        }
+        out = static_cast<T>(number);
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        std::string_view text;
+        if (const auto error = value.get_string().get(text)) {
+            return reader.NullOrFail(value, error, Expected::String);
+        }
+        out.assign(text);
+        return true;
+    } else if constexpr (Vector<T>) {
+        od::array array;
+        if (const auto error = value.get_array().get(array)) {
+            return reader.NullOrFail(value, error, Expected::Array);
+        }
+        if (depth + 1 > kMaxDepth) {
+            return reader.TooDeep();
+        }
+        out.clear();
+        std::size_t index = 0;
+        for (auto result : array) {
+            od::value element;
+            if (const auto error = std::move(result).get(element)) {
+                return reader.Malformed(error);
+            }
+            if (!ReadValue(element, out.emplace_back(), reader, depth + 1)) {
+                reader.AddIndex(index);
+                return false;
+            }
+            ++index;
+        }
+        return true;
+    } else if constexpr (OptionalVector<T>) {
+        // null stays "no list"; anything else must be a list.
+        bool isNull = false;
+        if (!value.is_null().get(isNull) && isNull) {
+            out.reset();
+            return true;
+        }
+        return ReadValue(value, out.emplace(), reader, depth);
+    } else if constexpr (Record<T>) {
+        od::object object;
+        if (const auto error = value.get_object().get(object)) {
+            return reader.NullOrFail(value, error, Expected::Object);
+        }
+        return ReadFields(object, out, reader, depth + 1);
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this field type");
+    }
+}
+
+/// The thread's parser and its padded copy of the text, reused from one decode to the next.
+struct ParseSpace {
+    od::parser parser;
+    std::vector<char> buffer;
+
+    /// The text followed by the zeroed padding simdjson reads past the end.
+    simdjson::padded_string_view Load(std::string_view text);
+};
+ParseSpace& ThreadParseSpace();
+
+/// Failure messages of the document level (stage one, top-level shape, trailing text).
+std::string DocumentFailure(simdjson::error_code error);
+std::string TopLevelFailure(od::document& document, simdjson::error_code error);
+/// True when nothing but white space follows the object.
+bool AtEnd(od::document& document, const char* text, std::string& failure);
+
+/// A request decoded from a text carries the text's envelope only, not a freshly made one.
+template <class T> void ClearCreatedEnvelope(T& record) {
+    if constexpr (std::is_base_of_v<WebsocketRequestBase, T>) {
+        auto& envelope = static_cast<WebsocketRequestBase&>(record);
+        envelope.ver.clear();
+        envelope.o.clear();
+        envelope.rid.clear();
+    }
+}
+
+template <class T> DecodeResult<T> DecodeRecord(std::string_view text) {
+    ParseSpace& space = ThreadParseSpace();
+    const simdjson::padded_string_view padded = space.Load(text);
+    od::document document;
+    if (const auto error = space.parser.iterate(padded).get(document)) {
+        return DecodeError{DocumentFailure(error)};
+    }
+    od::object object;
+    if (const auto error = document.get_object().get(object)) {
+        return DecodeError{TopLevelFailure(document, error)};
+    }
+    T record{};
+    ClearCreatedEnvelope(record);
+    Reader reader(padded.data());
+    if (!ReadFields(object, record, reader, 1)) {
+        return DecodeError{reader.Message(document)};
+    }
+    if (std::string failure; !AtEnd(document, padded.data(), failure)) {
+        return DecodeError{std::move(failure)};
+    }
+    return DecodeResult<T>(std::move(record));
+}
+
+} // namespace Jovanta::Server::DataType::internal
