@@ -20,6 +20,9 @@ struct ConnectionSettings {
     std::chrono::milliseconds reconnectDelay{1000};
     /// Hard limit of one HTTP request or image download, from start to the whole body.
     std::chrono::milliseconds restApiTimeout{3000};
+    /// A connection attempt whose handshake has not finished by then fails (a host that accepts
+    /// the TCP connection and never answers would otherwise hold it for ever).
+    std::chrono::milliseconds connectTimeout{10000};
     /// Interval of our own liveness pings on an open connection.
     std::chrono::milliseconds pingInterval{1000};
     /// A ping unanswered for this long counts as a dropped connection.

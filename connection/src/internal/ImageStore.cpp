@@ -1,0 +1,189 @@
+#include "internal/ImageStore.h"
+
+#include "internal/ConnectionAddress.h"
+#include "internal/HttpTransport.h"
+#include "internal/Log.h"
+#include "jovanta/connection/JovantaServer.h"
+
+#include <QElapsedTimer>
+#include <QUrl>
+
+namespace Jovanta::Utility::Server::Internal {
+
+namespace {
+
+using ::Jovanta::Server::DataType::RecievePartyInfo;
+
+QString FormatRunTime(qint64 elapsedMs) {
+    const qint64 hours = elapsedMs / 3'600'000;
+    const qint64 minutes = elapsedMs / 60'000 % 60;
+    const qint64 seconds = elapsedMs / 1000 % 60;
+    const qint64 hundredths = elapsedMs % 1000 / 10;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'))
+        .arg(hundredths, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+AsyncResult<bool> ImageStore::Fetch(std::vector<std::string> paths) {
+    AsyncResult<bool> result;
+    auto stopwatch = std::make_shared<QElapsedTimer>();
+    stopwatch->start();
+    RunPass(std::move(paths), 0, [result, stopwatch] {
+        qCInfo(lcConnection).noquote()
+            << QStringLiteral("RunTime [%1]").arg(FormatRunTime(stopwatch->elapsed()));
+        result.complete(true);
+    });
+    return result;
+}
+
+struct ImageStore::Pass {
+    std::size_t remaining = 0;
+    std::vector<std::string> failed;
+};
+
+void ImageStore::RunPass(std::vector<std::string> paths, int count, std::function<void()> done) {
+    if (paths.empty()) {
+        done();
+        return;
+    }
+    auto pass = std::make_shared<Pass>();
+    pass->remaining = paths.size();
+    const std::string base = m_config.imgServer();
+    std::weak_ptr<ImageStore> weak = weak_from_this();
+    auto finishOne = [weak, pass, count, done](const std::string& path, bool ok) {
+        if (!ok) {
+            pass->failed.push_back(path);
+        }
+        qCDebug(lcConnection).noquote() << "async done." << QString::fromStdString(path);
+        if (--pass->remaining != 0) {
+            return;
+        }
+        qCInfo(lcConnection) << "Wait Done.";
+        auto self = weak.lock();
+        if (self && !pass->failed.empty() && count <= JovantaServer::GET_IMAGES_RETRY_COUNT) {
+            qCInfo(lcConnection) << "Retry GetImages.";
+            self->RunPass(std::move(pass->failed), count + 1, done);
+            return;
+        }
+        done();
+    };
+
+    QNetworkAccessManager& network = m_config.network();
+    for (const std::string& path : paths) {
+        const std::string address = JoinImageAddress(base, path);
+        qCDebug(lcConnection).noquote() << "async start." << QString::fromStdString(path);
+        qCDebug(lcConnection).noquote() << "Request Image:" << QString::fromStdString(address);
+        HttpTransport::Send(
+            network, HttpTransport::Method::Get, QUrl(QString::fromStdString(address)), {},
+            m_config.timeout, [weak, path, finishOne](HttpOutcome outcome) {
+                bool ok = false;
+                switch (outcome.kind) {
+                case HttpOutcome::Kind::Body:
+                    if (auto self = weak.lock()) {
+                        self->Store(path, outcome.body.toBase64().toStdString());
+                        ok = true;
+                    }
+                    break;
+                case HttpOutcome::Kind::Timeout:
+                    qCWarning(lcConnection).noquote()
+                        << QStringLiteral("GetImages タイムアウト:") + outcome.message;
+                    break;
+                case HttpOutcome::Kind::Failure:
+                    qCWarning(lcConnection).noquote()
+                        << QStringLiteral("GetImages Exception:") + outcome.message;
+                    break;
+                }
+                finishOne(path, ok);
+            });
+    }
+    qCInfo(lcConnection) << "Wait Start.";
+}
+
+AsyncResult<RecievePartyInfo> ImageStore::Resolve(RecievePartyInfo rpi,
+                                                  const std::string& storeCode) {
+    std::vector<std::string> missing;
+    if (rpi.parties) {
+        for (const auto& party : *rpi.parties) {
+            qCInfo(lcConnection).noquote() << QStringLiteral("PartyId = %1").arg(party.partyId);
+            if (party.guests.empty()) {
+                continue;
+            }
+            qCInfo(lcConnection) << "Guest Loop";
+            for (const auto& guest : party.guests) {
+                if (!guest.picture.empty() &&
+                    JovantaServer::IsAcceptedPicturePath(guest.picture, storeCode, party.partyId) &&
+                    IsNeedGetImage(guest.picture)) {
+                    qCDebug(lcConnection).noquote()
+                        << "Add Path :" << QString::fromStdString(guest.picture);
+                    missing.push_back(guest.picture);
+                }
+            }
+        }
+    }
+    qCInfo(lcConnection).noquote() << QStringLiteral("Get Path Count : %1").arg(missing.size());
+
+    AsyncResult<RecievePartyInfo> result;
+    auto exchange = [weak = weak_from_this(), result, storeCode](RecievePartyInfo info) {
+        auto self = weak.lock();
+        qCInfo(lcConnection) << "Exchange Base64 Start --->";
+        if (info.parties) {
+            for (auto& party : *info.parties) {
+                for (auto& guest : party.guests) {
+                    if (!guest.picture.empty() && JovantaServer::IsAcceptedPicturePath(
+                                                      guest.picture, storeCode, party.partyId)) {
+                        guest.picture = self ? self->Base64(guest.picture) : std::string();
+                    }
+                }
+            }
+        }
+        qCInfo(lcConnection) << "Exchange Base64 End   <---";
+        result.complete(std::move(info));
+    };
+    if (missing.empty()) {
+        exchange(std::move(rpi));
+    } else {
+        Fetch(std::move(missing)).onReady([exchange, rpi = std::move(rpi)]() mutable {
+            exchange(std::move(rpi));
+        });
+    }
+    return result;
+}
+
+bool ImageStore::IsNeedGetImage(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    return m_cache.find(path) == m_cache.end();
+}
+
+std::optional<GuestCache> ImageStore::Get(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_cache.find(path);
+    if (found == m_cache.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::string ImageStore::Base64(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_cache.find(path);
+    return found == m_cache.end() ? std::string() : found->second.base64data;
+}
+
+void ImageStore::DeleteByPrefix(const std::string& prefix) {
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_cache.lower_bound(prefix);
+         it != m_cache.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        it = m_cache.erase(it);
+    }
+}
+
+void ImageStore::Store(const std::string& path, std::string base64) {
+    std::lock_guard lock(m_mutex);
+    m_cache[path].base64data = std::move(base64);
+}
+
+} // namespace Jovanta::Utility::Server::Internal

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "jovanta/connection/AsyncResult.h"
+#include "jovanta/connection/GuestCache.h"
+#include "jovanta/wire/data/RecievePartyInfo.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QNetworkAccessManager;
+
+namespace Jovanta::Utility::Server::Internal {
+
+/// The guest picture cache of one client and the downloads that fill it. Cache reads are safe
+/// from any thread; `Fetch` and `Resolve` run on the network thread and complete there.
+class ImageStore : public std::enable_shared_from_this<ImageStore> {
+public:
+    struct Config {
+        std::function<QNetworkAccessManager&()> network;
+        std::function<std::string()> imgServer;
+        std::chrono::milliseconds timeout;
+    };
+
+    explicit ImageStore(Config config) : m_config(std::move(config)) {}
+
+    /// Downloads `paths` into the cache: all at once, then retry passes for the failed ones.
+    AsyncResult<bool> Fetch(std::vector<std::string> paths);
+
+    /// Replaces each accepted picture path of the list by its Base64 text, fetching the
+    /// accepted paths that are not cached yet.
+    AsyncResult<::Jovanta::Server::DataType::RecievePartyInfo>
+    Resolve(::Jovanta::Server::DataType::RecievePartyInfo rpi, const std::string& storeCode);
+
+    bool IsNeedGetImage(const std::string& path) const;
+    std::optional<GuestCache> Get(const std::string& path) const;
+    std::string Base64(const std::string& path) const;
+    void DeleteByPrefix(const std::string& prefix);
+
+private:
+    struct Pass;
+    void RunPass(std::vector<std::string> paths, int count, std::function<void()> done);
+    void Store(const std::string& path, std::string base64);
+
+    Config m_config;
+    mutable std::mutex m_mutex;
+    std::map<std::string, GuestCache, std::less<>> m_cache;
+};
+
+} // namespace Jovanta::Utility::Server::Internal

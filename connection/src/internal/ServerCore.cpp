@@ -1,0 +1,572 @@
+#include "internal/ServerCore.h"
+
+#include "internal/ConnectionAddress.h"
+#include "internal/HttpTransport.h"
+#include "internal/ImageStore.h"
+#include "internal/Log.h"
+#include "jovanta/connection/NetworkThread.h"
+#include "jovanta/wire/data/WebsocketReceiveBase.h"
+
+#include <exception>
+#include <QSslCertificate>
+#include <QSslSocket>
+#include <QTimer>
+#include <QWebSocket>
+
+namespace Jovanta::Utility::Server {
+
+namespace {
+
+using ::Jovanta::Server::DataType::Decode;
+using ::Jovanta::Server::DataType::RecievePartyInfo;
+using ::Jovanta::Server::DataType::WebsocketReceiveBase;
+using ::Jovanta::Server::Enum::MessageType;
+
+constexpr int kAbnormalClosure = 1006;
+constexpr int kNormalClosure = 1000;
+constexpr std::chrono::milliseconds kGracefulCloseLimit{2000};
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ServerCore::ServerCore(JovantaServer& owner, NetworkThread& network, ConnectionSettings settings,
+                       DeviceInfo device)
+    : m_owner(owner), m_network(network), m_settings(std::move(settings)),
+      m_wsServer(m_settings.wsServer), m_apiServer(m_settings.apiServer),
+      m_imgServer(m_settings.imgServer), m_device(std::move(device)),
+      m_reconnectTimer(new QTimer(this)), m_pingTimer(new QTimer(this)) {
+    m_reconnectTimer->setSingleShot(true);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &ServerCore::onReconnectTimer);
+    connect(m_pingTimer, &QTimer::timeout, this, &ServerCore::onPingTimer);
+    m_images = std::make_shared<Internal::ImageStore>(Internal::ImageStore::Config{
+        [net = &m_network]() -> QNetworkAccessManager& { return net->networkAccessManager(); },
+        [this] { return imgServer(); }, m_settings.restApiTimeout});
+    moveToThread(m_network.context()->thread());
+}
+
+ServerCore::~ServerCore() = default;
+
+std::string ServerCore::wsServer() const {
+    std::lock_guard lock(m_mutex);
+    return m_wsServer;
+}
+std::string ServerCore::apiServer() const {
+    std::lock_guard lock(m_mutex);
+    return m_apiServer;
+}
+std::string ServerCore::imgServer() const {
+    std::lock_guard lock(m_mutex);
+    return m_imgServer;
+}
+void ServerCore::setWsServer(std::string value) {
+    std::lock_guard lock(m_mutex);
+    m_wsServer = std::move(value);
+}
+void ServerCore::setApiServer(std::string value) {
+    std::lock_guard lock(m_mutex);
+    m_apiServer = std::move(value);
+}
+void ServerCore::setImgServer(std::string value) {
+    std::lock_guard lock(m_mutex);
+    m_imgServer = std::move(value);
+}
+DeviceInfo ServerCore::device() const {
+    std::lock_guard lock(m_mutex);
+    return m_device;
+}
+void ServerCore::setDevice(DeviceInfo device) {
+    std::lock_guard lock(m_mutex);
+    m_device = std::move(device);
+}
+std::string ServerCore::storeCode() const {
+    std::lock_guard lock(m_mutex);
+    return m_storeCode;
+}
+void ServerCore::setStoreCode(std::string value) {
+    std::lock_guard lock(m_mutex);
+    m_storeCode = std::move(value);
+}
+
+void ServerCore::setSlot(MessageType type,
+                         std::shared_ptr<const JovantaServer::DispatchSlot> slot) {
+    std::lock_guard lock(m_mutex);
+    if (slot) {
+        m_slots[static_cast<std::int32_t>(type)] = std::move(slot);
+    } else {
+        m_slots.erase(static_cast<std::int32_t>(type));
+    }
+}
+
+void ServerCore::setPartyHandler(std::shared_ptr<const PartyHandler> handler) {
+    std::lock_guard lock(m_mutex);
+    m_partyHandler = std::move(handler);
+}
+
+void ServerCore::setEventHandler(
+    std::shared_ptr<const JovantaServer::ConnectionEventHandler> handler) {
+    std::lock_guard lock(m_mutex);
+    m_eventHandler = std::move(handler);
+}
+
+void ServerCore::emitEvent(ConnectionEvent event) const {
+    std::shared_ptr<const JovantaServer::ConnectionEventHandler> handler;
+    {
+        std::lock_guard lock(m_mutex);
+        handler = m_eventHandler;
+    }
+    if (!handler) {
+        return;
+    }
+    try {
+        (*handler)(event);
+    } catch (const std::exception& e) {
+        qCWarning(lcConnection).noquote() << "接続イベントの処理で例外:" << e.what();
+    } catch (...) {
+        qCWarning(lcConnection) << "接続イベントの処理で例外";
+    }
+}
+
+QString ServerCore::masked(const QString& text) const {
+    const std::string secret = m_connection ? m_connection->plan.password : std::string();
+    return Q(Internal::MaskText(text.toStdString(), secret));
+}
+
+AsyncResult<std::string> ServerCore::post(const std::string& api,
+                                          const std::string& requestJson) const {
+    AsyncResult<std::string> result;
+    const QUrl url(Q(apiServer() + api + "?v=" + std::string(JovantaServer::SDK_VERSION)));
+    const auto limit = m_settings.restApiTimeout;
+    m_network.post(
+        [net = &m_network, url, body = QByteArray::fromStdString(requestJson), limit, result] {
+            Internal::HttpTransport::Send(
+                net->networkAccessManager(), Internal::HttpTransport::Method::Post, url, body,
+                limit, [result](Internal::HttpOutcome outcome) {
+                    switch (outcome.kind) {
+                    case Internal::HttpOutcome::Kind::Body:
+                        result.complete(outcome.body.toStdString());
+                        return;
+                    case Internal::HttpOutcome::Kind::Timeout:
+                        qCWarning(lcConnection).noquote()
+                            << QStringLiteral("タイムアウト:") + outcome.message;
+                        result.complete(std::string(JovantaServer::RESTAPI_TIMEOUT_ERROR_STRING));
+                        return;
+                    case Internal::HttpOutcome::Kind::Failure:
+                        qCWarning(lcConnection).noquote()
+                            << QStringLiteral("Exception:") + outcome.message;
+                        result.complete(std::string(JovantaServer::RESTAPI_ERROR_STRING) +
+                                        outcome.message.toStdString());
+                        return;
+                    }
+                });
+        });
+    return result;
+}
+
+void ServerCore::open(OpenPlan plan) {
+    releaseSocket(false);
+    m_reconnectTimer->stop();
+    m_connection = std::make_unique<Connection>();
+    auto& c = *m_connection;
+    c.url = QUrl::fromEncoded(QByteArray::fromStdString(plan.address));
+    c.maskedAddress = Internal::MaskPassword(plan.address);
+    c.secure = plan.address.rfind("wss", 0) == 0;
+    c.plan = std::move(plan);
+    if (c.secure) {
+        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls.setProtocol(QSsl::TlsV1_2);
+        m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!m_settings.extraCaCertificatesPem.empty()) {
+            m_tls.addCaCertificates(QSslCertificate::fromData(
+                QByteArray::fromStdString(m_settings.extraCaCertificatesPem), QSsl::Pem));
+        }
+        if (!NetworkThread::IsTlsAvailable()) {
+            const QString text = QStringLiteral("TLS を利用できません: ") +
+                                 Q(NetworkThread::TlsBackendDescription());
+            qCCritical(lcConnection).noquote() << text;
+            emitEvent({ConnectionEvent::Kind::Error, 0, 0, {}, text.toStdString()});
+        }
+    }
+    qCInfo(lcConnection).noquote() << "接続開始:" << Q(c.maskedAddress);
+    startAttempt();
+}
+
+ServerCore::AttemptStart ServerCore::startAttempt() {
+    auto& c = *m_connection;
+    if (c.socket != nullptr) {
+        return AttemptStart::Busy;
+    }
+    if (c.failedAttempts >= JovantaServer::MAX_FAILED_CONNECT_ATTEMPTS) {
+        // The refused call starts a new series, so a later manual reconnection may try again.
+        c.failedAttempts = 0;
+        return AttemptStart::Refused;
+    }
+    auto* ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    ws->setMaxAllowedIncomingMessageSize(static_cast<quint64>(m_settings.maxIncomingMessageBytes));
+    ws->setMaxAllowedIncomingFrameSize(static_cast<quint64>(m_settings.maxIncomingMessageBytes));
+    if (c.secure) {
+        ws->setSslConfiguration(m_tls);
+    }
+    const std::uint64_t id = ++m_attemptSeq;
+    c.attemptId = id;
+    c.socket = ws;
+    c.opened = false;
+    c.closeHandshake = false;
+
+    connect(ws, &QWebSocket::connected, this, [this, id] { onOpened(id); });
+    connect(ws, &QWebSocket::disconnected, this, [this, id] { finishAttempt(id, std::nullopt); });
+    connect(ws, &QWebSocket::aboutToClose, this, [this, id] {
+        if (isCurrent(id)) {
+            m_connection->closeHandshake = true;
+        }
+    });
+    connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            [this, id, ws](QAbstractSocket::SocketError) { onSocketError(id, ws->errorString()); });
+    connect(ws, &QWebSocket::sslErrors, this, [this, id](const QList<QSslError>& errors) {
+        for (const auto& error : errors) {
+            qCWarning(lcConnection).noquote() << "TLS:" << masked(error.errorString());
+        }
+        Q_UNUSED(id);
+    });
+    connect(ws, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
+        if (!isCurrent(id)) {
+            return;
+        }
+        m_lastHeard.restart();
+        const auto onMessage = m_connection->plan.onMessage;
+        if (onMessage) {
+            onMessage(text.toStdString());
+        }
+    });
+    connect(ws, &QWebSocket::pong, this, [this, id](quint64, const QByteArray&) {
+        if (isCurrent(id)) {
+            m_pingOutstanding = false;
+            m_lastHeard.restart();
+        }
+    });
+    QTimer::singleShot(m_settings.connectTimeout, ws, [this, id] {
+        if (isCurrent(id) && !m_connection->opened) {
+            qCWarning(lcConnection) << "接続がタイムアウトしました";
+            finishAttempt(id, kAbnormalClosure);
+        }
+    });
+    ws->open(c.url);
+    return AttemptStart::Started;
+}
+
+bool ServerCore::isCurrent(std::uint64_t attemptId) const {
+    return m_connection && m_connection->socket != nullptr && m_connection->attemptId == attemptId;
+}
+
+void ServerCore::onOpened(std::uint64_t attemptId) {
+    if (!isCurrent(attemptId)) {
+        return;
+    }
+    auto& c = *m_connection;
+    c.opened = true;
+    c.failedAttempts = 0;
+    m_alive = true;
+    m_pingOutstanding = false;
+    m_lastHeard.start();
+    m_pingTimer->start(m_settings.pingInterval);
+    qCInfo(lcConnection).noquote() << "接続しました:" << Q(c.maskedAddress);
+    emitEvent({ConnectionEvent::Kind::Opened, 0, 0, {}, c.maskedAddress});
+    if (const auto onOpen = c.plan.onOpen) {
+        try {
+            onOpen();
+        } catch (const std::exception& e) {
+            qCWarning(lcConnection).noquote() << "onOpen で例外:" << e.what();
+        }
+    }
+}
+
+void ServerCore::onSocketError(std::uint64_t attemptId, const QString& message) {
+    if (!isCurrent(attemptId)) {
+        return;
+    }
+    const QString text = masked(message);
+    qCInfo(lcConnection) << "parentOnError.";
+    qCWarning(lcConnection).noquote() << text;
+    emitEvent({ConnectionEvent::Kind::Error, 0, 0, {}, text.toStdString()});
+    if (const auto onError = m_connection->plan.onError) {
+        try {
+            onError(text.toStdString());
+        } catch (const std::exception& e) {
+            qCWarning(lcConnection).noquote() << "onError で例外:" << e.what();
+        }
+    }
+    if (!isCurrent(attemptId)) {
+        return;
+    }
+    // A handshake answered with an HTTP error can leave the socket "connecting" until TCP ends;
+    // end the attempt now so the reconnection rule runs.
+    if (!m_connection->opened) {
+        QTimer::singleShot(0, this,
+                           [this, attemptId] { finishAttempt(attemptId, kAbnormalClosure); });
+    }
+}
+
+void ServerCore::finishAttempt(std::uint64_t attemptId, std::optional<int> forcedCode) {
+    if (!isCurrent(attemptId)) {
+        return;
+    }
+    auto& c = *m_connection;
+    QWebSocket* ws = c.socket;
+    const bool wasOpened = c.opened;
+    int code = kAbnormalClosure;
+    if (forcedCode) {
+        code = *forcedCode;
+    } else if (c.closeHandshake) {
+        code = static_cast<int>(ws->closeCode());
+    }
+    releaseSocket(false);
+    if (!wasOpened) {
+        ++c.failedAttempts;
+    }
+    qCInfo(lcConnection).noquote() << QStringLiteral("切断されました(%1)").arg(code);
+    emitEvent({ConnectionEvent::Kind::Closed, code, c.failedAttempts, {}, {}});
+    onCloseCode(code);
+}
+
+void ServerCore::onCloseCode(int code) {
+    struct Refusal {
+        int code;
+        const char* log;
+        std::atomic<bool> JovantaServer::*flag;
+        const char* flagName;
+    };
+    static const Refusal kRefusals[] = {
+        {JovantaServer::DUPLICATE_LOGIN_CODE, "接続に失敗(多重ログイン)",
+         &JovantaServer::m_isDuplicateConnect, "isDuplicateConnect"},
+        {JovantaServer::INACTIVE_PARTY_LOGIN_CODE, "接続に失敗(ぱーてぃーなし)",
+         &JovantaServer::m_isInactivePartyError, "isInactivePartyError"},
+        {JovantaServer::INACTIVE_CONTROLLER_ID_LOGIN_CODE, "接続に失敗(コントローラー番号未登録)",
+         &JovantaServer::m_isInactiveControllerIdError, "isInactiveControllerIdError"},
+        {JovantaServer::DIFFERENT_PARTY_LOGIN_CODE, "接続に失敗(ぱーてぃー違い)",
+         &JovantaServer::m_isDifferentPartyError, "isDifferentPartyError"},
+        {JovantaServer::DIFFERENT_DEVICE_UNIQUE_ID_LOGIN_CODE, "接続に失敗(多重ログイン)",
+         &JovantaServer::m_isDuplicateConnect, "isDuplicateConnect"},
+        {JovantaServer::DUPLICATE_NAME_ERROR_CODE, "接続に失敗(名前重複)",
+         &JovantaServer::m_isDuplicateNameError, "isDuplicateNameError"},
+        {JovantaServer::FORCE_VERSION_UP_ERROR_CODE, "接続に失敗(強制バージョンアップ)",
+         &JovantaServer::m_isForceVersionUp, "isForceVersionUp"},
+        {JovantaServer::PASSWORD_ERROR_CODE, "接続に失敗(パスワードエラー)",
+         &JovantaServer::m_isPasswordError, "isPasswordError"},
+    };
+    for (const auto& refusal : kRefusals) {
+        if (refusal.code == code) {
+            qCWarning(lcConnection).noquote() << refusal.log;
+            (m_owner.*refusal.flag) = true;
+            m_owner.m_manualClose = true;
+            emitEvent({ConnectionEvent::Kind::Refused, code, 0, refusal.flagName, refusal.log});
+            return;
+        }
+    }
+    if (m_owner.m_manualClose) {
+        return;
+    }
+    qCInfo(lcConnection) << "再接続...";
+    emitEvent(
+        {ConnectionEvent::Kind::ReconnectPlanned, code, m_connection->failedAttempts, {}, {}});
+    m_reconnectTimer->start(m_settings.reconnectDelay);
+}
+
+void ServerCore::onReconnectTimer() {
+    if (!m_connection || m_owner.m_manualClose) {
+        return;
+    }
+    const int failedSoFar = m_connection->failedAttempts;
+    switch (startAttempt()) {
+    case AttemptStart::Started:
+        emitEvent({ConnectionEvent::Kind::ReconnectAttempt, 0, failedSoFar, {}, {}});
+        break;
+    case AttemptStart::Busy:
+        break;
+    case AttemptStart::Refused:
+        qCWarning(lcConnection) << "再接続失敗";
+        m_owner.m_isReConnectFail = true;
+        emitEvent({ConnectionEvent::Kind::ReconnectFailed, 0, failedSoFar, "isReConnectFail", {}});
+        break;
+    }
+}
+
+void ServerCore::onPingTimer() {
+    if (!m_connection || m_connection->socket == nullptr || !m_connection->opened) {
+        m_pingTimer->stop();
+        return;
+    }
+    const qint64 limit = m_settings.pongTimeout.count();
+    if (m_pingOutstanding && m_sincePing.elapsed() >= limit && m_lastHeard.elapsed() >= limit) {
+        qCWarning(lcConnection) << "サーバーの応答がありません(ping)";
+        finishAttempt(m_connection->attemptId, kAbnormalClosure);
+        return;
+    }
+    if (!m_pingOutstanding) {
+        m_pingOutstanding = true;
+        m_sincePing.start();
+        m_connection->socket->ping();
+    }
+}
+
+void ServerCore::releaseSocket(bool graceful) {
+    m_alive = false;
+    m_pingTimer->stop();
+    if (!m_connection || m_connection->socket == nullptr) {
+        return;
+    }
+    QWebSocket* ws = m_connection->socket;
+    m_connection->socket = nullptr;
+    m_connection->opened = false;
+    disconnect(ws, nullptr, this, nullptr);
+    if (graceful && ws->state() == QAbstractSocket::ConnectedState) {
+        connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
+        QTimer::singleShot(kGracefulCloseLimit, ws, [ws] {
+            ws->abort();
+            ws->deleteLater();
+        });
+        ws->close(QWebSocketProtocol::CloseCodeNormal);
+        return;
+    }
+    ws->abort();
+    ws->deleteLater();
+}
+
+void ServerCore::close() {
+    m_reconnectTimer->stop();
+    if (!m_connection) {
+        m_alive = false;
+        return;
+    }
+    const bool wasAlive = m_connection->socket != nullptr && m_connection->opened;
+    const bool hadSocket = m_connection->socket != nullptr;
+    releaseSocket(true);
+    if (hadSocket) {
+        emitEvent(
+            {ConnectionEvent::Kind::Closed, kNormalClosure, 0, {}, "closed by the application"});
+    }
+    if (wasAlive) {
+        m_connection.reset();
+    }
+}
+
+void ServerCore::reconnectManually() {
+    if (!m_connection) {
+        return;
+    }
+    qCInfo(lcConnection) << "手動再接続...";
+    m_reconnectTimer->stop();
+    if (startAttempt() != AttemptStart::Started) {
+        qCWarning(lcConnection) << "再接続失敗(Reconnect)";
+    }
+}
+
+void ServerCore::send(const std::string& text, const std::string& rid) {
+    if (!m_connection || m_connection->socket == nullptr || !m_connection->opened) {
+        qCWarning(lcConnection).noquote() << "送信できません(未接続): rid =" << Q(rid);
+        return;
+    }
+    m_connection->socket->sendTextMessage(Q(text));
+}
+
+void ServerCore::dispatch(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    const auto envelope = Decode<WebsocketReceiveBase>(text);
+    if (!envelope) {
+        qCWarning(lcConnection).noquote()
+            << "受信データを解析できません:" << Q(envelope.error().message);
+        return;
+    }
+    const MessageType type = envelope.value().messageType;
+    if (type == MessageType::PARTY_INFO) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_partyHandler) {
+                return;
+            }
+        }
+        auto rpi = Decode<RecievePartyInfo>(text);
+        if (!rpi) {
+            qCWarning(lcConnection).noquote()
+                << "受信データを解析できません(PARTY_INFO):" << Q(rpi.error().message);
+            return;
+        }
+        enqueuePartyInfo(std::move(rpi).value());
+        return;
+    }
+    std::shared_ptr<const JovantaServer::DispatchSlot> slot;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_slots.find(static_cast<std::int32_t>(type));
+        if (found == m_slots.end()) {
+            return;
+        }
+        slot = found->second;
+    }
+    try {
+        if (const auto error = (*slot)(text)) {
+            qCWarning(lcConnection).noquote()
+                << QStringLiteral("受信データを解析できません(%1):").arg(static_cast<int>(type))
+                << Q(*error);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcConnection).noquote() << "受信ハンドラで例外:" << e.what();
+    } catch (...) {
+        qCWarning(lcConnection) << "受信ハンドラで例外";
+    }
+}
+
+void ServerCore::enqueuePartyInfo(RecievePartyInfo rpi) {
+    auto resolved = m_images->Resolve(std::move(rpi), storeCode());
+    m_partyQueue.push_back(resolved);
+    resolved.onReady([weak = weak_from_this()] {
+        if (auto self = weak.lock()) {
+            self->drainPartyInfo();
+        }
+    });
+}
+
+void ServerCore::drainPartyInfo() {
+    // Party lists keep their arrival order among themselves: a later list that needed no
+    // download must not be overwritten by an earlier one that finishes after it.
+    if (m_draining) {
+        return;
+    }
+    m_draining = true;
+    while (!m_partyQueue.empty() && m_partyQueue.front().isReady()) {
+        const auto resolved = m_partyQueue.front();
+        m_partyQueue.pop_front();
+        std::shared_ptr<const PartyHandler> handler;
+        {
+            std::lock_guard lock(m_mutex);
+            handler = m_partyHandler;
+        }
+        if (!handler || !resolved.ok()) {
+            continue;
+        }
+        try {
+            (*handler)(resolved.value());
+        } catch (const std::exception& e) {
+            qCWarning(lcConnection).noquote() << "受信ハンドラで例外:" << e.what();
+        } catch (...) {
+            qCWarning(lcConnection) << "受信ハンドラで例外";
+        }
+    }
+    m_draining = false;
+}
+
+void ServerCore::shutdown() {
+    m_reconnectTimer->stop();
+    releaseSocket(false);
+    m_connection.reset();
+    m_partyQueue.clear();
+    std::lock_guard lock(m_mutex);
+    m_slots.clear();
+    m_partyHandler.reset();
+    m_eventHandler.reset();
+}
+
+} // namespace Jovanta::Utility::Server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace Jovanta::Testing {
+
+/// A small HTTP/1.1 server on loopback for the tests (API calls and the image host), run on the
+/// test thread. Each request is answered by `respond`: a status and body after a delay, a reset
+/// of the connection, silence, or a body trickled so slowly that it never ends in time.
+class HttpTestServer : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target; ///< path and query as sent
+        QByteArray contentType;
+        QByteArray body;
+    };
+    struct Reply {
+        enum class Kind { Answer, Reset, Silent, Trickle };
+        Kind kind = Kind::Answer;
+        int status = 200;
+        QByteArray body;
+        int delayMs = 0;
+    };
+
+    HttpTestServer();
+
+    /// "http://127.0.0.1:port", without a trailing "/".
+    QString base() const;
+    /// "127.0.0.1:port".
+    QString hostPort() const;
+
+    std::function<Reply(const Request&)> respond = [](const Request&) {
+        return Reply{};
+    };
+
+    const QList<Request>& requests() const { return m_requests; }
+    int countFor(const QByteArray& target) const;
+    int maxInFlight() const { return m_maxInFlight; }
+
+private:
+    void onConnection();
+    void answer(QTcpSocket* socket, const Request& request);
+
+    QTcpServer m_server;
+    QList<Request> m_requests;
+    int m_inFlight = 0;
+    int m_maxInFlight = 0;
+};
+
+} // namespace Jovanta::Testing
