@@ -1,12 +1,12 @@
 #pragma once
 
-#include "jovanta/connection/CryptoResult.h"
-
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "jovanta/connection/CryptoResult.h"
 
 namespace Jovanta::Utility {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "jovanta/connection/CryptoResult.h"
-
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "jovanta/connection/CryptoResult.h"
+
 namespace Jovanta::Utility {
 
 /// The encrypted API payload: an RSA-OAEP (SHA-1) block holding a fresh AES key and IV, followed by
 /// the AES-256-CBC encryption of the gzip stream of the text. The two keys are deployment settings
-/// (Base64 DER: the server's SubjectPublicKeyInfo and our PKCS #1 private key), decoded on first
-/// use.
+/// (Base64 DER: the server's SubjectPublicKeyInfo and our PKCS #1 private key), decoded on first use.
 class RSA {
 public:
     RSA(std::string serverPublicKeyBase64, std::string clientPrivateKeyBase64);
