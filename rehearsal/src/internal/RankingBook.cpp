@@ -51,6 +51,13 @@ std::vector<int> RankingBook::scoreQuestion(DataType::Ranking& ranking, int ques
         }
         detail.details.push_back(result);
     }
+    setQuestionDetail(ranking, detail);
+    return right;
+}
+
+void RankingBook::setQuestionDetail(DataType::Ranking& ranking,
+                                    const DataType::DetailResult& detail) {
+    const int questionIndex = detail.questionIndex;
     std::erase_if(ranking.detail, [questionIndex](const DataType::DetailResult& d) {
         return d.questionIndex == questionIndex;
     });
@@ -77,7 +84,6 @@ std::vector<int> RankingBook::scoreQuestion(DataType::Ranking& ranking, int ques
             line.point = total.point;
             line.time = total.time;
         });
-    return right;
 }
 
 void RankingBook::rebuildGroups(DataType::GroupRanking& groupRanking,

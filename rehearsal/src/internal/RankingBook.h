@@ -16,6 +16,8 @@ public:
     static std::vector<int> scoreQuestion(DataType::Ranking& ranking, int questionIndex,
                                           const std::map<int, GuestAnswer>& answers,
                                           Enum::Button correct, int point);
+    /// Sets one question's results as reported by a screen and rebuilds totals and display.
+    static void setQuestionDetail(DataType::Ranking& ranking, const DataType::DetailResult& detail);
     /// The group ranking from the individual one: each group's average points and time.
     static void rebuildGroups(DataType::GroupRanking& groupRanking,
                               const DataType::Ranking& individual,

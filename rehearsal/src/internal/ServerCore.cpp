@@ -1,0 +1,433 @@
+#include "internal/ServerCore.h"
+
+#include "internal/FixtureLoader.h"
+#include "internal/VideoFeed.h"
+#include "jovanta/wire/EnumUtils.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace Jovanta::Rehearsal {
+namespace {
+
+constexpr quint16 kCloseNormal = 1000;
+constexpr quint16 kClosePolicy = 1008;
+
+DataType::ApplicationInfo infoOf(const LoginRequest& login) {
+    DataType::ApplicationInfo info;
+    info.conn = 1;
+    info.version = login.version;
+    info.ip = login.ip;
+    info.lastUpdateTime = QDateTime::currentMSecsSinceEpoch();
+    info.deviceUniqueId = login.deviceId;
+    info.terminalId = login.id;
+    return info;
+}
+
+} // namespace
+
+ServerCore::ServerCore(RehearsalOptions options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_guests(m_options.seed),
+      m_engine(m_state, m_guests), m_router(m_state, m_engine) {
+    m_engine.setPlayTime(m_options.playTimeSeconds);
+    connect(&m_engine, &ContentEngine::contentsChanged, this, [this](int partyId) {
+        if (auto* data = m_state.party(partyId)) {
+            broadcast(Notifications::contents(*data));
+            if (m_video) {
+                m_video->show(data->contents);
+            }
+        }
+    });
+    connect(&m_engine, &ContentEngine::rankingChanged, this,
+            [this](int partyId) { announce(kRanking, partyId); });
+    connect(&m_engine, &ContentEngine::teamRankingChanged, this,
+            [this](int partyId) { announce(kTeamRanking, partyId); });
+    connect(&m_engine, &ContentEngine::groupRankingChanged, this,
+            [this](int partyId) { announce(kGroupRanking, partyId); });
+    connect(&m_engine, &ContentEngine::bingoChanged, this,
+            [this](int partyId) { announce(kBingo, partyId); });
+    connect(&m_engine, &ContentEngine::controllersChanged, this,
+            [this] { announce(kControllers, 0); });
+}
+
+ServerCore::~ServerCore() {
+    for (auto& held : m_heldAnswers) {
+        held->finish();
+    }
+    m_sessions.clear();
+}
+
+std::optional<QString> ServerCore::start() {
+    auto loaded = FixtureLoader::load(m_options.fixturePath);
+    if (auto* error = std::get_if<QString>(&loaded)) {
+        return *error;
+    }
+    auto& fixture = std::get<LoadedFixture>(loaded);
+    m_state = std::move(fixture.state);
+    m_pictures = std::move(fixture.pictures);
+
+    m_http = std::make_unique<QHttpServer>();
+    installHttpRoutes();
+    connect(m_http.get(), &QHttpServer::newWebSocketConnection, this, [this] {
+        while (m_http->hasPendingWebSocketConnections()) {
+            acceptConnection(m_http->nextPendingWebSocketConnection());
+        }
+    });
+    m_port = m_http->listen(m_options.address, m_options.port);
+    if (m_port == 0) {
+        return QStringLiteral("cannot listen on %1:%2")
+            .arg(m_options.address.toString())
+            .arg(m_options.port);
+    }
+    m_control = std::make_unique<QHttpServer>();
+    installControlRoutes();
+    m_controlPort = m_control->listen(QHostAddress::LocalHost, m_options.controlPort);
+    if (m_controlPort == 0) {
+        return QStringLiteral("cannot listen for the control API on 127.0.0.1:%1")
+            .arg(m_options.controlPort);
+    }
+    if (m_options.video) {
+        m_video =
+            std::make_unique<VideoFeed>(QString::fromStdString(m_state.store.multicastAddress));
+        if (auto error = m_video->start()) {
+            m_video.reset();
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
+void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
+    const QUrl url = socket->requestUrl();
+    const auto role = roleOfPath(url.path());
+    QWebSocket* raw = socket.get();
+    if (!role) {
+        raw->close(static_cast<QWebSocketProtocol::CloseCode>(kClosePolicy),
+                   QStringLiteral("unknown path"));
+        raw->deleteLater();
+        socket.release();
+        return;
+    }
+    auto login = LoginRequest::fromQuery(*role, QUrlQuery(url));
+    auto session = std::make_unique<Session>();
+    session->socket = std::move(socket);
+    session->login = login;
+    connect(raw, &QWebSocket::textMessageReceived, this,
+            [this, raw](const QString& text) { onText(raw, text); });
+    connect(raw, &QWebSocket::disconnected, this, [this, raw] { onClosed(raw); });
+    m_sessions.push_back(std::move(session));
+
+    emit requestLogged(
+        QStringLiteral("%1 login store=%2 device=%3 force=%4")
+            .arg(QLatin1String(roleName(*role)), QString::fromStdString(login.storeCode),
+                 QString::fromStdString(login.deviceId),
+                 login.forceLogin ? QStringLiteral("true") : QStringLiteral("false")));
+    if (m_refuseCount > 0) {
+        --m_refuseCount;
+        refuse(raw, login, m_refuseCode, "refused by the control API");
+        return;
+    }
+    Session* holder =
+        *role == Role::Controller ? holderOf(Role::Controller, login.id) : holderOf(*role);
+    if (holder && holder->socket.get() == raw) {
+        holder = nullptr;
+    }
+    std::optional<LoginHolder> holderInfo;
+    if (holder) {
+        holderInfo = LoginHolder{holder->login.deviceId, holder->login.controllerName};
+    }
+    std::vector<std::string> names;
+    for (const auto& other : m_sessions) {
+        if (other->socket.get() != raw && other->login.role == Role::Controller &&
+            other->login.controllerName && other->login.id != login.id) {
+            names.push_back(*other->login.controllerName);
+        }
+    }
+    const auto decision = LoginRules::decide(login, m_state, holderInfo, names);
+    if (!decision.accepted) {
+        refuse(raw, login, decision.closeCode, "login refused");
+        return;
+    }
+    if (holder) {
+        if (decision.takesOver) {
+            holder->superseded = true;
+        } else {
+            // The same device comes back: its old connection is stale.
+            holder->superseded = true;
+            holder->socket->close(static_cast<QWebSocketProtocol::CloseCode>(kCloseNormal));
+        }
+    }
+    send(raw, Notifications::activeApiResponse(login.requestId, Enum::ApiResult::SUCCESS,
+                                               "login accepted"));
+    if (auto* session = sessionOf(raw)) {
+        sendInitialData(*session);
+    }
+    broadcast(Notifications::applicationInfo(connectedApps()));
+}
+
+void ServerCore::refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why) {
+    emit requestLogged(QStringLiteral("%1 login refused with %2")
+                           .arg(QLatin1String(roleName(login.role)))
+                           .arg(code));
+    send(socket, Notifications::activeApiResponse(login.requestId, Enum::ApiResult::ERROR, why));
+    if (auto* session = sessionOf(socket)) {
+        session->superseded = true;
+    }
+    socket->close(static_cast<QWebSocketProtocol::CloseCode>(code), QString::fromLatin1(why));
+}
+
+void ServerCore::sendInitialData(Session& session) {
+    QWebSocket* socket = session.socket.get();
+    const Role role = session.login.role;
+    if (role == Role::Register) {
+        send(socket, Notifications::applicationInfo(connectedApps()));
+        return;
+    }
+    if (role == Role::Controller) {
+        send(socket, Notifications::controllers(m_state));
+        if (auto* data = m_state.party(session.login.partyId)) {
+            send(socket, Notifications::contents(*data));
+        }
+        send(socket, Notifications::groupQuiz(m_state));
+        return;
+    }
+    send(socket, Notifications::storeMaster(m_state));
+    send(socket, Notifications::applicationInfo(connectedApps()));
+    send(socket, Notifications::partyInfo(m_state));
+    send(socket, Notifications::partyConfig(m_state));
+    // The party the moderator works on comes last, so it is the latest state a client holds.
+    std::vector<const PartyData*> order;
+    const PartyData* started = m_state.startedParty();
+    for (const auto& data : m_state.parties) {
+        if (&data != started) {
+            order.push_back(&data);
+        }
+    }
+    if (started) {
+        order.push_back(started);
+    }
+    for (const auto* data : order) {
+        send(socket, Notifications::contents(*data));
+        send(socket, Notifications::rankingAll(*data));
+        send(socket, Notifications::rankingTeam(*data));
+        send(socket, Notifications::rankingGroup(*data));
+        send(socket, Notifications::bingo(*data));
+    }
+    send(socket, Notifications::groupQuiz(m_state));
+    send(socket, Notifications::controllers(m_state));
+}
+
+void ServerCore::onText(QWebSocket* socket, const QString& text) {
+    auto* session = sessionOf(socket);
+    if (!session) {
+        return;
+    }
+    const Role role = session->login.role;
+    m_received.append(QLatin1String(roleName(role)) + QLatin1Char('\t') + text);
+    if (session->superseded) {
+        return;
+    }
+    const auto handled = m_router.handle(role, text.toStdString());
+    if (!handled.request) {
+        emit requestLogged(QStringLiteral("%1 dropped a text that is not a request: %2")
+                               .arg(QLatin1String(roleName(role)),
+                                    QString::fromStdString(handled.outcome.message)));
+        return;
+    }
+    const auto actName = Enum::EnumUtils::GetDescription(handled.act);
+    emit requestLogged(
+        QStringLiteral("%1 %2 (%3) rid=%4 %5")
+            .arg(QLatin1String(roleName(role)))
+            .arg(static_cast<int>(handled.act))
+            .arg(QString::fromUtf8(actName.data(), static_cast<qsizetype>(actName.size())),
+                 QString::fromStdString(handled.rid),
+                 handled.outcome.ok
+                     ? QStringLiteral("ok")
+                     : QString::fromStdString("refused: " + handled.outcome.message)));
+    send(socket, Notifications::activeApiResponse(handled.rid,
+                                                  handled.outcome.ok ? Enum::ApiResult::SUCCESS
+                                                                     : Enum::ApiResult::ERROR,
+                                                  handled.outcome.message));
+    if (handled.outcome.ok) {
+        announce(handled.changes, handled.partyId);
+        if (handled.calledController > 0) {
+            answerCall(handled.calledController);
+        }
+    }
+}
+
+void ServerCore::onClosed(QWebSocket* socket) {
+    const auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
+                                 [socket](const auto& s) { return s->socket.get() == socket; });
+    if (it == m_sessions.end()) {
+        return;
+    }
+    const bool wasLive = !(*it)->superseded;
+    (*it)->socket.release()->deleteLater();
+    m_sessions.erase(it);
+    if (wasLive) {
+        broadcast(Notifications::applicationInfo(connectedApps()));
+    }
+}
+
+void ServerCore::announce(std::uint32_t changes, int partyId) {
+    auto* data = m_state.party(partyId);
+    if (changes & kParties) {
+        broadcast(Notifications::partyInfo(m_state));
+    }
+    if (changes & kConfigs) {
+        broadcast(Notifications::partyConfig(m_state));
+    }
+    if (changes & kStore) {
+        broadcast(Notifications::storeMaster(m_state));
+    }
+    if (changes & kGroups) {
+        broadcast(Notifications::groupQuiz(m_state));
+    }
+    if (changes & kControllers) {
+        broadcast(Notifications::controllers(m_state));
+    }
+    if (!data) {
+        return;
+    }
+    if (changes & kContents) {
+        broadcast(Notifications::contents(*data));
+    }
+    if (changes & kRanking) {
+        broadcast(Notifications::rankingAll(*data));
+    }
+    if (changes & kTeamRanking) {
+        broadcast(Notifications::rankingTeam(*data));
+    }
+    if (changes & kGroupRanking) {
+        broadcast(Notifications::rankingGroup(*data));
+    }
+    if (changes & kBingo) {
+        broadcast(Notifications::bingo(*data));
+    }
+    if (changes & kGuestUpdate) {
+        broadcast(Notifications::guestUpdate(partyId));
+    }
+}
+
+void ServerCore::answerCall(int controllerId) {
+    if (holderOf(Role::Controller, controllerId)) {
+        return;
+    }
+    // The simulated guest answers the call on the phone after a moment.
+    QTimer::singleShot(static_cast<int>(m_engine.playTime() * 1000), this, [this, controllerId] {
+        if (auto* controller = m_state.controller(controllerId)) {
+            controller->callStatus = Enum::CallStatus::ANSWERED;
+            announce(kControllers, 0);
+        }
+    });
+}
+
+void ServerCore::send(QWebSocket* socket, const std::string& text) {
+    socket->sendTextMessage(QString::fromStdString(text));
+}
+
+void ServerCore::broadcast(const std::string& text) {
+    const QString message = QString::fromStdString(text);
+    for (const auto& session : m_sessions) {
+        if (session->socket && session->socket->state() == QAbstractSocket::ConnectedState) {
+            session->socket->sendTextMessage(message);
+        }
+    }
+}
+
+Session* ServerCore::sessionOf(QWebSocket* socket) {
+    for (const auto& session : m_sessions) {
+        if (session->socket.get() == socket) {
+            return session.get();
+        }
+    }
+    return nullptr;
+}
+
+Session* ServerCore::holderOf(Role role, int controllerId) {
+    for (const auto& session : m_sessions) {
+        if (session->superseded || session->login.role != role) {
+            continue;
+        }
+        if (role == Role::Controller && session->login.id != controllerId) {
+            continue;
+        }
+        return session.get();
+    }
+    return nullptr;
+}
+
+ConnectedApps ServerCore::connectedApps() {
+    ConnectedApps apps;
+    for (const auto& session : m_sessions) {
+        if (session->superseded) {
+            continue;
+        }
+        switch (session->login.role) {
+        case Role::Moderator:
+            apps.moderator = infoOf(session->login);
+            break;
+        case Role::Manager:
+            apps.manager = infoOf(session->login);
+            break;
+        case Role::Screen:
+            apps.screen = infoOf(session->login);
+            break;
+        case Role::Register:
+            apps.registers.push_back(infoOf(session->login));
+            break;
+        case Role::Controller:
+            break;
+        }
+    }
+    if (apps.screen.conn == 0) {
+        // The rehearsal plays the screen application itself.
+        apps.screen.conn = 1;
+        apps.screen.version = "rehearsal";
+        apps.screen.ip = "127.0.0.1";
+        apps.screen.deviceUniqueId = "rehearsal-screen";
+        apps.screen.lastUpdateTime = QDateTime::currentMSecsSinceEpoch();
+    }
+    return apps;
+}
+
+void ServerCore::dropAllConnections() {
+    for (const auto& session : m_sessions) {
+        session->socket->abort();
+    }
+}
+
+bool ServerCore::closeModerator(int code) {
+    auto* moderator = holderOf(Role::Moderator);
+    if (!moderator) {
+        return false;
+    }
+    moderator->socket->close(static_cast<QWebSocketProtocol::CloseCode>(code),
+                             QStringLiteral("closed by the control API"));
+    return true;
+}
+
+void ServerCore::refuseNextLogins(int code, int count) {
+    m_refuseCode = code;
+    m_refuseCount = count;
+}
+
+void ServerCore::sendRaw(const QString& text) {
+    broadcast(text.toStdString());
+}
+
+void ServerCore::setPlayTime(double seconds) {
+    m_engine.setPlayTime(seconds);
+}
+
+void ServerCore::forceAnswer(std::optional<int> button) {
+    if (button) {
+        m_guests.forceButton(static_cast<Enum::Button>(*button));
+    } else {
+        m_guests.forceButton(std::nullopt);
+    }
+}
+
+} // namespace Jovanta::Rehearsal

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "internal/ContentEngine.h"
+#include "internal/GuestSimulator.h"
+#include "internal/LoginRules.h"
+#include "internal/Notifications.h"
+#include "internal/RequestRouter.h"
+#include "internal/StoreState.h"
+#include "jovanta/rehearsal/HostFault.h"
+#include "jovanta/rehearsal/RehearsalOptions.h"
+
+#include <memory>
+#include <optional>
+#include <QHttpServer>
+#include <QObject>
+#include <QPromise>
+#include <QStringList>
+#include <QWebSocket>
+#include <vector>
+
+namespace Jovanta::Rehearsal {
+
+class VideoFeed;
+
+/// One connected client.
+struct Session {
+    std::unique_ptr<QWebSocket> socket;
+    LoginRequest login;
+    /// Another device took this login over; the connection stays until its client leaves.
+    bool superseded = false;
+};
+
+/// The inner working of the stand-in server: sessions and logins, request handling and the
+/// notifications that follow, the HTTP API and image host (HttpRoutes.cpp) and the control API
+/// (ControlRoutes.cpp).
+class ServerCore : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ServerCore(RehearsalOptions options, QObject* parent = nullptr);
+    ~ServerCore() override;
+
+    std::optional<QString> start();
+    quint16 port() const { return m_port; }
+    quint16 controlPort() const { return m_controlPort; }
+    QString storeCode() const { return QString::fromStdString(m_state.store.storeCode); }
+    QString fixturePath() const { return m_options.fixturePath; }
+
+    void dropAllConnections();
+    bool closeModerator(int code);
+    void refuseNextLogins(int code, int count);
+    void setPictureFault(HostFault fault) { m_pictureFault = fault; }
+    void setApiFault(HostFault fault) { m_apiFault = fault; }
+    void sendRaw(const QString& text);
+    void setPlayTime(double seconds);
+    void forceAnswer(std::optional<int> button);
+    QStringList received() const { return m_received; }
+
+signals:
+    void requestLogged(const QString& line);
+
+private:
+    void acceptConnection(std::unique_ptr<QWebSocket> socket);
+    void onText(QWebSocket* socket, const QString& text);
+    void onClosed(QWebSocket* socket);
+    void refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why);
+    void sendInitialData(Session& session);
+    void announce(std::uint32_t changes, int partyId);
+    void answerCall(int controllerId);
+
+    void send(QWebSocket* socket, const std::string& text);
+    void broadcast(const std::string& text);
+    Session* sessionOf(QWebSocket* socket);
+    /// The live holder of a single role (not superseded), or of a controller number.
+    Session* holderOf(Role role, int controllerId = 0);
+    ConnectedApps connectedApps();
+
+    // HttpRoutes.cpp
+    void installHttpRoutes();
+    QFuture<QHttpServerResponse> answerWith(const HostFault& fault, QHttpServerResponse response);
+    QHttpServerResponse apiCall(const QString& call, const QByteArray& body);
+    QHttpServerResponse picture(const QString& path);
+    // ControlRoutes.cpp
+    void installControlRoutes();
+
+    RehearsalOptions m_options;
+    StoreState m_state;
+    std::map<std::string, QByteArray> m_pictures;
+    GuestSimulator m_guests;
+    ContentEngine m_engine;
+    RequestRouter m_router;
+    std::unique_ptr<QHttpServer> m_http;
+    std::unique_ptr<QHttpServer> m_control;
+    std::vector<std::unique_ptr<Session>> m_sessions;
+    /// Answers held back by a hanging host fault, released only when the server stops.
+    std::vector<std::shared_ptr<QPromise<QHttpServerResponse>>> m_heldAnswers;
+    std::unique_ptr<VideoFeed> m_video;
+    quint16 m_port = 0;
+    quint16 m_controlPort = 0;
+    HostFault m_pictureFault;
+    HostFault m_apiFault;
+    int m_refuseCode = 0;
+    int m_refuseCount = 0;
+    QStringList m_received;
+};
+
+} // namespace Jovanta::Rehearsal
