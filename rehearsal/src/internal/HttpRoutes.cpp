@@ -46,6 +46,16 @@ PartyData* partyByPasscode(StoreState& state, const std::string& passCode) {
 } // namespace
 
 void ServerCore::installHttpRoutes() {
+    // The role paths take WebSocket upgrades. The server hands an upgrade over only when a route
+    // has taken the request and written nothing back, so this route stays silent for upgrades.
+    m_http->route(
+        "/<arg>", QHttpServerRequest::Method::Get,
+        [](const QString&, QHttpServerResponder&& responder, const QHttpServerRequest& request) {
+            if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
+                responder.write(QByteArray("WebSocket endpoints only"), "text/plain",
+                                Status::NotFound);
+            }
+        });
     m_http->route("/<arg>", QHttpServerRequest::Method::Post,
                   [this](const QString& call, const QHttpServerRequest& request) {
                       return answerWith(m_apiFault, apiCall(call, request.body()));
