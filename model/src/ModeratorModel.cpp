@@ -63,6 +63,8 @@ ModeratorModel::ModeratorModel(JovantaModerator& moderator, Platform::Preference
       m_credentials(credentials), m_device(device), m_defines(std::move(defines)),
       m_state(std::make_shared<const internal::ModelState>()) {
     m_guard->model = this;
+    // Stable for the device; InitSdk reads it again as the connection does.
+    Update([&device](internal::ModelState& s) { s.deviceUniqueId = device.DeviceUniqueId(); });
     m_moderator.setDeviceInfo(Utility::Server::DeviceInfo{
         [&device] { return device.DeviceUniqueId(); },
         [&device](int type) {
