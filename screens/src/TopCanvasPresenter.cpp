@@ -1,0 +1,185 @@
+#include "jovanta/screens/TopCanvasPresenter.h"
+
+#include "internal/Dialogs.h"
+#include "internal/ScreensLog.h"
+#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/PlayerPrefsKey.h"
+#include "jovanta/platform/CredentialStore.h"
+#include "jovanta/platform/FrameLoop.h"
+#include "jovanta/platform/PreferenceStore.h"
+#include "jovanta/shell/ErrorUtils.h"
+#include "jovanta/shell/GameViewManager.h"
+#include "jovanta/wire/enum/ApiResult.h"
+
+namespace Jovanta::Presenter {
+
+using Error::ErrorCode;
+using Model::PlayerPrefsKey;
+using ScreenTransition::ViewTitle;
+
+namespace {
+
+const QString kLoginLoadingModal = QStringLiteral("Prefabs/UI/Modal/LoginLoadingModal");
+const QString kQuitModal = QStringLiteral("Prefabs/UI/Modal/QuitAppConfirmModal");
+const QString kImportant = QStringLiteral("Images/Button/texture_button_important");
+const QString kImportantDisabled =
+    QStringLiteral("Images/Button/texture_button_important_disabled");
+
+} // namespace
+
+TopCanvasPresenter::TopCanvasPresenter(ScreenTransition::GameViewManager& manager, bool needInit)
+    : GameBaseView(manager), needInit(needInit) {}
+
+void TopCanvasPresenter::SetSubscribe() {
+    Keep(moderatorModel.LoginResultTrigger().Subscribe([this](bool value) {
+        if (value) {
+            checkLogin = true;
+        }
+    }));
+}
+
+void TopCanvasPresenter::AfterBaseStart() {
+    const Platform::UiElement& root = Root();
+    buttonNext = root.Find(QStringLiteral("LoginButton"));
+    buttonPassword = root.Find(QStringLiteral("PasswordImage"));
+    passwordErrorText = root.Find(QStringLiteral("PasswordErrorText"));
+    storeCode = root.Find(QStringLiteral("StoreCode"));
+    password = root.Find(QStringLiteral("Password"));
+    passwordErrorText.SetText({});
+    const std::string storedCode =
+        moderatorModel.Preferences().GetString(PlayerPrefsKey::STORE_CODE);
+    storeCode.SetText(QString::fromStdString(storedCode));
+    SetLoginButton();
+    passwordErrorText.SetActive(false);
+    const std::string storedPassword = moderatorModel.Credentials().Get(PlayerPrefsKey::PASSWORD);
+    if (!storedCode.empty() && !storedPassword.empty()) {
+        loadingInstance = CreateLoadingDialog(kLoginLoadingModal, Root());
+        moderatorModel.InitSdk(1, storedCode, "false");
+    }
+}
+
+void TopCanvasPresenter::AfterBaseUpdate() {
+    if (checkLogin.exchange(false)) {
+        Steps().Start(CheckLoginResult());
+    }
+    SetLoginButton();
+    if (enableTryLoginTime) {
+        TryLoginTimeAction();
+    }
+}
+
+void TopCanvasPresenter::ButtonControl(const QString& label) {
+    if (label == QLatin1String("Quit")) {
+        OpenQuitConfirmation();
+    } else if (label == QLatin1String("PasswordEye")) {
+        ChangePasswordButton();
+    } else if (label == QStringLiteral("ログイン")) {
+        if (!enableTryLoginTime) {
+            Login(false);
+        }
+    }
+}
+
+void TopCanvasPresenter::SetLoginButton() {
+    const bool filled = !storeCode.Text().isEmpty() && !password.Text().isEmpty();
+    buttonNext.SetInteractable(filled);
+    buttonNext.SetImage(filled ? kImportant : kImportantDisabled);
+}
+
+void TopCanvasPresenter::Login(bool forceLogin) {
+    loadingInstance = CreateLoadingDialog(kLoginLoadingModal, Root());
+    moderatorModel.ReInitAll(false, false);
+    passwordErrorText.SetActive(false);
+    static_cast<void>(
+        moderatorModel.Credentials().Set(PlayerPrefsKey::PASSWORD, password.Text().toStdString()));
+    moderatorModel.InitSdk(1, storeCode.Text().toStdString(), forceLogin ? "true" : "false");
+    enableTryLoginTime = true;
+}
+
+void TopCanvasPresenter::TryLoginTimeAction() {
+    tryLoginTime += Loop().DeltaTime();
+    if (tryLoginTime >= kTryLoginLimitSeconds) {
+        InitCanvasField();
+        stopBaseUpdate = true;
+        moderatorModel.Logout();
+        ShowError(ErrorCode::MO_10009, [this] { stopBaseUpdate = false; });
+    }
+}
+
+void TopCanvasPresenter::InitCanvasField() {
+    enableTryLoginTime = false;
+    tryLoginTime = 0;
+    if (loadingInstance.IsValid()) {
+        loadingInstance.Destroy();
+    }
+}
+
+void TopCanvasPresenter::ShowErrorLine(ErrorCode code) {
+    passwordErrorText.SetText(Error::ErrorUtils::GetErrorMessage(code));
+    passwordErrorText.SetActive(true);
+}
+
+Platform::TimedStep TopCanvasPresenter::CheckLoginResult() {
+    co_await SleepAsync(LOGIN_WAIT_SECONDS);
+    const auto response = moderatorModel.activeApiResponse();
+    if (!response) {
+        co_return;
+    }
+    switch (response->result) {
+    case Server::Enum::ApiResult::SUCCESS:
+        InitCanvasField();
+        qCInfo(Internal::lcScreens) << "司会アプリのログインに成功しました";
+        if (!storeCode.Text().isEmpty()) {
+            moderatorModel.Preferences().SetString(PlayerPrefsKey::STORE_CODE,
+                                                   storeCode.Text().toStdString());
+        }
+        Manager().SwitchState(ViewTitle::MainMenu, true);
+        break;
+    case Server::Enum::ApiResult::ERROR:
+        moderatorModel.InitPlayerPrefs(false);
+        if (moderatorModel.GetPasswordError()) {
+            InitCanvasField();
+            qCInfo(Internal::lcScreens) << "パスワードエラーによりログインできませんでした";
+            ShowErrorLine(ErrorCode::MO_10002);
+        } else if (moderatorModel.GetDuplicateConnect()) {
+            InitCanvasField();
+            qCInfo(Internal::lcScreens) << "他端末でログイン中のためログイン処理を中断しました";
+            stopBaseUpdate = true;
+            ShowSelectError(
+                ErrorCode::MO_10013,
+                [this] {
+                    stopBaseUpdate = false;
+                    Login(true);
+                },
+                [this] { stopBaseUpdate = false; });
+        } else {
+            Steps().Start(CheckLoginResult());
+        }
+        break;
+    default:
+        InitCanvasField();
+        moderatorModel.InitPlayerPrefs(false);
+        ShowErrorLine(ErrorCode::MO_10003);
+        break;
+    }
+}
+
+void TopCanvasPresenter::ChangePasswordButton() {
+    passwordEye = !passwordEye;
+    buttonPassword.SetImage(passwordEye ? QStringLiteral("Images/Misc/eye_on")
+                                        : QStringLiteral("Images/Misc/eye_off"));
+    password.SetMasked(!passwordEye);
+    password.Focus();
+}
+
+void TopCanvasPresenter::OpenQuitConfirmation() {
+    Internal::OpenYesNoDialog(Services().templates, kQuitModal, Root(), this,
+                              [this] {
+                                  if (Services().quitApplication) {
+                                      Services().quitApplication();
+                                  }
+                              },
+                              {});
+}
+
+} // namespace Jovanta::Presenter

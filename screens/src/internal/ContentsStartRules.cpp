@@ -1,0 +1,52 @@
+#include "ContentsStartRules.h"
+
+#include "jovanta/scripts/FixedPhrases.h"
+#include "jovanta/scripts/GroupQuizController.h"
+#include "jovanta/scripts/QuizController.h"
+#include "jovanta/shell/ErrorCode.h"
+
+namespace Jovanta::Presenter::Internal {
+
+using ScreenTransition::ViewTitle;
+using Server::Enum::ContentsType;
+
+std::optional<int> ContentsStartRules::MinNum(ContentsType type) {
+    return Utility::FixedPhrases::GetPhrases(type).minNum;
+}
+
+Utility::StartCheck ContentsStartRules::CanStart(const Model::ModeratorModel& model,
+                                                 ContentsType type) {
+    switch (type) {
+    case ContentsType::QUIZ:
+        return View::QuizController::CanStartContents(model);
+    case ContentsType::GROUP_QUIZ:
+        return View::GroupQuizController::CanStartContents(model);
+    default:
+        // The team quiz's check (teams and members) comes with its script and team building;
+        // until then it starts like the contents that have no check of their own.
+        return {true, Error::ErrorCode::MO_10001};
+    }
+}
+
+std::optional<ViewTitle> ContentsStartRules::ScreenFor(ContentsType type, bool resume) {
+    switch (type) {
+    case ContentsType::PARADE:
+        return ViewTitle::Parade;
+    case ContentsType::QUIZ:
+        return ViewTitle::Quiz;
+    case ContentsType::GROUP_QUIZ:
+        return ViewTitle::GroupQuiz;
+    case ContentsType::TEAM_QUIZ:
+        return resume ? ViewTitle::TeamQuiz : ViewTitle::TeamQuizSetting;
+    case ContentsType::COUNT_SHOW:
+        return ViewTitle::CountShow;
+    case ContentsType::BINGO:
+        return ViewTitle::Bingo;
+    case ContentsType::CONTROLLER_CHECK:
+        return ViewTitle::ControllerCheck;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace Jovanta::Presenter::Internal

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "jovanta/platform/Subscription.h"
+#include "jovanta/platform/TimedStep.h"
+#include "jovanta/platform/TimedStepOwner.h"
+#include "jovanta/platform/ui/UiElement.h"
+#include "jovanta/shell/ErrorCode.h"
+#include "jovanta/shell/ShellServices.h"
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace Jovanta::Model {
+class ModeratorModel;
+}
+namespace Jovanta::Platform {
+class VideoPlayer;
+}
+
+namespace Jovanta::ScreenTransition {
+
+class GameViewManager;
+
+/// The base of every screen presenter: the start sequence and per-frame step, connection
+/// monitoring on base screens (a login from another device, a close by the server, a lost
+/// connection and the reconnection with the stored credentials), the error dialogs and the
+/// screen video with its frozen-picture watchdog.
+class GameBaseView : public QObject {
+public:
+    static constexpr double videoCheckInterval = 3.0;
+    static constexpr int retryLimit = 10;
+    static constexpr double kReconnectWaitSeconds = 0.3;
+    static constexpr double kReconnectGiveUpSeconds = 15.0;
+    static constexpr int kMaxConnectionErrorDialogs = 3;
+
+    explicit GameBaseView(GameViewManager& manager);
+    ~GameBaseView() override;
+
+    // ---- Hooks of the screens ----------------------------------------------------------
+    /// True makes the screen open a connection by itself when it is created.
+    virtual bool getNeedInit() = 0;
+    virtual void SetSubscribe() = 0;
+    virtual void AfterBaseStart() = 0;
+    virtual void AfterBaseUpdate() = 0;
+    /// The handler of the screen's plain buttons, by the text of their label.
+    virtual void ButtonControl(const QString& label);
+    /// A press of one of the screen's own buttons; by default ButtonControl(label).
+    virtual void OnButtonPressed(const Platform::UiElement& button);
+    /// The extra data the screen was opened with (see GameViewManager::SwitchState).
+    virtual void ReceiveAdditionData(const std::any& data);
+
+    // ---- Life cycle, driven by the screen manager ----------------------------------------
+    /// Binds the presenter to its instantiated template and wires the template's buttons.
+    void Attach(const Platform::UiElement& root);
+    /// What happens when the screen object is created.
+    void Awake();
+    /// Stops every callback and step of this screen; the manager then destroys it.
+    void Dispose();
+    /// One frame: the start sequence on the first one, then the per-frame step.
+    void Tick();
+
+    [[nodiscard]] const Platform::UiElement& Root() const { return m_root; }
+
+    // ---- Dialogs ---------------------------------------------------------------------------
+    /// The error dialog: the code's message followed by `supplement`; its button runs `action`
+    /// and closes the dialog.
+    Platform::UiElement ShowError(Error::ErrorCode errorCode, std::function<void()> action = {},
+                                  const QString& supplement = {});
+    Platform::UiElement ShowSelectError(Error::ErrorCode errorCode, std::function<void()> yesAction,
+                                        std::function<void()> noAction,
+                                        const QString& supplement = {});
+    /// The error dialog whose button opens the login screen.
+    void DuplicateLoginAction(Error::ErrorCode errorCode);
+    /// A dialog template under this screen whose loading spinner turns each frame.
+    Platform::UiElement CreateLoadingDialog(const QString& templatePath,
+                                            const Platform::UiElement& parent);
+    /// `co_await SleepAsync(ms)` inside a timed step of this screen.
+    static Platform::SecondsAwaiter SleepAsync(int milliseconds) {
+        return Platform::Seconds(milliseconds / 1000.0);
+    }
+
+    // ---- Buttons disabled while data loads or the connection is restored -------------------
+    static std::vector<Platform::UiElement> targetButtons;
+    static void ActivateButtons(bool value);
+
+    // ---- Screen video -----------------------------------------------------------------------
+    void SetVideoPath();
+    void RetryPlayingVideo();
+    void InitVideoViewTexture();
+    void SetupVideoView();
+    void UpdateVideoErrorIndication();
+    void CheckVideoReceive(bool tolerateWaitingScreen);
+    /// Shared by every screen: the screen video has been declared lost.
+    static std::atomic<bool> videoReceiveError;
+
+    [[nodiscard]] bool InitEnd() const { return initEnd; }
+    [[nodiscard]] int TryLoginCount() const { return tryLoginCount; }
+    [[nodiscard]] bool ShowsConnectionError() const { return showConnectionError; }
+    [[nodiscard]] bool IsReconnecting() const { return enableConnLoading; }
+    [[nodiscard]] int VideoRetryCount() const { return retryCount; }
+
+protected:
+    GameViewManager& Manager() const { return m_manager; }
+    const ShellServices& Services() const;
+    Platform::FrameLoop& Loop() const;
+    Platform::TimedStepOwner& Steps() { return m_steps; }
+    /// Keeps a flag subscription for as long as the screen lives.
+    void Keep(Platform::Subscription subscription);
+    /// Whether this screen's object name begins with `prefix` ("TopCanvas").
+    [[nodiscard]] bool SceneIs(const char* prefix) const;
+
+    bool stopBaseUpdate = false;
+    bool isParentCanvas = true;
+    Model::ModeratorModel& moderatorModel;
+    Platform::VideoPlayer* videoPlayer = nullptr;
+    int retryCount = 0;
+    double countTime = 0;
+    QImage rawImageTexture;
+    QImage rawImageTexture2D;
+    std::atomic<bool> partyClosedFlg{false};
+
+    // Video-view state of the screens that show the screen video.
+    Platform::UiElement rawImage;
+    Platform::UiElement screenAppErrorIndication;
+    std::deque<std::uint64_t> textureStrings;
+    bool firstView = true;
+    bool firstCount = true;
+    std::atomic<bool> checkAppInfo{false};
+    std::atomic<bool> checkStoreMaster{false};
+
+private:
+    void Start();
+    void Update();
+    void CheckLoginResult();
+    Platform::TimedStep ReconnectSequence();
+    void TakeFingerprint();
+
+    GameViewManager& m_manager;
+    Platform::TimedStepOwner m_steps;
+    std::vector<Platform::Subscription> m_subscriptions;
+    Platform::Subscription m_frame;
+    Platform::UiElement m_root;
+    bool m_disposed = false;
+
+    bool initEnd = false;
+    bool enableConnLoading = false;
+    bool showConnectionError = false;
+    Platform::UiElement loadingConnInstance;
+    double loadingConnCount = 0;
+    std::atomic<bool> checkConnLogin{false};
+    int tryLoginCount = 0;
+    Platform::UiElement currentScene;
+};
+
+} // namespace Jovanta::ScreenTransition

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "jovanta/platform/ui/UiElement.h"
+#include "jovanta/shell/ErrorCode.h"
+#include "jovanta/shell/GameViewState.h"
+#include "jovanta/shell/ShellServices.h"
+#include "jovanta/shell/ViewTitle.h"
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <QString>
+#include <vector>
+
+namespace Jovanta::ScreenTransition {
+
+class GameBaseView;
+
+/// Creates screens from templates by title, lays screens over others, destroys them, keeps the
+/// history of requested titles and hands a new screen the extra data it was opened with.
+///
+/// Screens are destroyed at the end of the current event-loop turn: a screen may open another
+/// one from its own per-frame step or button handler without being destroyed under its feet.
+class GameViewManager {
+public:
+    static constexpr double WindowX = 1200.0;
+    static constexpr double WindowY = 1920.0;
+
+    using ViewFactory = std::function<std::unique_ptr<GameBaseView>(GameViewManager&)>;
+
+    /// Screens are created under `stage` (the window's content item in the application).
+    GameViewManager(ShellServices services, Platform::UiElement stage);
+    ~GameViewManager();
+    GameViewManager(const GameViewManager&) = delete;
+    GameViewManager& operator=(const GameViewManager&) = delete;
+
+    /// The template path of a title ("Prefabs/Canvas/TopCanvas"); empty for None.
+    static QString TemplatePath(ViewTitle title);
+    /// Whether a title is laid over the current screens rather than replacing them.
+    static bool IsOverlay(ViewTitle title);
+
+    /// Registers the presenter type of a title.
+    void RegisterView(ViewTitle title, ViewFactory factory);
+
+    /// Opens a screen; the single entry point screens use.
+    void SwitchState(ViewTitle stateName, std::any data = {});
+    GameBaseView* InstanceView(ViewTitle title, bool addView);
+    void ViewDelete();
+    void AllAddViewDelete();
+    void SelectViewDelete(GameBaseView* thisView);
+    [[nodiscard]] ViewTitle GetSelectSceneName(int num) const;
+    void SceneAllDelete();
+    [[nodiscard]] bool IsCanBack() const;
+    void StateBack();
+    /// The object of the screen created last.
+    [[nodiscard]] Platform::UiElement GetCurrentSceneObject() const;
+    /// The error dialog on the base screen; its button opens the main menu.
+    void ShowError(Error::ErrorCode errorCode);
+
+    [[nodiscard]] const ShellServices& Services() const { return m_services; }
+    [[nodiscard]] const std::vector<GameBaseView*>& Views() const { return m_viewPointers; }
+    [[nodiscard]] const std::vector<GameViewState>& History() const {
+        return gameViewStateContainer;
+    }
+    [[nodiscard]] Platform::UiElement Stage() const { return m_stage; }
+
+private:
+    void StateMove(ViewTitle stateName, const std::any& additionData);
+    void Retire(std::unique_ptr<GameBaseView> view);
+    void SyncPointers();
+
+    ShellServices m_services;
+    Platform::UiElement m_stage;
+    std::map<ViewTitle, ViewFactory> m_factories;
+    std::vector<std::unique_ptr<GameBaseView>> gameViewList;
+    std::vector<GameBaseView*> m_viewPointers;
+    std::vector<GameViewState> gameViewStateContainer;
+    Platform::UiElement currentGameViewStateObject;
+};
+
+} // namespace Jovanta::ScreenTransition

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "jovanta/platform/Subscription.h"
+#include "jovanta/platform/ui/UiElement.h"
+
+#include <QObject>
+
+namespace Jovanta::Platform {
+class DeviceFacts;
+class FrameLoop;
+} // namespace Jovanta::Platform
+
+namespace Jovanta::ScreenTransition {
+
+/// The clock and battery of a status bar, refreshed each frame; lives as long as the bar.
+class StatusBarController : public QObject {
+public:
+    static StatusBarController* Attach(const Platform::UiElement& bar, Platform::FrameLoop& loop,
+                                       Platform::DeviceFacts& device);
+
+    void Update();
+
+private:
+    StatusBarController(const Platform::UiElement& bar, Platform::FrameLoop& loop,
+                        Platform::DeviceFacts& device);
+
+    Platform::UiElement timeText;
+    Platform::UiElement batteryText;
+    Platform::UiElement batteryBackImage;
+    Platform::UiElement batteryRateImage;
+    float batteryPercent = 0;
+    Platform::DeviceFacts& m_device;
+    Platform::Subscription m_frame;
+};
+
+} // namespace Jovanta::ScreenTransition

@@ -1,0 +1,20 @@
+#include "jovanta/shell/ErrorUtils.h"
+
+namespace Jovanta::Error {
+
+QString ErrorUtils::GetErrorMessage(std::optional<int> value) {
+    if (!value) {
+        return QString::fromLatin1(kUnknownError);
+    }
+    const auto code = static_cast<ErrorCode>(*value);
+    if (!Server::Enum::EnumUtils::IsDefined(code)) {
+        return QString::fromLatin1(kUnknownError);
+    }
+    const std::string_view text = Server::Enum::EnumUtils::GetDescription(code);
+    if (text.empty() || text == Server::Enum::EnumUtils::kUnknown) {
+        return QString::fromLatin1(kUnknownError);
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace Jovanta::Error

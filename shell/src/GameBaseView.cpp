@@ -1,0 +1,396 @@
+#include "jovanta/shell/GameBaseView.h"
+
+#include "internal/ShellLog.h"
+#include "jovanta/model/ApplicationDefines.h"
+#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/PlayerPrefsKey.h"
+#include "jovanta/platform/CredentialStore.h"
+#include "jovanta/platform/FrameLoop.h"
+#include "jovanta/platform/PreferenceStore.h"
+#include "jovanta/platform/ui/UiTemplates.h"
+#include "jovanta/platform/video/VideoPlayer.h"
+#include "jovanta/shell/ErrorUtils.h"
+#include "jovanta/shell/GameViewManager.h"
+#include "jovanta/shell/LoadingScreenController.h"
+#include "jovanta/util/JovantaUtility.h"
+#include "jovanta/wire/enum/ContentsStatus.h"
+
+namespace Jovanta::ScreenTransition {
+
+using Error::ErrorCode;
+using Model::ConnStatus;
+using Model::PlayerPrefsKey;
+using Platform::UiElement;
+
+std::vector<UiElement> GameBaseView::targetButtons;
+std::atomic<bool> GameBaseView::videoReceiveError{false};
+
+namespace {
+
+const QString kErrorModal = QStringLiteral("Prefabs/UI/Modal/ErrorModal");
+const QString kErrorSelectModal = QStringLiteral("Prefabs/UI/Modal/ErrorSelectModal");
+const QString kLoginLoadingModal = QStringLiteral("Prefabs/UI/Modal/LoginLoadingModal");
+constexpr int kScreenAppConnected = 1;
+
+} // namespace
+
+GameBaseView::GameBaseView(GameViewManager& manager)
+    : moderatorModel(manager.Services().model), m_manager(manager),
+      m_steps(manager.Services().loop) {}
+
+GameBaseView::~GameBaseView() {
+    Dispose();
+}
+
+const ShellServices& GameBaseView::Services() const {
+    return m_manager.Services();
+}
+
+Platform::FrameLoop& GameBaseView::Loop() const {
+    return m_manager.Services().loop;
+}
+
+void GameBaseView::ButtonControl(const QString& label) {
+    qCDebug(Internal::lcShell) << "no action for button" << label;
+}
+
+void GameBaseView::OnButtonPressed(const UiElement& button) {
+    ButtonControl(button.Label());
+}
+
+void GameBaseView::ReceiveAdditionData(const std::any&) {}
+
+void GameBaseView::Attach(const UiElement& root) {
+    m_root = root;
+    for (const UiElement& button : root.Buttons()) {
+        button.OnPress(this, [this, button] { OnButtonPressed(button); });
+    }
+}
+
+void GameBaseView::Awake() {
+    videoPlayer = Services().videoPlayer;
+    if (getNeedInit()) {
+        const auto defines = Model::ApplicationDefines::Current();
+        moderatorModel.InitSdk(defines.TEST_CONNECTION_ID, defines.TEST_CONNECTION_STORECODE,
+                               "false");
+    }
+    m_frame = Loop().OnFrame([this] { Tick(); });
+}
+
+void GameBaseView::Dispose() {
+    if (m_disposed) {
+        return;
+    }
+    m_disposed = true;
+    m_frame.Reset();
+    m_subscriptions.clear();
+    m_steps.CancelAll();
+}
+
+void GameBaseView::Keep(Platform::Subscription subscription) {
+    m_subscriptions.push_back(std::move(subscription));
+}
+
+bool GameBaseView::SceneIs(const char* prefix) const {
+    return currentScene.IsValid() && currentScene.Name().startsWith(QLatin1String(prefix));
+}
+
+void GameBaseView::Tick() {
+    if (m_disposed) {
+        return;
+    }
+    if (!initEnd) {
+        Start();
+        if (m_disposed) {
+            return;
+        }
+    }
+    Update();
+}
+
+void GameBaseView::Start() {
+    currentScene = m_manager.GetCurrentSceneObject();
+    Keep(moderatorModel.PartyClosedFlg().Subscribe([this](bool value) {
+        if (value) {
+            partyClosedFlg = true;
+            moderatorModel.InitPartyClosedFlg();
+        }
+    }));
+    SetSubscribe();
+    Keep(moderatorModel.LoginResultTrigger().Subscribe([this](bool value) {
+        if (value) {
+            checkConnLogin = true;
+            moderatorModel.setLoginResultTrigger(false);
+        }
+    }));
+    AfterBaseStart();
+    initEnd = true;
+}
+
+void GameBaseView::Update() {
+    if (!initEnd || stopBaseUpdate) {
+        return;
+    }
+    const bool isLoginScreen = SceneIs("TopCanvas");
+    if (isParentCanvas) {
+        if (!isLoginScreen) {
+            switch (moderatorModel.GetConnStatus()) {
+            case ConnStatus::CLOSED_FROM_SERVER:
+                m_manager.AllAddViewDelete();
+                stopBaseUpdate = true;
+                moderatorModel.ReInit(false, false);
+                DuplicateLoginAction(ErrorCode::MO_10015);
+                return;
+            case ConnStatus::DUPLICATE_LOGIN:
+                m_manager.AllAddViewDelete();
+                stopBaseUpdate = true;
+                moderatorModel.ReInit(true, false);
+                DuplicateLoginAction(ErrorCode::MO_10014);
+                return;
+            case ConnStatus::LOGINED:
+                break;
+            }
+        }
+        if (enableConnLoading) {
+            loadingConnCount += Loop().DeltaTime();
+            if (checkConnLogin.exchange(false) || loadingConnCount > kReconnectGiveUpSeconds) {
+                CheckLoginResult();
+                ActivateButtons(true);
+            }
+            return;
+        }
+        if (moderatorModel.initEnd.load() && !moderatorModel.IsAlive() && currentScene.IsValid() &&
+            !isLoginScreen) {
+            if (moderatorModel.ShowConnectionErrorFlg()) {
+                if (!showConnectionError && !enableConnLoading) {
+                    ActivateButtons(false);
+                    enableConnLoading = true;
+                    loadingConnCount = 0;
+                    moderatorModel.ReInit(false, false);
+                    checkConnLogin = false;
+                    loadingConnInstance = CreateLoadingDialog(kLoginLoadingModal, m_root);
+                    m_steps.Start(ReconnectSequence());
+                }
+                return;
+            }
+            moderatorModel.setShowConnectionErrorFlg(true);
+            showConnectionError = true;
+            ++tryLoginCount;
+            m_manager.AllAddViewDelete();
+            if (SceneIs("MainMenuCanvas")) {
+                currentScene.Find(QStringLiteral("ConfirmationModal")).SetActive(false);
+            }
+            if (tryLoginCount > kMaxConnectionErrorDialogs) {
+                ShowError(ErrorCode::MO_10016, [this] {
+                    moderatorModel.ReInit(true, false);
+                    m_manager.SwitchState(ViewTitle::Top);
+                });
+            } else {
+                ShowError(
+                    ErrorCode::MO_10009,
+                    [this] {
+                        showConnectionError = false;
+                        if (!moderatorModel.IsAlive() && !SceneIs("MainMenuCanvas")) {
+                            m_manager.SwitchState(ViewTitle::MainMenu, true);
+                        }
+                    },
+                    QStringLiteral("\r\n再接続します。"));
+            }
+            return;
+        }
+    }
+    if (!currentScene.IsValid() || isLoginScreen || moderatorModel.IsAlive()) {
+        tryLoginCount = 0;
+        AfterBaseUpdate();
+    }
+}
+
+void GameBaseView::CheckLoginResult() {
+    loadingConnInstance.Destroy();
+    enableConnLoading = false;
+    moderatorModel.setShowConnectionErrorFlg(false);
+    showConnectionError = false;
+}
+
+Platform::TimedStep GameBaseView::ReconnectSequence() {
+    co_await Platform::Seconds(kReconnectWaitSeconds);
+    const std::string storeCode =
+        moderatorModel.Preferences().GetString(PlayerPrefsKey::STORE_CODE);
+    const std::string password = moderatorModel.Credentials().Get(PlayerPrefsKey::PASSWORD);
+    if (!storeCode.empty() && !password.empty()) {
+        moderatorModel.InitSdk(Model::ApplicationDefines::Current().TEST_CONNECTION_ID, storeCode,
+                               "false");
+    } else {
+        m_manager.SwitchState(ViewTitle::Top);
+    }
+}
+
+UiElement GameBaseView::ShowError(ErrorCode errorCode, std::function<void()> action,
+                                  const QString& supplement) {
+    UiElement dialog = Services().templates.Instantiate(kErrorModal, m_root);
+    dialog.Find(QStringLiteral("ModalPanel/Explanation"))
+        .SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
+    dialog.Find(QStringLiteral("ModalPanel/NoButton"))
+        .OnPress(this, [dialog, action = std::move(action)]() mutable {
+            if (action) {
+                action();
+            }
+            dialog.Destroy();
+        });
+    return dialog;
+}
+
+UiElement GameBaseView::ShowSelectError(ErrorCode errorCode, std::function<void()> yesAction,
+                                        std::function<void()> noAction, const QString& supplement) {
+    UiElement dialog = Services().templates.Instantiate(kErrorSelectModal, m_root);
+    dialog.Find(QStringLiteral("ModalPanel/Explanation"))
+        .SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
+    const auto wire = [&](const QString& path, std::function<void()> action) {
+        dialog.Find(path).OnPress(this, [dialog, action = std::move(action)]() mutable {
+            if (action) {
+                action();
+            }
+            dialog.Destroy();
+        });
+    };
+    wire(QStringLiteral("ModalPanel/YesButton"), std::move(yesAction));
+    wire(QStringLiteral("ModalPanel/NoButton"), std::move(noAction));
+    return dialog;
+}
+
+void GameBaseView::DuplicateLoginAction(ErrorCode errorCode) {
+    ShowError(errorCode, [this] { m_manager.SwitchState(ViewTitle::Top); });
+}
+
+UiElement GameBaseView::CreateLoadingDialog(const QString& templatePath, const UiElement& parent) {
+    UiElement dialog = Services().templates.Instantiate(templatePath, parent);
+    LoadingScreenController::Attach(dialog, Loop());
+    return dialog;
+}
+
+void GameBaseView::ActivateButtons(bool value) {
+    for (const UiElement& button : targetButtons) {
+        if (button.IsValid()) {
+            button.SetInteractable(value);
+        }
+    }
+}
+
+void GameBaseView::SetVideoPath() {
+    if (videoPlayer == nullptr) {
+        return;
+    }
+    const std::optional<std::string> address = moderatorModel.GetScreenIpAddress();
+    if (!address) {
+        videoPlayer->SetSource(QStringLiteral("rtp://@"));
+    } else if (!address->empty()) {
+        videoPlayer->SetSource(QStringLiteral("rtp://@") + QString::fromStdString(*address));
+    }
+}
+
+void GameBaseView::RetryPlayingVideo() {
+    if (videoPlayer == nullptr) {
+        return;
+    }
+    SetVideoPath();
+    videoPlayer->Stop();
+    videoPlayer->Play();
+}
+
+void GameBaseView::InitVideoViewTexture() {
+    rawImageTexture = QImage();
+    rawImageTexture2D = QImage();
+}
+
+void GameBaseView::SetupVideoView() {
+    rawImage = m_root.Find(QStringLiteral("UI/VideoScreen/VideoView"));
+    screenAppErrorIndication = rawImage.Find(QStringLiteral("ErrorView"));
+    if (videoPlayer != nullptr) {
+        rawImageTexture = videoPlayer->CurrentFrame();
+        videoPlayer->SetRenderTarget(rawImage);
+    }
+    videoReceiveError = false;
+}
+
+void GameBaseView::UpdateVideoErrorIndication() {
+    screenAppErrorIndication.SetActive(
+        videoReceiveError || moderatorModel.GetScreenAppConnectionStatus() != kScreenAppConnected);
+}
+
+void GameBaseView::TakeFingerprint() {
+    // A hash of the pixels instead of an encoded picture: the same answer to "did the picture
+    // change", at a small fraction of the cost per check.
+    rawImageTexture2D = rawImageTexture;
+    if (auto fingerprint = Utility::JovantaUtility::TextureFingerprint(rawImageTexture2D)) {
+        textureStrings.push_back(*fingerprint);
+    }
+}
+
+void GameBaseView::CheckVideoReceive(bool tolerateWaitingScreen) {
+    const bool screenAppConnected =
+        moderatorModel.GetScreenAppConnectionStatus() == kScreenAppConnected;
+    if (checkStoreMaster.exchange(false)) {
+        RetryPlayingVideo();
+        firstView = false;
+    } else if (firstView) {
+        RetryPlayingVideo();
+        UpdateVideoErrorIndication();
+        firstView = false;
+    }
+    if (checkAppInfo.exchange(false)) {
+        UpdateVideoErrorIndication();
+        if (videoReceiveError && videoPlayer != nullptr && videoPlayer->IsPlaying() &&
+            screenAppConnected) {
+            videoReceiveError = false;
+        }
+    }
+    const QImage current = videoPlayer != nullptr ? videoPlayer->CurrentFrame() : QImage();
+    countTime += Loop().DeltaTime();
+    if (countTime >= videoCheckInterval && firstCount) {
+        rawImageTexture = current;
+        if (!rawImageTexture.isNull()) {
+            TakeFingerprint();
+        }
+        firstCount = false;
+    }
+    if (countTime < videoCheckInterval) {
+        return;
+    }
+    if (!videoReceiveError) {
+        rawImageTexture = current;
+        if (!rawImageTexture.isNull()) {
+            rawImageTexture2D = QImage();
+            TakeFingerprint();
+            if (textureStrings.size() > 2) {
+                textureStrings.pop_front();
+            }
+        }
+        const bool pair = textureStrings.size() == 2;
+        const bool frozen =
+            rawImageTexture.isNull() || (pair && textureStrings[0] == textureStrings[1]);
+        if (frozen) {
+            const auto contents = moderatorModel.GetContents();
+            const bool waitingScreen =
+                tolerateWaitingScreen && screenAppConnected && contents &&
+                contents->status == Server::Enum::ContentsStatus::WAIT_MODERATOR;
+            if (!waitingScreen) {
+                ++retryCount;
+                if (retryCount > retryLimit) {
+                    screenAppErrorIndication.SetActive(true);
+                    videoReceiveError = true;
+                    retryCount = 0;
+                    return;
+                }
+                RetryPlayingVideo();
+            }
+        } else if (pair) {
+            if (screenAppConnected) {
+                screenAppErrorIndication.SetActive(false);
+            }
+            retryCount = 0;
+        }
+    }
+    countTime = 0;
+}
+
+} // namespace Jovanta::ScreenTransition
