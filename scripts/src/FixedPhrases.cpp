@@ -58,7 +58,7 @@ std::optional<std::string> Present(std::string_view text) {
 
 } // namespace
 
-ContentsMessageList FixedPhrases::GetContentsMessages(const Model::ModeratorModel& model,
+ContentsMessageList FixedPhrases::GetContentsMessages(Model::ModeratorModel& model,
                                                       ContentsType contentType, int progress) {
     switch (contentType) {
     case ContentsType::PARADE:

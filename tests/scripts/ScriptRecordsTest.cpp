@@ -14,11 +14,13 @@
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/ProgressCode.h"
 #include "ScriptWorld.h"
+#include "jovanta/scripts/ActivateObjectSet.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Jovanta::Testing {
@@ -88,6 +90,9 @@ TEST(ButtonInfo, Constructors_FillTheUnnamedFields) {
         EXPECT_EQ(c.button.waitTime(), c.waitTime);
     }
 }
+
+// The presenters keep these in lists before any element is attached.
+static_assert(std::is_default_constructible_v<Utility::ActivateObjectSet>);
 
 template <class E> std::vector<std::int32_t> Values() {
     std::vector<std::int32_t> values;

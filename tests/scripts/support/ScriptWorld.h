@@ -73,7 +73,7 @@ public:
     explicit ScriptModel(const ScriptWorld& world);
     ~ScriptModel();
 
-    const Model::ModeratorModel& operator*() const { return *m_model; }
+    Model::ModeratorModel& operator*() const { return *m_model; }
 
 private:
     Utility::Server::NetworkThread m_network;

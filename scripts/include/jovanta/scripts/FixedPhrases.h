@@ -25,7 +25,9 @@ public:
     };
 
     /// The lines of `progress` from the script of `contentType`; empty for a type without script.
-    static ContentsMessageList GetContentsMessages(const Model::ModeratorModel& model,
+    /// The model is not const: the team quiz's script marks the model's own server calls while
+    /// it reads team and controller data.
+    static ContentsMessageList GetContentsMessages(Model::ModeratorModel& model,
                                                    Jovanta::Server::Enum::ContentsType contentType,
                                                    int progress);
     static Phrases GetPhrases(Jovanta::Server::Enum::ContentsType contentType);
