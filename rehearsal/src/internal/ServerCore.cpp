@@ -55,6 +55,10 @@ ServerCore::~ServerCore() {
     for (auto& held : m_heldAnswers) {
         held->finish();
     }
+    // A socket being destroyed reports its disconnection; nobody is listening any more.
+    for (auto& session : m_sessions) {
+        session->socket->disconnect(this);
+    }
     m_sessions.clear();
 }
 

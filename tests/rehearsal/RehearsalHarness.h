@@ -1,0 +1,199 @@
+#pragma once
+
+// A stand-in server started inside the test and plain WebSocket clients that talk to it with the
+// wire codec. Every wait has a hard limit and polls the event loop; nothing sleeps.
+
+#include "jovanta/rehearsal/RehearsalServer.h"
+#include "jovanta/wire/JsonCodec.h"
+#include "jovanta/wire/Uuid.h"
+#include "jovanta/wire/WireRecords.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <string>
+#include <vector>
+
+namespace Jovanta::Rehearsal::Testing {
+
+namespace DataType = Server::DataType;
+namespace Enum = Server::Enum;
+
+constexpr int kLimitMs = 10000;
+constexpr double kPlayTime = 0.03;
+inline const char* const kStore = "DEMO01";
+inline const char* const kPassword = "rehearse-2026";
+
+/// The one application object every test of this folder needs for its event loop.
+inline void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "rehearsal-test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
+}
+
+/// Runs the event loop until `done` holds or the hard limit passes.
+inline bool waitUntil(const std::function<bool()>& done, int limitMs = kLimitMs) {
+    QDeadlineTimer deadline(limitMs);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+inline std::unique_ptr<RehearsalServer> startServer(double playTime = kPlayTime) {
+    ensureApplication();
+    RehearsalOptions options;
+    options.port = 0;
+    options.controlPort = 0;
+    options.fixturePath = QStringLiteral(JOVANTA_REHEARSAL_FIXTURE);
+    options.playTimeSeconds = playTime;
+    options.seed = 7;
+    auto server = std::make_unique<RehearsalServer>(options);
+    if (auto error = server->start()) {
+        ADD_FAILURE() << error->toStdString();
+        return nullptr;
+    }
+    return server;
+}
+
+/// One received notification: its kind and its text.
+struct Received {
+    Enum::MessageType type = Enum::MessageType::BLANK;
+    std::string text;
+};
+
+/// A client of one role that records everything the server sends.
+class Client {
+public:
+    Client(quint16 port, const QString& path, QUrlQuery query) {
+        ensureApplication();
+        m_requestId = QString::fromStdString(Server::NewUuid());
+        query.addQueryItem(QStringLiteral("r"), m_requestId);
+        QUrl url(QStringLiteral("ws://127.0.0.1:%1/%2").arg(port).arg(path));
+        url.setQuery(query);
+        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+            const auto envelope =
+                DataType::Decode<DataType::WebsocketReceiveBase>(text.toStdString());
+            m_received.push_back(
+                {envelope.ok() ? envelope.value().messageType : Enum::MessageType::BLANK,
+                 text.toStdString()});
+        });
+        QObject::connect(&m_socket, &QWebSocket::disconnected,
+                         [this] { m_closeCode = static_cast<int>(m_socket.closeCode()); });
+        m_socket.open(url);
+    }
+
+    static std::unique_ptr<Client> moderator(quint16 port, const QString& device = "tablet-1",
+                                             bool force = false,
+                                             const QString& password = kPassword) {
+        QUrlQuery query;
+        query.addQueryItem("t", "1");
+        query.addQueryItem("v", "v0.1.0");
+        query.addQueryItem("ip", "");
+        query.addQueryItem("s", kStore);
+        query.addQueryItem("w", password);
+        query.addQueryItem("d", device);
+        query.addQueryItem("f", force ? "true" : "false");
+        return std::make_unique<Client>(port, QStringLiteral("moderator"), query);
+    }
+
+    const QString& requestId() const { return m_requestId; }
+    const std::vector<Received>& received() const { return m_received; }
+    std::optional<int> closeCode() const { return m_closeCode; }
+    bool open() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+
+    template <class T> void send(const T& request) {
+        m_socket.sendTextMessage(QString::fromStdString(DataType::Encode(request)));
+    }
+
+    /// Waits for the answer to a request id and returns it.
+    std::optional<DataType::RecieveActiveApiResponse> answerTo(const std::string& rid) {
+        std::optional<DataType::RecieveActiveApiResponse> found;
+        waitUntil([&] {
+            for (const auto& message : m_received) {
+                if (message.type != Enum::MessageType::ACTIVE_API_RESPONSE) {
+                    continue;
+                }
+                auto response = DataType::Decode<DataType::RecieveActiveApiResponse>(message.text);
+                if (response.ok() && response.value().requestId == rid) {
+                    found = response.value();
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+
+    /// The latest notification of a kind received at or after `from`, waiting for one.
+    template <class T>
+    std::optional<T> latest(Enum::MessageType type, std::size_t from = 0,
+                            const std::function<bool(const T&)>& accept = {}) {
+        std::optional<T> found;
+        waitUntil([&] {
+            for (std::size_t i = m_received.size(); i > from; --i) {
+                const auto& message = m_received[i - 1];
+                if (message.type != type) {
+                    continue;
+                }
+                auto decoded = DataType::Decode<T>(message.text);
+                if (decoded.ok() && (!accept || accept(decoded.value()))) {
+                    found = decoded.value();
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+
+    bool waitClosed() {
+        return waitUntil([this] { return m_closeCode.has_value(); });
+    }
+    bool waitLoggedIn() { return answerTo(m_requestId.toStdString()).has_value(); }
+
+private:
+    QWebSocket m_socket;
+    QString m_requestId;
+    std::vector<Received> m_received;
+    std::optional<int> m_closeCode;
+};
+
+/// A GET or POST on a loopback server, waiting for the whole answer.
+struct HttpAnswer {
+    int status = 0;
+    QByteArray body;
+    bool failed = false;
+};
+
+inline HttpAnswer httpCall(const QString& url, const std::optional<QByteArray>& body = std::nullopt,
+                           int timeoutMs = kLimitMs) {
+    ensureApplication();
+    static QNetworkAccessManager* network = new QNetworkAccessManager();
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(timeoutMs);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = body ? network->post(request, *body) : network->get(request);
+    waitUntil([reply] { return reply->isFinished(); }, timeoutMs + kLimitMs);
+    HttpAnswer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.failed = reply->error() != QNetworkReply::NoError &&
+                    reply->error() < QNetworkReply::ContentAccessDenied;
+    reply->deleteLater();
+    return answer;
+}
+
+} // namespace Jovanta::Rehearsal::Testing
