@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Jovanta::ScreenTransition {
 
 /// The screen titles belong to the screen manager, a layer above the scripts; the scripts only name
 /// the screens an option button opens, so they see the type without its member list.
-enum class ViewTitle : std::int32_t;
+enum class ViewTitle : int;
 
 } // namespace Jovanta::ScreenTransition
 
