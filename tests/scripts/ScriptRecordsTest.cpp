@@ -1,3 +1,4 @@
+#include "jovanta/scripts/ActivateObjectSet.h"
 #include "jovanta/scripts/ButtonInfo.h"
 #include "jovanta/scripts/ContentsMessage.h"
 #include "jovanta/scripts/enum/ActivateTiming.h"
@@ -14,7 +15,6 @@
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/ProgressCode.h"
 #include "ScriptWorld.h"
-#include "jovanta/scripts/ActivateObjectSet.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
