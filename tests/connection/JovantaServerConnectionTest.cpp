@@ -281,10 +281,16 @@ TEST(JovantaServer, IsAlive_ServerStopsAnsweringPings_DropsAndReconnects) {
     server.setMode(WsTestServer::Mode::Deaf);
     ModeratorClient c;
     OpenModerator(c, server);
-    ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
-    ASSERT_TRUE(WaitFor([&] { return !c.client->IsAlive(); }));
+    // Events rather than polling IsAlive: on a loaded machine a poll may miss the open window.
+    ASSERT_TRUE(WaitFor([&] { return c.events.count(Kind::Opened) >= 1; }));
+    ASSERT_TRUE(WaitFor([&] { return c.events.count(Kind::ReconnectPlanned) >= 1; }));
+    const auto events = c.events.all();
+    const auto closed = std::find_if(events.begin(), events.end(), [](const ConnectionEvent& e) {
+        return e.kind == Kind::Closed;
+    });
+    ASSERT_NE(closed, events.end());
+    EXPECT_EQ(closed->closeCode, 1006);
     ASSERT_TRUE(WaitFor([&] { return server.tcpConnections() >= 2; }));
-    EXPECT_GE(c.events.count(Kind::ReconnectPlanned), 1);
 }
 
 TEST(JovantaServer, IsAlive_AnsweredPings_StaysAliveBeyondPongTimeout) {

@@ -1,0 +1,231 @@
+#include "ClientFixture.h"
+#include "HttpTestServer.h"
+#include "jovanta/connection/JovantaServer.h"
+#include "jovanta/wire/WireRecords.h"
+#include "LogCapture.h"
+#include "WsTestServer.h"
+
+#include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace Jovanta::Testing;
+using namespace Jovanta::Server::DataType;
+using Jovanta::Server::Enum::MessageType;
+using Jovanta::Utility::Server::JovantaModerator;
+
+QString Text(const std::string& json) {
+    return QString::fromStdString(json);
+}
+
+/// A moderator client connected to a test server.
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        c.client->changeServer(server.hostPort().toStdString());
+        c.client->changeImgServer("http", images.hostPort().toStdString());
+    }
+    void Connect() {
+        c.client->open(1, "S1", nullptr, "pw");
+        ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive() && server.current() != nullptr; }));
+    }
+
+    WsTestServer server;
+    HttpTestServer images;
+    ModeratorClient c;
+};
+
+// Each kind reaches its own slot and no other; the record is decoded for that slot.
+TEST_F(DispatchTest, Dispatch_EachMessageType_ReachesOnlyItsHandler) {
+    std::mutex mutex;
+    std::map<std::string, int> calls;
+    std::thread::id handlerThread;
+    auto note = [&](const std::string& name) {
+        std::lock_guard lock(mutex);
+        ++calls[name];
+        handlerThread = std::this_thread::get_id();
+    };
+    JovantaModerator& m = *c.client;
+    m.setRecieveActiveApiResponse(
+        [&](const RecieveActiveApiResponse&) { note("ACTIVE_API_RESPONSE"); });
+    m.setRecieveControllerInfoEvent([&](const RecieveControllerInfo&) { note("CONTROLLER_INFO"); });
+    m.setRecieveQuizRankingAll([&](const RecieveRankingAllInfo&) { note("RANKING_ALL_INFO"); });
+    m.setRecievePartyConfigEvent([&](const RecievePartyConfig&) { note("PARTY_CONFIG"); });
+    m.setRecieveQuizRankingTeam([&](const RecieveRankingTeamInfo&) { note("RANKING_TEAM_INFO"); });
+    m.setRecieveBingoResult([&](const RecieveBingoResult&) { note("BINGO_RESULT_INFO"); });
+    m.setRecieveApplicationInfo([&](const RecieveApplicationInfo&) { note("APPLICATION_INFO"); });
+    m.setRecieveStoreMaster([&](const RecieveStoreMaster&) { note("STORE_MASTER"); });
+    m.setRecieveQuizRankingGroup(
+        [&](const RecieveRankingGroupInfo&) { note("RANKING_GROUP_INFO"); });
+    m.setRecieveContentsInfoEvent([&](const RecieveContentsInfo&) { note("CONTENTS_INFO"); });
+    m.setRecieveGroupQuiz([&](const RecieveGroupQuiz&) { note("GROUP_QUIZ"); });
+    m.setRecievePartyInfoEvent([&](const RecievePartyInfo&) { note("PARTY_INFO"); });
+    Connect();
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"ACTIVE_API_RESPONSE", Encode(RecieveActiveApiResponse{})},
+        {"CONTROLLER_INFO", Encode(RecieveControllerInfo{})},
+        {"PARTY_INFO", Encode(RecievePartyInfo{})},
+        {"RANKING_ALL_INFO", Encode(RecieveRankingAllInfo{})},
+        {"PARTY_CONFIG", Encode(RecievePartyConfig{})},
+        {"RANKING_TEAM_INFO", Encode(RecieveRankingTeamInfo{})},
+        {"BINGO_RESULT_INFO", Encode(RecieveBingoResult{})},
+        {"APPLICATION_INFO", Encode(RecieveApplicationInfo{})},
+        {"STORE_MASTER", Encode(RecieveStoreMaster{})},
+        {"RANKING_GROUP_INFO", Encode(RecieveRankingGroupInfo{})},
+        {"CONTENTS_INFO", Encode(RecieveContentsInfo{})},
+        {"GROUP_QUIZ", Encode(RecieveGroupQuiz{})},
+    };
+    for (const auto& [name, text] : cases) {
+        std::map<std::string, int> before;
+        {
+            std::lock_guard lock(mutex);
+            before = calls;
+        }
+        server.sendText(Text(text));
+        ASSERT_TRUE(WaitFor([&] {
+            std::lock_guard lock(mutex);
+            return calls[name] == before[name] + 1;
+        })) << name;
+        std::lock_guard lock(mutex);
+        for (const auto& [other, count] : calls) {
+            if (other != name) {
+                EXPECT_EQ(count, before[other]) << name << " also reached " << other;
+            }
+        }
+    }
+    EXPECT_NE(handlerThread, std::this_thread::get_id()) << "handlers run on the network thread";
+}
+
+// Bad input, a kind nobody handles, and a throwing handler all leave the connection working.
+TEST_F(DispatchTest, Dispatch_BadInputOrThrowingHandler_DroppedAndConnectionKept) {
+    LogCapture log;
+    std::atomic<int> progress{-1};
+    std::atomic<int> thrown{0};
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo& info) {
+        if (info.contents.progress == 13) {
+            ++thrown;
+            throw std::runtime_error("handler fault");
+        }
+        progress = info.contents.progress;
+    });
+    Connect();
+
+    RecieveContentsInfo info;
+    const QString bad[] = {
+        "not json at all",
+        "[1,2,3]",
+        R"({"messageType":23001000,"contents":{"progress":"twelve"}})",
+        Text(Encode(RecieveBingoResult{})), // no handler registered
+        Text(Encode(RecieveContentsInfo{}).substr(0, 20)),
+        R"({"messageType":99999999})",
+    };
+    for (const QString& text : bad) {
+        server.sendText(text);
+    }
+    info.contents.progress = 13;
+    server.sendText(Text(Encode(info)));
+    info.contents.progress = 42;
+    server.sendText(Text(Encode(info)));
+
+    ASSERT_TRUE(WaitFor([&] { return progress == 42; }));
+    EXPECT_EQ(thrown, 1);
+    EXPECT_TRUE(c.client->IsAlive());
+    EXPECT_EQ(server.tcpConnections(), 1);
+    EXPECT_TRUE(log.contains("handler fault"));
+}
+
+TEST_F(DispatchTest, Dispatch_HandlerReplaced_OnlyNewOneCalled) {
+    std::atomic<int> first{0};
+    std::atomic<int> second{0};
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo&) { ++first; });
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo&) { ++second; });
+    Connect();
+    server.sendText(Text(Encode(RecieveContentsInfo{})));
+    ASSERT_TRUE(WaitFor([&] { return second == 1; }));
+    EXPECT_EQ(first, 0);
+}
+
+// A message larger than the limit is bad input: it never reaches a handler, and the
+// connection comes back by itself.
+TEST(JovantaServerDispatch, Dispatch_OversizedMessage_NotHandledAndConnectionRestored) {
+    WsTestServer server;
+    auto settings = FastSettings();
+    settings.maxIncomingMessageBytes = 64 * 1024;
+    ModeratorClient c(settings);
+    std::atomic<int> calls{0};
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo&) { ++calls; });
+    c.client->changeServer(server.hostPort().toStdString());
+    c.client->open(1, "S1", nullptr, "pw");
+    ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
+
+    RecieveContentsInfo huge;
+    huge.contents.joinedGuests.assign(100000, 7);
+    server.sendText(Text(Encode(huge)));
+    ASSERT_TRUE(WaitFor([&] { return server.accepted() == 2 && c.client->IsAlive(); }));
+    server.sendText(Text(Encode(RecieveContentsInfo{})));
+    ASSERT_TRUE(WaitFor([&] { return calls == 1; }));
+}
+
+Party PartyWithPictures(int partyId, const std::vector<std::string>& pictures) {
+    Party party;
+    party.partyId = partyId;
+    int id = 0;
+    for (const auto& picture : pictures) {
+        Guest guest;
+        guest.guestId = ++id;
+        guest.picture = picture;
+        party.guests.push_back(guest);
+    }
+    return party;
+}
+
+// PARTY_INFO waits for its pictures; a later notification overtakes it, and a later party list
+// that needs no download still reaches the handler after the earlier one.
+TEST_F(DispatchTest, PartyInfo_WhileImagesLoad_LaterContentsOvertakesAndPartyOrderKept) {
+    images.respond = [](const HttpTestServer::Request& request) {
+        HttpTestServer::Reply reply;
+        reply.body = "img:" + request.target;
+        reply.delayMs = 300;
+        return reply;
+    };
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::vector<RecievePartyInfo> parties;
+    c.client->setRecievePartyInfoEvent([&](const RecievePartyInfo& rpi) {
+        std::lock_guard lock(mutex);
+        order.push_back("party");
+        parties.push_back(rpi);
+    });
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo&) {
+        std::lock_guard lock(mutex);
+        order.push_back("contents");
+    });
+    Connect();
+
+    RecievePartyInfo slow;
+    slow.parties = std::vector<Party>{PartyWithPictures(12, {"/S1/12/a.jpg"})};
+    RecievePartyInfo quick;
+    quick.parties = std::vector<Party>{PartyWithPictures(12, {"", "/other/12/b.jpg"})};
+    server.sendText(Text(Encode(slow)));
+    server.sendText(Text(Encode(RecieveContentsInfo{})));
+    server.sendText(Text(Encode(quick)));
+
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return order.size() == 3;
+    }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(order, (std::vector<std::string>{"contents", "party", "party"}));
+    EXPECT_EQ(parties[0].parties->front().guests[0].picture,
+              QByteArray("img:/S1/12/a.jpg").toBase64().toStdString());
+    EXPECT_EQ(parties[1].parties->front().guests[1].picture, "/other/12/b.jpg");
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "ClientFixture.h"
+#include "HttpTestServer.h"
+#include "jovanta/connection/JovantaServer.h"
+#include "LogCapture.h"
+#include "WsTestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Jovanta::Testing;
+using namespace Jovanta::Server::DataType;
+using Jovanta::Utility::Server::AsyncResult;
+using Jovanta::Utility::Server::JovantaServer;
+using Reply = HttpTestServer::Reply;
+
+std::string B64(const QByteArray& bytes) {
+    return bytes.toBase64().toStdString();
+}
+
+RecievePartyInfo PartyList(int partyId, const std::vector<std::string>& pictures) {
+    Party party;
+    party.partyId = partyId;
+    for (const auto& picture : pictures) {
+        Guest guest;
+        guest.picture = picture;
+        party.guests.push_back(guest);
+    }
+    RecievePartyInfo rpi;
+    rpi.parties = std::vector<Party>{party};
+    return rpi;
+}
+
+std::vector<std::string> Pictures(const RecievePartyInfo& rpi) {
+    std::vector<std::string> out;
+    for (const auto& guest : rpi.parties->front().guests) {
+        out.push_back(guest.picture);
+    }
+    return out;
+}
+
+/// A client whose store code is "S1" (set by open) and whose image host is a test server.
+class ImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        c.client->changeServer(ws.hostPort().toStdString());
+        c.client->open(1, "S1", nullptr, "pw");
+        c.client->changeImgServer("http", host.hostPort().toStdString());
+        host.respond = [](const HttpTestServer::Request& request) {
+            return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 0};
+        };
+    }
+    RecievePartyInfo Resolve(RecievePartyInfo rpi) {
+        const auto result = c.client->ParseImage(std::move(rpi));
+        EXPECT_TRUE(WaitFor([&] { return result.isReady(); }));
+        return result.value();
+    }
+
+    WsTestServer ws;
+    HttpTestServer host;
+    ModeratorClient c;
+};
+
+TEST(JovantaServerImage, IsAcceptedPicturePath_Prefixes_OnlyOwnPartyOrPresets) {
+    const std::pair<std::string, bool> cases[] = {
+        {"/S1/12/a.jpg", true},     {"/common/preset/x.png", true},
+        {"/S1/120/a.jpg", false},   {"/S2/12/a.jpg", false},
+        {"/S1/1/a.jpg", false},     {"S1/12/a.jpg", false},
+        {"/common/other/x", false}, {"", false},
+    };
+    for (const auto& [path, accepted] : cases) {
+        EXPECT_EQ(JovantaServer::IsAcceptedPicturePath(path, "S1", 12), accepted) << path;
+    }
+}
+
+TEST_F(ImageTest, ParseImage_MixedPaths_ResolvesOnlyAcceptedOnes) {
+    const auto resolved = Resolve(PartyList(
+        12, {"/S1/12/a.jpg", "", "/S2/12/b.jpg", "/common/preset/p.png", "/S1/12/a.jpg"}));
+    EXPECT_EQ(Pictures(resolved),
+              (std::vector<std::string>{B64("img:/S1/12/a.jpg"), "", "/S2/12/b.jpg",
+                                        B64("img:/common/preset/p.png"), B64("img:/S1/12/a.jpg")}));
+    EXPECT_EQ(host.countFor("/S2/12/b.jpg"), 0);
+    // No doubled "/" although the base set by changeImgServer ends in one.
+    EXPECT_EQ(host.countFor("//S1/12/a.jpg"), 0);
+    EXPECT_GE(host.countFor("/S1/12/a.jpg"), 1);
+}
+
+TEST_F(ImageTest, ParseImage_AllCached_NoDownload) {
+    Resolve(PartyList(12, {"/S1/12/a.jpg"}));
+    const auto requestsBefore = host.requests().size();
+    const auto resolved = Resolve(PartyList(12, {"/S1/12/a.jpg", "/S1/12/a.jpg"}));
+    EXPECT_EQ(host.requests().size(), requestsBefore);
+    EXPECT_EQ(Pictures(resolved), (std::vector<std::string>(2, B64("img:/S1/12/a.jpg"))));
+    EXPECT_FALSE(c.client->IsNeedGetImage("/S1/12/a.jpg"));
+}
+
+TEST_F(ImageTest, ParseImage_NoPartyList_DeliveredUnchanged) {
+    RecievePartyInfo none;
+    EXPECT_FALSE(Resolve(none).parties.has_value());
+    RecievePartyInfo empty;
+    empty.parties.emplace();
+    EXPECT_TRUE(Resolve(empty).parties->empty());
+}
+
+// The status is not examined: an error page is cached like a picture.
+TEST_F(ImageTest, GetImages_ErrorStatusWithBody_CachedAsPicture) {
+    host.respond = [](const HttpTestServer::Request&) {
+        return Reply{Reply::Kind::Answer, 404, "not found", 0};
+    };
+    const auto done = c.client->GetImages({"/S1/12/missing.jpg"});
+    ASSERT_TRUE(WaitFor([&] { return done.isReady(); }));
+    EXPECT_EQ(c.client->GetImageBase64("/S1/12/missing.jpg"), B64("not found"));
+}
+
+TEST_F(ImageTest, GetImages_EveryDownloadFails_FivePassesThenEmptyPictures) {
+    for (const auto kind : {Reply::Kind::Reset, Reply::Kind::Silent}) {
+        LogCapture log;
+        host.respond = [kind](const HttpTestServer::Request&) {
+            return Reply{kind, 200, {}, 0};
+        };
+        const std::string path =
+            kind == Reply::Kind::Reset ? "/S1/12/reset.jpg" : "/S1/12/silent.jpg";
+        const auto resolved = Resolve(PartyList(12, {path}));
+        // The network stack itself may resend a GET once when the connection drops, so the
+        // passes are counted from the log.
+        EXPECT_EQ(log.count("Wait Start."), 5) << path;
+        EXPECT_EQ(log.count("Retry GetImages."), 4) << path;
+        EXPECT_GE(host.countFor(QByteArray::fromStdString(path)), 5) << path;
+        EXPECT_EQ(Pictures(resolved), (std::vector<std::string>{""}));
+        EXPECT_TRUE(c.client->IsNeedGetImage(path));
+        EXPECT_TRUE(log.contains(kind == Reply::Kind::Reset ? "GetImages Exception:"
+                                                            : "GetImages タイムアウト:"));
+    }
+}
+
+TEST_F(ImageTest, GetImages_FailsOnceThenAnswers_RetryPassFetchesOnlyFailedPath) {
+    int flaky = 0;
+    host.respond = [&flaky](const HttpTestServer::Request& request) {
+        if (request.target == "/S1/12/flaky.jpg" && flaky++ == 0) {
+            return Reply{Reply::Kind::Reset, 200, {}, 0};
+        }
+        return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 0};
+    };
+    const auto resolved = Resolve(PartyList(12, {"/S1/12/flaky.jpg", "/S1/12/fine.jpg"}));
+    EXPECT_EQ(Pictures(resolved),
+              (std::vector<std::string>{B64("img:/S1/12/flaky.jpg"), B64("img:/S1/12/fine.jpg")}));
+    EXPECT_EQ(host.countFor("/S1/12/flaky.jpg"), 2);
+    EXPECT_EQ(host.countFor("/S1/12/fine.jpg"), 1);
+}
+
+TEST_F(ImageTest, DeleteImageCacheByPartyId_Prefix_RemovesOnlyThatParty) {
+    const auto done = c.client->GetImages(
+        {"/S1/12/a.jpg", "/S1/120/a.jpg", "/common/preset/x.png", "/S1/12/sub/b.jpg"});
+    ASSERT_TRUE(WaitFor([&] { return done.isReady(); }));
+    c.client->DeleteImageCacheByPartyId("S1", "12");
+    EXPECT_TRUE(c.client->IsNeedGetImage("/S1/12/a.jpg"));
+    EXPECT_TRUE(c.client->IsNeedGetImage("/S1/12/sub/b.jpg"));
+    EXPECT_FALSE(c.client->IsNeedGetImage("/S1/120/a.jpg"));
+    EXPECT_FALSE(c.client->IsNeedGetImage("/common/preset/x.png"));
+    ASSERT_TRUE(c.client->GetGuestCache("/S1/120/a.jpg").has_value());
+    EXPECT_EQ(c.client->GetGuestCache("/S1/120/a.jpg")->base64data, B64("img:/S1/120/a.jpg"));
+    EXPECT_FALSE(c.client->GetGuestCache("/S1/12/a.jpg").has_value());
+    EXPECT_EQ(c.client->GetImageBase64("/S1/12/a.jpg"), "");
+}
+
+} // namespace
