@@ -2,13 +2,13 @@
 
 #include "internal/Logging.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <exception>
 #include <vector>
 
 namespace Jovanta::Platform {
@@ -150,7 +150,9 @@ struct FrameLoop::State {
 
 FrameLoop::FrameLoop() : m_state(std::make_shared<State>()) {}
 
-FrameLoop::~FrameLoop() { Stop(); }
+FrameLoop::~FrameLoop() {
+    Stop();
+}
 
 FrameLoop& FrameLoop::GetInstance() {
     static FrameLoop instance;
@@ -185,9 +187,13 @@ void FrameLoop::Stop() {
     }
 }
 
-bool FrameLoop::IsRunning() const { return !m_state->timer.isNull(); }
+bool FrameLoop::IsRunning() const {
+    return !m_state->timer.isNull();
+}
 
-void FrameLoop::Advance(double deltaSeconds) { m_state->Frame(ToNanoseconds(deltaSeconds)); }
+void FrameLoop::Advance(double deltaSeconds) {
+    m_state->Frame(ToNanoseconds(deltaSeconds));
+}
 
 void FrameLoop::StepFrames(int frames, double deltaSeconds) {
     for (int i = 0; i < frames; ++i) {
@@ -195,11 +201,17 @@ void FrameLoop::StepFrames(int frames, double deltaSeconds) {
     }
 }
 
-double FrameLoop::Time() const { return static_cast<double>(m_state->timeNs) / 1e9; }
+double FrameLoop::Time() const {
+    return static_cast<double>(m_state->timeNs) / 1e9;
+}
 
-double FrameLoop::DeltaTime() const { return static_cast<double>(m_state->deltaNs) / 1e9; }
+double FrameLoop::DeltaTime() const {
+    return static_cast<double>(m_state->deltaNs) / 1e9;
+}
 
-std::int64_t FrameLoop::FrameCount() const { return m_state->frameCount; }
+std::int64_t FrameLoop::FrameCount() const {
+    return m_state->frameCount;
+}
 
 Subscription FrameLoop::OnFrame(std::function<void()> callback) {
     return m_state->Add(m_state->frameCallbacks, std::move(callback), m_state);

@@ -31,8 +31,7 @@ std::string MemoryCredentialStore::Get(std::string_view key) const {
     return found != m_session.end() ? found->second : std::string();
 }
 
-CredentialStore::Result MemoryCredentialStore::Set(std::string_view key,
-                                                   std::string_view secret) {
+CredentialStore::Result MemoryCredentialStore::Set(std::string_view key, std::string_view secret) {
     std::lock_guard lock(m_mutex);
     m_session.insert_or_assign(std::string(key), std::string(secret));
     if (!m_reachable) {

@@ -48,9 +48,7 @@ struct ObservableBool::State {
 
     explicit State(bool initial) : value(initial) {}
 
-    bool DispatchingHere() const {
-        return dispatching && dispatcher == std::this_thread::get_id();
-    }
+    bool DispatchingHere() const { return dispatching && dispatcher == std::this_thread::get_id(); }
 
     // Called with the lock held; returns with it held.
     void Dispatch(std::unique_lock<std::mutex>& lock) {

@@ -5,15 +5,15 @@
 #include "jovanta/wire/AppIdentity.h"
 #include "jovanta/wire/Uuid.h"
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QScreen>
-#include <algorithm>
-#include <cstring>
-#include <map>
 
 namespace Jovanta::Platform {
 
@@ -54,8 +54,8 @@ std::map<QString, std::vector<std::string>> ReadGateways(const QString& routeTab
     file.readLine(); // column titles
     while (!file.atEnd()) {
         const QStringList fields =
-            QString::fromUtf8(file.readLine()).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                     Qt::SkipEmptyParts);
+            QString::fromUtf8(file.readLine())
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (fields.size() < 4) {
             continue;
         }
@@ -106,7 +106,9 @@ SystemDeviceFacts::SystemDeviceFacts(PreferenceStore& preferences, Sources sourc
     }
 }
 
-std::string SystemDeviceFacts::DeviceUniqueId() const { return m_deviceId; }
+std::string SystemDeviceFacts::DeviceUniqueId() const {
+    return m_deviceId;
+}
 
 std::string SystemDeviceFacts::PlatformName() const {
     return std::string(Server::AppIdentity::PlatformName());
@@ -151,7 +153,9 @@ std::optional<float> SystemDeviceFacts::BatteryLevel() const {
     return std::nullopt;
 }
 
-QDateTime SystemDeviceFacts::LocalTime() const { return QDateTime::currentDateTime(); }
+QDateTime SystemDeviceFacts::LocalTime() const {
+    return QDateTime::currentDateTime();
+}
 
 std::vector<NetworkInterfaceInfo> SystemDeviceFacts::NetworkInterfaces() const {
     auto gateways = ReadGateways(m_sources.routeTable);
@@ -161,10 +165,10 @@ std::vector<NetworkInterfaceInfo> SystemDeviceFacts::NetworkInterfaces() const {
         info.name = Detail::ToStdString(system.name());
         info.type = TypeOf(system.type());
         const auto flags = system.flags();
-        info.status = flags.testFlag(QNetworkInterface::IsUp) &&
-                              flags.testFlag(QNetworkInterface::IsRunning)
-                          ? NetworkInterfaceStatus::Up
-                          : NetworkInterfaceStatus::Down;
+        info.status =
+            flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+                ? NetworkInterfaceStatus::Up
+                : NetworkInterfaceStatus::Down;
         if (const auto found = gateways.find(system.name()); found != gateways.end()) {
             info.gateways = std::move(found->second);
         }

@@ -61,7 +61,9 @@ void TimedStep::promise_type::ResumeAfter(double seconds) {
     m_loop->RunAfter(seconds, Resumer(m_control));
 }
 
-void TimedStep::promise_type::ResumeNextFrame() { m_loop->RunNextFrame(Resumer(m_control)); }
+void TimedStep::promise_type::ResumeNextFrame() {
+    m_loop->RunNextFrame(Resumer(m_control));
+}
 
 void TimedStep::promise_type::ResumeWhen(std::function<bool()> ready) {
     m_loop->RunNextFrame(ConditionPoll{

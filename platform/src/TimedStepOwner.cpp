@@ -8,12 +8,13 @@ namespace Jovanta::Platform {
 
 TimedStepOwner::TimedStepOwner(FrameLoop& loop) : m_loop(loop) {}
 
-TimedStepOwner::~TimedStepOwner() { CancelAll(); }
+TimedStepOwner::~TimedStepOwner() {
+    CancelAll();
+}
 
 TimedStepId TimedStepOwner::Start(TimedStep step) {
     const TimedStepId id = m_nextId++;
-    auto control =
-        std::make_shared<Detail::TimedStepControl>(std::exchange(step.m_handle, {}));
+    auto control = std::make_shared<Detail::TimedStepControl>(std::exchange(step.m_handle, {}));
     control->owner = this;
     control->id = id;
     auto& promise = control->handle.promise();
@@ -48,10 +49,16 @@ void TimedStepOwner::CancelAll() {
     }
 }
 
-bool TimedStepOwner::IsRunning(TimedStepId id) const { return m_steps.contains(id); }
+bool TimedStepOwner::IsRunning(TimedStepId id) const {
+    return m_steps.contains(id);
+}
 
-std::size_t TimedStepOwner::RunningCount() const { return m_steps.size(); }
+std::size_t TimedStepOwner::RunningCount() const {
+    return m_steps.size();
+}
 
-void TimedStepOwner::Finished(TimedStepId id) { Cancel(id); }
+void TimedStepOwner::Finished(TimedStepId id) {
+    Cancel(id);
+}
 
 } // namespace Jovanta::Platform
