@@ -70,6 +70,29 @@ GuestList AllOf(const Ref<Party>& party) {
     return guests;
 }
 
+// A sorted set of ids, built once per query so that filtering a party of n guests against m
+// controllers costs n log m rather than n times m.
+class IdSet {
+public:
+    void Add(int id) { m_ids.push_back(id); }
+    void Seal() { std::sort(m_ids.begin(), m_ids.end()); }
+    bool Contains(int id) const { return std::binary_search(m_ids.begin(), m_ids.end(), id); }
+
+private:
+    std::vector<int> m_ids;
+};
+
+IdSet GuestsWithController(const ModelState& state) {
+    IdSet guestIds;
+    for (const Controller& controller : *state.controllers) {
+        if (controller.partyId == state.partyId) {
+            guestIds.Add(controller.guestId);
+        }
+    }
+    guestIds.Seal();
+    return guestIds;
+}
+
 bool HasAnyController(const ModelState& state, int guestId) {
     const auto& controllers = *state.controllers;
     return std::any_of(controllers.begin(), controllers.end(),
@@ -122,9 +145,10 @@ Ref<Controller> FindControllerByGuestId(const ModelState& state, int guestId) {
 
 GuestList FilterByController(const ModelState& state, const GuestList& guests,
                              bool controllerExist) {
+    const auto attending = GuestsWithController(state);
     GuestList kept;
     for (const auto& guest : guests) {
-        if ((FindControllerByGuestId(state, guest->guestId) != nullptr) == controllerExist) {
+        if (attending.Contains(guest->guestId) == controllerExist) {
             kept.push_back(guest);
         }
     }
@@ -139,10 +163,10 @@ GuestList CurrentGuests(const ModelState& state) {
 }
 
 GuestList TeamGuests(const ModelState& state) {
+    const auto attending = GuestsWithController(state);
     GuestList kept;
     for (auto& guest : CurrentGuests(state)) {
-        if (guest->team != TeamColor::NO_ENTRY &&
-            FindControllerByGuestId(state, guest->guestId) != nullptr) {
+        if (guest->team != TeamColor::NO_ENTRY && attending.Contains(guest->guestId)) {
             kept.push_back(std::move(guest));
         }
     }
