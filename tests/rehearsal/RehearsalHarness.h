@@ -9,6 +9,7 @@
 #include "jovanta/wire/WireRecords.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
