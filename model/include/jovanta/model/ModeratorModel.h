@@ -94,6 +94,8 @@ public:
     ModeratorModel(Utility::Server::JovantaModerator& moderator, Platform::PreferenceStore& prefs,
                    Platform::CredentialStore& credentials, Platform::DeviceFacts& device,
                    ApplicationDefines defines);
+    /// Waits for a notification handler or refresh completion that is running; later ones find
+    /// no model and do nothing.
     ~ModeratorModel();
     ModeratorModel(const ModeratorModel&) = delete;
     ModeratorModel& operator=(const ModeratorModel&) = delete;
@@ -321,7 +323,9 @@ public:
     /// its point, kind and last-question mark; nothing is sent without contents or question.
     std::optional<std::string> ChangeFeaturedGuest(int featuredGuestId);
     /// Sets the team of the first guest with `guestId` in the model's copy of the current party.
-    /// Nothing is sent; `EditParty()` sends the result.
+    /// Nothing is sent; `EditParty()` sends the result. Changes are applied when the party is
+    /// next read, so a run of them copies the party once; a party list that arrives before that
+    /// read receives them too (the moderator's changes are not lost to a concurrent list).
     void ChangeGuestTeam(int guestId, Server::Enum::TeamColor teamColor);
 
     // ---- Notification handlers ------------------------------------------------------------
