@@ -8,8 +8,6 @@
 namespace Jovanta::Rehearsal::Testing {
 namespace {
 
-using MT = Enum::MessageType;
-
 TEST(Login, Moderator_RightPassword_AnswersThenPushesTheStore) {
     auto server = startServer();
     ASSERT_TRUE(server);

@@ -197,4 +197,102 @@ inline HttpAnswer httpCall(const QString& url, const std::optional<QByteArray>& 
     return answer;
 }
 
+using MT = Enum::MessageType;
+using Op = Enum::ContentsOperationType;
+using Type = Enum::ContentsType;
+using Status = Enum::ContentsStatus;
+
+constexpr int kPartyId = 1;
+
+inline DataType::MngContentsRequest command(Type type, Op operation, int progress = -1) {
+    DataType::MngContentsRequest request;
+    request.partyId = kPartyId;
+    request.type = type;
+    request.operation = operation;
+    request.progress = progress;
+    request.guestId = -1;
+    request.rewardNo = -1;
+    return request;
+}
+
+/// Follows the contents state of the party as the moderator sees it.
+class Walk {
+public:
+    explicit Walk(Client& client) : m_client(client), m_cursor(client.received().size()) {}
+
+    /// What to do when the screen waits at a code: true when the hook moved the content on.
+    using Hook = std::function<bool(int code)>;
+
+    /// Starts a content and presses next at every wait until the content is done.
+    std::string run(Type type, const Hook& hook = {}, int startProgress = 0) {
+        m_client.send(command(type, Op::START, startProgress));
+        while (true) {
+            const auto state = nextState();
+            if (!state) {
+                ADD_FAILURE() << "no contents state within the limit; seen: " << text();
+                return text();
+            }
+            if (state->status == Status::DONE) {
+                return text();
+            }
+            if (state->status == Status::WAIT_MODERATOR && !(hook && hook(state->progress))) {
+                m_client.send(command(Type::NOT_CHANGE, Op::NEXT));
+            }
+        }
+    }
+
+    /// The next change of status or code, recorded as a step.
+    std::optional<DataType::Contents> nextState() {
+        std::optional<DataType::Contents> found;
+        waitUntil([this, &found] {
+            const auto& received = m_client.received();
+            while (m_cursor < received.size()) {
+                const auto& message = received[m_cursor++];
+                if (message.type != MT::CONTENTS_INFO) {
+                    continue;
+                }
+                auto decoded = DataType::Decode<DataType::RecieveContentsInfo>(message.text);
+                if (!decoded.ok() || decoded.value().contents.partyId != kPartyId) {
+                    continue;
+                }
+                const auto& contents = decoded.value().contents;
+                if (contents.progress == m_progress && contents.status == m_status) {
+                    continue;
+                }
+                record(contents);
+                found = contents;
+                return true;
+            }
+            return false;
+        });
+        return found;
+    }
+
+    /// Codes in order; "*" marks a step the screen went on from without waiting.
+    std::string text() const {
+        std::string out;
+        for (const auto& [code, waited] : m_steps) {
+            out += (out.empty() ? "" : " ") + std::to_string(code) + (waited ? "" : "*");
+        }
+        return out;
+    }
+
+private:
+    void record(const DataType::Contents& contents) {
+        if (contents.status == Status::STARTED) {
+            m_steps.emplace_back(contents.progress, false);
+        } else if (contents.status == Status::WAIT_MODERATOR && !m_steps.empty()) {
+            m_steps.back().second = true;
+        }
+        m_progress = contents.progress;
+        m_status = contents.status;
+    }
+
+    Client& m_client;
+    std::size_t m_cursor;
+    int m_progress = -1;
+    Status m_status = Status::INIT;
+    std::vector<std::pair<int, bool>> m_steps;
+};
+
 } // namespace Jovanta::Rehearsal::Testing
