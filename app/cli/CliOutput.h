@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+#include <string>
+#include <string_view>
+
+namespace Jovanta::Cli {
+
+/// One JSON object per line on stdout; safe from any thread.
+class CliOutput {
+public:
+    static void Line(const QJsonObject& object);
+    /// A line whose "data" member is an already encoded JSON text.
+    static void LineWithData(QJsonObject object, std::string_view dataJson);
+    static void Error(const QString& message);
+};
+
+} // namespace Jovanta::Cli

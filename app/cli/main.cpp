@@ -1,0 +1,181 @@
+// jovanta-cli: a command-line client of the connection library. Connects as the moderator,
+// prints every notification and connection event as one JSON object per line on stdout, and
+// reads commands from stdin ("operation {json arguments}"). Diagnostics go to stderr.
+
+#include "CliOutput.h"
+#include "jovanta/connection/JovantaModerator.h"
+#include "jovanta/connection/NetworkThread.h"
+#include "ModeratorCommands.h"
+
+#include <cstdio>
+#include <iostream>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Jovanta::Cli::CliOutput;
+using Jovanta::Utility::Server::ConnectionEvent;
+
+QString EventName(ConnectionEvent::Kind kind) {
+    switch (kind) {
+    case ConnectionEvent::Kind::Opened:
+        return "open";
+    case ConnectionEvent::Kind::Closed:
+        return "close";
+    case ConnectionEvent::Kind::Refused:
+        return "refused";
+    case ConnectionEvent::Kind::ReconnectPlanned:
+        return "reconnect-planned";
+    case ConnectionEvent::Kind::ReconnectAttempt:
+        return "reconnect-attempt";
+    case ConnectionEvent::Kind::ReconnectFailed:
+        return "reconnect-failed";
+    case ConnectionEvent::Kind::Error:
+        return "connection-error";
+    }
+    return "unknown";
+}
+
+QString WithSlash(QString base) {
+    return base.endsWith('/') ? base : base + '/';
+}
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "jovanta-cli: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("jovanta-cli");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Connects to the service as the moderator; notifications and connection events are printed "
+        "as JSON lines, commands are read from stdin as \"operation {json arguments}\".\n"
+        "The password is read from a file or an environment variable, never from the command "
+        "line.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("role", "The role to play: moderator.");
+    const QCommandLineOption server(
+        "server", "WebSocket server HOST:PORT (port ending in 443: wss).", "host:port");
+    const QCommandLineOption store("store", "Store code.", "code");
+    const QCommandLineOption passwordEnv("password-env",
+                                         "Environment variable holding the password "
+                                         "(default JOVANTA_PASSWORD).",
+                                         "name", "JOVANTA_PASSWORD");
+    const QCommandLineOption passwordFile("password-file", "File whose first line is the password.",
+                                          "path");
+    const QCommandLineOption forceLogin("force-login", "Log out another device holding the login.");
+    const QCommandLineOption wsBase("ws-base", "WebSocket base address, overriding --server.",
+                                    "url");
+    const QCommandLineOption apiBase("api-base", "HTTP API base address.", "url");
+    const QCommandLineOption imageBase("image-base", "Image host base address.", "url");
+    const QCommandLineOption caFile("ca-file", "Extra trusted certificate authorities (PEM).",
+                                    "path");
+    const QCommandLineOption deviceId("device-id", "Device id sent as d.", "id", "jovanta-cli");
+    const QCommandLineOption localIp("ip", "Local address sent as ip.", "address");
+    parser.addOptions({server, store, passwordEnv, passwordFile, forceLogin, wsBase, apiBase,
+                       imageBase, caFile, deviceId, localIp});
+    parser.process(app);
+
+    if (parser.positionalArguments() != QStringList{"moderator"}) {
+        return Fail("the only role is \"moderator\" (see --help)");
+    }
+    if (!parser.isSet(store) || (!parser.isSet(server) && !parser.isSet(wsBase))) {
+        return Fail("--store and --server (or --ws-base) are required");
+    }
+
+    std::string password;
+    if (parser.isSet(passwordFile)) {
+        QFile file(parser.value(passwordFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return Fail("cannot read the password file");
+        }
+        password = QString::fromUtf8(file.readLine()).trimmed().toStdString();
+    } else {
+        password = qEnvironmentVariable(qPrintable(parser.value(passwordEnv))).toStdString();
+    }
+    if (password.empty()) {
+        return Fail("no password: set " + parser.value(passwordEnv) + " or give --password-file");
+    }
+
+    Jovanta::Utility::Server::ConnectionSettings settings;
+    if (parser.isSet(apiBase)) {
+        settings.apiServer = WithSlash(parser.value(apiBase)).toStdString();
+    }
+    if (parser.isSet(imageBase)) {
+        settings.imgServer = parser.value(imageBase).toStdString();
+    }
+    if (parser.isSet(caFile)) {
+        QFile file(parser.value(caFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return Fail("cannot read the certificate file");
+        }
+        settings.extraCaCertificatesPem = file.readAll().toStdString();
+    }
+    if (parser.isSet(wsBase)) {
+        settings.wsServer = WithSlash(parser.value(wsBase)).toStdString();
+    }
+
+    Jovanta::Utility::Server::NetworkThread network;
+    Jovanta::Utility::Server::JovantaModerator client(
+        network, settings,
+        Jovanta::Utility::Server::DeviceInfo::Fixed(parser.value(deviceId).toStdString(),
+                                                    parser.value(localIp).toStdString()));
+    if (parser.isSet(server) && !parser.isSet(wsBase)) {
+        client.changeServer(parser.value(server).toStdString());
+    }
+    client.setConnectionEventHandler([](const ConnectionEvent& event) {
+        QJsonObject line{{"event", EventName(event.kind)}};
+        if (event.closeCode != 0) {
+            line["code"] = event.closeCode;
+        }
+        if (event.kind == ConnectionEvent::Kind::ReconnectAttempt ||
+            event.kind == ConnectionEvent::Kind::ReconnectFailed) {
+            line["failedAttempts"] = event.attempt;
+        }
+        if (!event.flag.empty()) {
+            line["flag"] = QString::fromStdString(event.flag);
+        }
+        if (!event.text.empty()) {
+            line["text"] = QString::fromStdString(event.text);
+        }
+        CliOutput::Line(line);
+    });
+
+    Jovanta::Cli::ModeratorCommands commands(client);
+    commands.PrintNotifications();
+    const std::string rid = client.open(1, parser.value(store).toStdString(), nullptr, password,
+                                        parser.isSet(forceLogin) ? "true" : "false");
+    CliOutput::Line({{"event", "login"}, {"rid", QString::fromStdString(rid)}});
+
+    auto finish = [&app, &client] {
+        client.Close();
+        // Leave the close frame time to go out before the connection is torn down.
+        QTimer::singleShot(300, &app, &QCoreApplication::quit);
+    };
+    std::thread reader([&app, &commands, finish] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            const QString text = QString::fromStdString(line);
+            bool more = true;
+            QMetaObject::invokeMethod(
+                &app, [&commands, text, &more] { more = commands.Run(text); },
+                Qt::BlockingQueuedConnection);
+            if (!more) {
+                break;
+            }
+        }
+        QMetaObject::invokeMethod(&app, finish, Qt::QueuedConnection);
+    });
+    reader.detach();
+    return app.exec();
+}
