@@ -48,7 +48,7 @@ Controls.AbstractButton {
             visible: control.showLabel
             text: control.text
             font: control.font
-            color: control.enabled ? control.labelColor : Theme.onDisabled
+            color: control.enabled ? control.labelColor : Theme.textDisabled
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -8,7 +8,7 @@ Item {
     Image {
         objectName: "rotationBar"
         anchors.fill: parent
-        source: "../Images/Misc/loading_bar.svg"
+        source: "qrc:/jovanta/Images/Misc/loading_bar.svg"
         sourceSize.width: width
         sourceSize.height: height
     }

@@ -14,13 +14,13 @@ QtObject {
     readonly property color outline: "#4a3d5e"
     readonly property color accent: "#f0bd4f"
     readonly property color accentDeep: "#c98b1e"
-    readonly property color onAccent: "#1c1206"
+    readonly property color textOnAccent: "#1c1206"
     readonly property color text: "#f7f1e3"
     readonly property color textMuted: "#b9aecb"
     readonly property color danger: "#ff7a6b"
     readonly property color success: "#6fd39a"
     readonly property color disabled: "#3b3547"
-    readonly property color onDisabled: "#7d7590"
+    readonly property color textDisabled: "#7d7590"
     readonly property color scrim: "#c80b0812"
 
     // Radii.

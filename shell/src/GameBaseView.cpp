@@ -346,10 +346,14 @@ void GameBaseView::CheckVideoReceive(bool tolerateWaitingScreen) {
     }
     const QImage current = videoPlayer != nullptr ? videoPlayer->CurrentFrame() : QImage();
     countTime += Loop().DeltaTime();
+    // The first fingerprint stands alone: a second one of the same frame would always match it
+    // and restart a moving picture three seconds after every screen opens.
+    bool tookFirstFingerprint = false;
     if (countTime >= videoCheckInterval && firstCount) {
         rawImageTexture = current;
         if (!rawImageTexture.isNull()) {
             TakeFingerprint();
+            tookFirstFingerprint = true;
         }
         firstCount = false;
     }
@@ -358,7 +362,7 @@ void GameBaseView::CheckVideoReceive(bool tolerateWaitingScreen) {
     }
     if (!videoReceiveError) {
         rawImageTexture = current;
-        if (!rawImageTexture.isNull()) {
+        if (!rawImageTexture.isNull() && !tookFirstFingerprint) {
             rawImageTexture2D = QImage();
             TakeFingerprint();
             if (textureStrings.size() > 2) {

@@ -90,13 +90,14 @@ void GameViewManager::StateMove(ViewTitle stateName, const std::any& additionDat
 }
 
 GameBaseView* GameViewManager::InstanceView(ViewTitle title, bool addView) {
-    if (!addView) {
-        ViewDelete();
-    }
+    // A title without a presenter leaves the current screens in place rather than none at all.
     const auto factory = m_factories.find(title);
     if (factory == m_factories.end()) {
         qCWarning(Internal::lcShell) << "no presenter registered for" << TemplatePath(title);
         return nullptr;
+    }
+    if (!addView) {
+        ViewDelete();
     }
     Platform::UiElement root = m_services.templates.Instantiate(TemplatePath(title), m_stage);
     if (!Platform::UiTemplates::IsCanvas(root)) {

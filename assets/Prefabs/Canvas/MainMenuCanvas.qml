@@ -40,7 +40,7 @@ ScreenCanvas {
                 height: 104
                 text: "Quit"
                 showLabel: false
-                glyph: "../../Images/Misc/quit.svg"
+                glyph: "qrc:/jovanta/Images/Misc/quit.svg"
             }
         }
 
@@ -233,7 +233,7 @@ ScreenCanvas {
                         width: 400
                         text: "スタート"
                         tint: Theme.accent
-                        labelColor: Theme.onAccent
+                        labelColor: Theme.textOnAccent
                         font.pixelSize: Theme.title
                     }
                 }

@@ -59,7 +59,7 @@ ScreenCanvas {
                 height: Theme.touchHeight
                 text: "PasswordEye"
                 showLabel: false
-                source: "../../Images/Misc/eye_off.svg"
+                source: "qrc:/jovanta/Images/Misc/eye_off.svg"
             }
         }
 
@@ -77,9 +77,9 @@ ScreenCanvas {
             width: parent.width
             height: 150
             text: "ログイン"
-            labelColor: Theme.onAccent
+            labelColor: Theme.textOnAccent
             font.pixelSize: Theme.title
-            source: "../../Images/Button/texture_button_important_disabled.svg"
+            source: "qrc:/jovanta/Images/Button/texture_button_important_disabled.svg"
         }
     }
 
@@ -92,6 +92,6 @@ ScreenCanvas {
         height: Theme.touchHeight
         text: "Quit"
         showLabel: false
-        glyph: "../../Images/Misc/quit.svg"
+        glyph: "qrc:/jovanta/Images/Misc/quit.svg"
     }
 }

@@ -50,7 +50,7 @@ ModalScrim {
                 width: 400
                 text: "再開する"
                 tint: Theme.accent
-                labelColor: Theme.onAccent
+                labelColor: Theme.textOnAccent
             }
         }
     }

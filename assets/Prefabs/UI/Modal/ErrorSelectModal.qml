@@ -34,7 +34,7 @@ ModalScrim {
                 width: 400
                 text: "はい"
                 tint: Theme.accent
-                labelColor: Theme.onAccent
+                labelColor: Theme.textOnAccent
             }
         }
     }
