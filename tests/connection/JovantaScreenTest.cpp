@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         c.client->changeServer(server.hostPort().toStdString());
         rid = c.client->open(1, "S1", nullptr, "p@ss w");
-        ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
+        ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive() && server.current() != nullptr; }));
     }
 
     template <class Request> static SentCheck Screen(int act, Request expected) {
