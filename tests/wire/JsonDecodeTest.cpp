@@ -134,6 +134,32 @@ TEST(DecodeLenient, TextInsideALargerBuffer_Decode_ReadsOnlyTheGivenRange) {
     EXPECT_EQ(error.code, "E1");
 }
 
+TEST(DecodeStrings, EscapeAtEveryPositionAndLength_Decode_UnescapedExactly) {
+    // Plain texts are copied as they stand and escaped ones unescaped; the check for a
+    // backslash works eight bytes at a time, so every length and position around a word
+    // boundary is tried.
+    for (std::size_t length = 0; length <= 19; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string written(length, 'a');
+            std::string expected(length, 'a');
+            if (at < length) {
+                written.replace(at, 1, "\\n");
+                expected[at] = '\n';
+            }
+            const auto error = DecodeOk<Error>(R"({"code":")" + written + R"(","display":"d"})");
+            EXPECT_EQ(error.code, expected) << "length " << length << " escape at " << at;
+            EXPECT_EQ(error.display, "d");
+        }
+    }
+}
+
+TEST(DecodeStrings, WhiteSpaceAroundTokensAndEscapedQuotes_Decode_SameRecord) {
+    const auto error = DecodeOk<Error>(
+        "{ \"code\" :\t\"a\\\"b\\\\\" \r\n, \"display\" : \"新郎 \\u65b0\\u5a66\" }\n");
+    EXPECT_EQ(error.code, "a\"b\\");
+    EXPECT_EQ(error.display, "新郎 新婦");
+}
+
 struct NumberCase {
     std::string_view text;
     bool ok;

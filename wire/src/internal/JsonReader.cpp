@@ -242,10 +242,10 @@ bool Reader::Skip(od::value& value, int depth) {
         }
         std::size_t index = 0;
         for (auto result : array) {
-            od::value element;
-            if (const auto error = std::move(result).get(element)) {
+            if (const auto error = result.error()) {
                 return Malformed(error);
             }
+            od::value& element = result.value_unsafe();
             if (!Skip(element, depth + 1)) {
                 AddIndex(index);
                 return false;
@@ -263,10 +263,10 @@ bool Reader::Skip(od::value& value, int depth) {
             return Malformed(error);
         }
         for (auto result : object) {
-            od::field field;
-            if (const auto error = std::move(result).get(field)) {
+            if (const auto error = result.error()) {
                 return Malformed(error);
             }
+            od::field& field = result.value_unsafe();
             std::string_view key;
             if (!Key(field, key)) {
                 return false;

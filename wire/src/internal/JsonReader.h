@@ -10,6 +10,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <simdjson.h>
 #include <string>
 #include <string_view>
@@ -62,54 +63,31 @@ private:
 
 template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int depth);
 
-template <Record T> bool ReadFields(od::object& object, T& out, Reader& reader, int depth) {
-    if (depth > kMaxDepth) {
-        return reader.TooDeep();
-    }
-    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
-    static_assert(kCount <= 64, "the duplicate-key mask holds 64 members");
-    std::uint64_t seen = 0;
-    std::size_t expected = 0;
-    for (auto result : object) {
-        od::field field;
-        if (const auto error = std::move(result).get(field)) {
-            return reader.Malformed(error);
+/// Scalars are read at every field; keeping them out of line costs more than the code they add.
+#define JOVANTA_WIRE_INLINE [[gnu::always_inline]] inline
+
+/// Eight bytes at a time; reading past the end of a short text stays inside the padding.
+JOVANTA_WIRE_INLINE bool HasBackslash(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    constexpr std::uint64_t kBackslashes = kOnes * static_cast<unsigned char>('\\');
+    for (std::size_t at = 0; at < text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::size_t left = text.size() - at;
+        const std::uint64_t x = word ^ kBackslashes;
+        std::uint64_t zeroBytes = (x - kOnes) & ~x & kHighs;
+        if (left < 8) {
+            zeroBytes &= (std::uint64_t{1} << (8 * left)) - 1; // little-endian: low bytes first
         }
-        std::string_view key;
-        if (!reader.Key(field, key)) {
-            return false;
-        }
-        if constexpr (kCount > 0) {
-            if (const int index = FindMember<T>(key, expected); index >= 0) {
-                expected = static_cast<std::size_t>(index) + 1;
-                const bool ok = boost::mp11::mp_with_index<kCount>(
-                    static_cast<std::size_t>(index), [&](auto i) {
-                        using D = boost::mp11::mp_at_c<Members<T>, decltype(i)::value>;
-                        auto& member = out.*D::pointer;
-                        constexpr std::uint64_t kBit = std::uint64_t{1} << decltype(i)::value;
-                        if (seen & kBit) {
-                            // A repeated key replaces the earlier value as a whole.
-                            member = std::remove_reference_t<decltype(member)>{};
-                        }
-                        seen |= kBit;
-                        return ReadValue(field.value(), member, reader, depth);
-                    });
-                if (!ok) {
-                    reader.AddField(key);
-                    return false;
-                }
-                continue;
-            }
-        }
-        if (!reader.Skip(field.value(), depth)) {
-            reader.AddField(key);
-            return false;
+        if (zeroBytes != 0) {
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
-template <class I> bool ReadInteger(od::value& value, I& out, Reader& reader) {
+template <class I> JOVANTA_WIRE_INLINE bool ReadInteger(od::value& value, I& out, Reader& reader) {
     constexpr Expected kExpected = sizeof(I) == 8 ? Expected::Int64 : Expected::Int32;
     std::int64_t number = 0;
     if (const auto error = value.get_int64().get(number)) {
@@ -124,7 +102,7 @@ template <class I> bool ReadInteger(od::value& value, I& out, Reader& reader) {
     return true;
 }
 
-template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int depth) {
+template <class T> JOVANTA_WIRE_INLINE bool ReadScalar(od::value& value, T& out, Reader& reader) {
     if constexpr (std::is_same_v<T, bool>) {
         bool flag = false;
         if (const auto error = value.get_bool().get(flag)) {
@@ -144,13 +122,137 @@ template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int 
         }
         out = static_cast<T>(number);
         return true;
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else {
+        // The token runs from the opening quote to the next structural character, so its end
+        // is known without scanning. Without a backslash the text needs no unescaping and is
+        // copied straight into the record; the parser steps over the unread value.
+        const std::string_view raw = value.raw_json_token();
+        if (!raw.empty() && raw.front() == '"') {
+            std::size_t end = raw.size();
+            while (end > 1 && raw[end - 1] != '"') {
+                --end; // white space after the closing quote
+            }
+            if (end >= 2) {
+                const std::string_view text = raw.substr(1, end - 2);
+                if (!HasBackslash(text)) {
+                    out.assign(text.data(), text.size());
+                    return true;
+                }
+            }
+        }
         std::string_view text;
         if (const auto error = value.get_string().get(text)) {
             return reader.NullOrFail(value, error, Expected::String);
         }
-        out.assign(text);
+        out.assign(text.data(), text.size());
         return true;
+    }
+}
+
+template <class T>
+concept Scalar = std::is_same_v<T, bool> || std::is_same_v<T, float> || Int32<T> ||
+    std::is_same_v<T, std::int64_t> || Enum::CodeTable<T> || std::is_same_v<T, std::string>;
+
+/// Reads the value of member I of T. A repeated key replaces the earlier value as a whole.
+template <Record T, std::size_t I>
+JOVANTA_WIRE_INLINE bool ReadMember(od::value& value, T& out, std::uint64_t& seen, Reader& reader,
+                                    int depth) {
+    using D = boost::mp11::mp_at_c<Members<T>, I>;
+    auto& member = out.*D::pointer;
+    constexpr std::uint64_t kBit = std::uint64_t{1} << I;
+    if (seen & kBit) {
+        member = std::remove_reference_t<decltype(member)>{};
+    }
+    seen |= kBit;
+    bool ok = false;
+    if constexpr (Scalar<std::remove_reference_t<decltype(member)>>) {
+        ok = ReadScalar(value, member, reader);
+    } else {
+        ok = ReadValue(value, member, reader, depth);
+    }
+    if (!ok) [[unlikely]] {
+        reader.AddField(kKeys<T>[I]);
+        return false;
+    }
+    return true;
+}
+
+enum class FieldOutcome { Read, Failed, NotExpected };
+
+/// The fast path: senders write keys in declaration order, so the raw key is first compared with
+/// the name of the member after the previous one, at a length known at compile time. The
+/// padding after the text makes reading a few bytes past a short key safe.
+template <Record T>
+FieldOutcome ReadExpected(std::size_t expected, const char* rawKey, od::value& value, T& out,
+                          std::uint64_t& seen, Reader& reader, int depth) {
+    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
+    return boost::mp11::mp_with_index<kCount>(expected, [&](auto i) {
+        constexpr std::string_view kName = kKeys<T>[decltype(i)::value];
+        static_assert(kName.size() < simdjson::SIMDJSON_PADDING);
+        if (std::memcmp(rawKey, kName.data(), kName.size()) != 0 || rawKey[kName.size()] != '"') {
+            return FieldOutcome::NotExpected;
+        }
+        return ReadMember<T, decltype(i)::value>(value, out, seen, reader, depth)
+                   ? FieldOutcome::Read
+                   : FieldOutcome::Failed;
+    });
+}
+
+template <Record T> bool ReadFields(od::object& object, T& out, Reader& reader, int depth) {
+    if (depth > kMaxDepth) {
+        return reader.TooDeep();
+    }
+    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
+    static_assert(kCount <= 64, "the duplicate-key mask holds 64 members");
+    std::uint64_t seen = 0;
+    std::size_t expected = 0;
+    for (auto result : object) {
+        // Used in place: copying the field out of its result costs a stalled load per key.
+        if (const auto error = result.error()) {
+            return reader.Malformed(error);
+        }
+        od::field& field = result.value_unsafe();
+        if constexpr (kCount > 0) {
+            if (expected < kCount) {
+                const FieldOutcome outcome = ReadExpected(expected, field.key().raw(),
+                                                          field.value(), out, seen, reader, depth);
+                if (outcome == FieldOutcome::Failed) {
+                    return false;
+                }
+                if (outcome == FieldOutcome::Read) {
+                    ++expected;
+                    continue;
+                }
+            }
+        }
+        std::string_view key;
+        if (!reader.Key(field, key)) {
+            return false;
+        }
+        if constexpr (kCount > 0) {
+            if (const int index = FindMember<T>(key); index >= 0) {
+                expected = static_cast<std::size_t>(index) + 1;
+                if (!boost::mp11::mp_with_index<kCount>(
+                        static_cast<std::size_t>(index), [&](auto i) {
+                            return ReadMember<T, decltype(i)::value>(field.value(), out, seen,
+                                                                     reader, depth);
+                        })) {
+                    return false;
+                }
+                continue;
+            }
+        }
+        if (!reader.Skip(field.value(), depth)) {
+            reader.AddField(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int depth) {
+    if constexpr (Scalar<T>) {
+        return ReadScalar(value, out, reader);
     } else if constexpr (Vector<T>) {
         od::array array;
         if (const auto error = value.get_array().get(array)) {
@@ -162,10 +264,10 @@ template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int 
         out.clear();
         std::size_t index = 0;
         for (auto result : array) {
-            od::value element;
-            if (const auto error = std::move(result).get(element)) {
+            if (const auto error = result.error()) {
                 return reader.Malformed(error);
             }
+            od::value& element = result.value_unsafe();
             if (!ReadValue(element, out.emplace_back(), reader, depth + 1)) {
                 reader.AddIndex(index);
                 return false;

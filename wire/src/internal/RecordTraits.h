@@ -53,13 +53,9 @@ template <template <class...> class L, class... D> struct KeyNames<L<D...>> {
 
 template <class T> inline constexpr auto kKeys = KeyNames<Members<T>>::value;
 
-/// Index of the member named `key`, or -1. Senders write keys in declaration order, so the member
-/// after the previous one is tried first; the scan compares lengths before bytes.
-template <class T> inline int FindMember(std::string_view key, std::size_t expected) {
+/// Index of the member whose key is `key`, or -1; lengths are compared before bytes.
+template <class T> inline int FindMember(std::string_view key) {
     constexpr auto& keys = kKeys<T>;
-    if (expected < keys.size() && keys[expected] == key) {
-        return static_cast<int>(expected);
-    }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].size() == key.size() && keys[i] == key) {
             return static_cast<int>(i);

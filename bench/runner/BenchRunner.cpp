@@ -1,0 +1,246 @@
+// Runs every benchmark program of the build (listed in the manifest that bench/CMakeLists.txt
+// writes) and prints one table: the median time per message of every figure and the ratios the
+// programs declare. `--json` prints the same as one JSON object {figure or ratio name: value}.
+// Other `--benchmark_...` options go to every program (for example `--benchmark_filter=wire`).
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Ratio {
+    std::string name;
+    std::string numerator;
+    std::string denominator;
+    std::string bar; // ">=8", "<=2.5" or empty
+};
+
+struct Manifest {
+    std::vector<std::string> programs;
+    std::vector<Ratio> ratios;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::optional<Manifest> ReadManifest(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        return std::nullopt;
+    }
+    Manifest manifest;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) {
+            continue;
+        }
+        const std::string kind = line.substr(0, tab);
+        const std::string rest = line.substr(tab + 1);
+        if (kind == "program") {
+            manifest.programs.push_back(rest);
+        } else if (kind == "ratio") {
+            const auto parts = Split(rest, '|');
+            if (parts.size() == 3 || parts.size() == 4) {
+                manifest.ratios.push_back(
+                    {parts[0], parts[1], parts[2], parts.size() == 4 ? parts[3] : ""});
+            } else {
+                std::cerr << "bench runner: ignoring malformed ratio \"" << rest << "\"\n";
+            }
+        }
+    }
+    return manifest;
+}
+
+std::string ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+/// The program's standard output, or nothing when it could not run or failed.
+std::optional<std::string> Run(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string output;
+    char chunk[4096];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) {
+        output.append(chunk, n);
+    }
+    const int status = pclose(pipe);
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return output;
+}
+
+double NanosecondsPer(const std::string& unit) {
+    if (unit == "us") {
+        return 1e3;
+    }
+    if (unit == "ms") {
+        return 1e6;
+    }
+    if (unit == "s") {
+        return 1e9;
+    }
+    return 1.0;
+}
+
+/// Median figures of one program's Google Benchmark JSON report, in report order.
+bool CollectMedians(const std::string& report, std::vector<std::pair<std::string, double>>& out) {
+    const auto json = nlohmann::json::parse(report, nullptr, false);
+    if (json.is_discarded() || !json.contains("benchmarks")) {
+        return false;
+    }
+    bool ok = true;
+    for (const auto& run : json["benchmarks"]) {
+        if (run.value("error_occurred", false)) {
+            std::cerr << "bench runner: " << run.value("name", "?") << ": "
+                      << run.value("error_message", "failed") << "\n";
+            ok = false;
+            continue;
+        }
+        if (run.value("aggregate_name", "") != "median") {
+            continue;
+        }
+        out.emplace_back(run.value("run_name", run.value("name", "?")),
+                         run.value("real_time", 0.0) *
+                             NanosecondsPer(run.value("time_unit", "ns")));
+    }
+    return ok;
+}
+
+bool BarMet(const std::string& bar, double value) {
+    if (bar.size() < 3) {
+        return true;
+    }
+    const double limit = std::stod(bar.substr(2));
+    return bar.starts_with(">=") ? value >= limit : value <= limit;
+}
+
+void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
+                const std::vector<std::pair<Ratio, std::optional<double>>>& ratios) {
+    std::size_t width = 6;
+    for (const auto& [name, ns] : figures) {
+        width = std::max(width, name.size());
+    }
+    for (const auto& [ratio, value] : ratios) {
+        width = std::max(width, ratio.name.size());
+    }
+    std::printf("%-*s %16s\n", static_cast<int>(width), "Figure", "median ns");
+    for (const auto& [name, ns] : figures) {
+        std::printf("%-*s %16.1f\n", static_cast<int>(width), name.c_str(), ns);
+    }
+    if (ratios.empty()) {
+        return;
+    }
+    std::printf("\n%-*s %16s  %-8s\n", static_cast<int>(width), "Ratio", "value", "bar");
+    for (const auto& [ratio, value] : ratios) {
+        if (!value) {
+            std::printf("%-*s %16s  %-8s\n", static_cast<int>(width), ratio.name.c_str(), "n/a",
+                        ratio.bar.c_str());
+            continue;
+        }
+        const char* verdict =
+            ratio.bar.empty() ? "" : (BarMet(ratio.bar, *value) ? "met" : "MISSED");
+        std::printf("%-*s %16.2f  %-8s %s\n", static_cast<int>(width), ratio.name.c_str(), *value,
+                    ratio.bar.c_str(), verdict);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool json = false;
+    std::string options;
+    bool repetitionsGiven = false;
+    bool minTimeGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--json") {
+            json = true;
+        } else if (argument.starts_with("--benchmark_")) {
+            repetitionsGiven = repetitionsGiven || argument.starts_with("--benchmark_repetitions");
+            minTimeGiven = minTimeGiven || argument.starts_with("--benchmark_min_time");
+            options += " " + ShellQuote(argument);
+        } else {
+            std::cerr << "usage: jovanta-bench-runner [--json] [--benchmark_...]\n";
+            return 2;
+        }
+    }
+    if (!repetitionsGiven) {
+        options += " --benchmark_repetitions=5";
+    }
+    if (!minTimeGiven) {
+        options += " --benchmark_min_time=0.2";
+    }
+
+    const auto manifest = ReadManifest(JOVANTA_BENCH_MANIFEST);
+    if (!manifest) {
+        std::cerr << "bench runner: cannot read " << JOVANTA_BENCH_MANIFEST << "\n";
+        return 1;
+    }
+    bool allRan = true;
+    std::vector<std::pair<std::string, double>> figures;
+    for (const auto& program : manifest->programs) {
+        if (!json) {
+            std::cerr << "running " << program << "\n";
+        }
+        const auto report =
+            Run(ShellQuote(program) +
+                " --benchmark_format=json --benchmark_report_aggregates_only=true" + options);
+        if (!report || !CollectMedians(*report, figures)) {
+            std::cerr << "bench runner: " << program << " failed\n";
+            allRan = false;
+        }
+    }
+
+    std::map<std::string, double> byName(figures.begin(), figures.end());
+    std::vector<std::pair<Ratio, std::optional<double>>> ratios;
+    for (const auto& ratio : manifest->ratios) {
+        const auto a = byName.find(ratio.numerator);
+        const auto b = byName.find(ratio.denominator);
+        std::optional<double> value;
+        if (a != byName.end() && b != byName.end() && b->second > 0) {
+            value = a->second / b->second;
+        }
+        ratios.emplace_back(ratio, value);
+    }
+
+    if (json) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        for (const auto& [name, ns] : figures) {
+            out[name] = ns;
+        }
+        for (const auto& [ratio, value] : ratios) {
+            if (value) {
+                out[ratio.name] = *value;
+            }
+        }
+        std::cout << out.dump(2) << "\n";
+    } else {
+        PrintTable(figures, ratios);
+    }
+    return allRan ? 0 : 1;
+}
