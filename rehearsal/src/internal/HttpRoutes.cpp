@@ -57,46 +57,50 @@ void ServerCore::installHttpRoutes() {
             }
         });
     m_http->route("/<arg>", QHttpServerRequest::Method::Post,
-                  [this](const QString& call, const QHttpServerRequest& request) {
-                      return answerWith(m_apiFault, apiCall(call, request.body()));
+                  [this](const QString& call, QHttpServerResponder&& responder,
+                         const QHttpServerRequest& request) {
+                      answerWith(m_apiFault, std::move(responder), apiCall(call, request.body()));
                   });
     m_http->route("/<arg>/<arg>/<arg>", QHttpServerRequest::Method::Get,
                   [this](const QString& first, const QString& second, const QString& file,
-                         const QHttpServerRequest&) {
-                      return answerWith(m_pictureFault,
-                                        picture(QLatin1Char('/') + first + QLatin1Char('/') +
-                                                second + QLatin1Char('/') + file));
+                         QHttpServerResponder&& responder, const QHttpServerRequest&) {
+                      answerWith(m_pictureFault, std::move(responder),
+                                 picture(QLatin1Char('/') + first + QLatin1Char('/') + second +
+                                         QLatin1Char('/') + file));
                   });
 }
 
-QFuture<QHttpServerResponse> ServerCore::answerWith(const HostFault& fault,
-                                                    QHttpServerResponse response) {
-    auto promise = std::make_shared<QPromise<QHttpServerResponse>>();
-    auto future = promise->future();
-    promise->start();
+void ServerCore::answerWith(const HostFault& fault, QHttpServerResponder&& responder,
+                            QHttpServerResponse response) {
     switch (fault.mode) {
     case HostFault::Mode::None:
-        promise->addResult(std::move(response));
-        promise->finish();
-        break;
+        response.write(std::move(responder));
+        return;
     case HostFault::Mode::Error:
-        promise->addResult(QHttpServerResponse("text/plain", QByteArray("injected failure"),
-                                               Status::InternalServerError));
-        promise->finish();
-        break;
-    case HostFault::Mode::Stall: {
-        auto held = std::make_shared<QHttpServerResponse>(std::move(response));
-        QTimer::singleShot(fault.delayMs, this, [promise, held] {
-            promise->addResult(std::move(*held));
-            promise->finish();
-        });
-        break;
-    }
+        QHttpServerResponse("text/plain", QByteArray("injected failure"),
+                            Status::InternalServerError)
+            .write(std::move(responder));
+        return;
+    case HostFault::Mode::Stall:
     case HostFault::Mode::Hang:
-        m_heldAnswers.push_back(promise);
         break;
     }
-    return future;
+    auto held = std::make_shared<HeldAnswer>();
+    held->socket = responder.socket();
+    held->responder = std::make_unique<QHttpServerResponder>(std::move(responder));
+    held->response = std::make_unique<QHttpServerResponse>(std::move(response));
+    if (fault.mode == HostFault::Mode::Hang) {
+        m_heldAnswers.push_back(held);
+        return;
+    }
+    QTimer::singleShot(fault.delayMs, this, [this, held] {
+        if (held->socket && held->socket->state() == QAbstractSocket::ConnectedState) {
+            held->response->write(std::move(*held->responder));
+            return;
+        }
+        // The client gave up; its answer is dropped with the server.
+        m_heldAnswers.push_back(held);
+    });
 }
 
 QHttpServerResponse ServerCore::apiCall(const QString& call, const QByteArray& body) {

@@ -52,9 +52,8 @@ ServerCore::ServerCore(RehearsalOptions options, QObject* parent)
 }
 
 ServerCore::~ServerCore() {
-    for (auto& held : m_heldAnswers) {
-        held->finish();
-    }
+    // Held answers go while their sockets still exist.
+    m_heldAnswers.clear();
     // A socket being destroyed reports its disconnection; nobody is listening any more.
     for (auto& session : m_sessions) {
         session->socket->disconnect(this);

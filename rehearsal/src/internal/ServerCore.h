@@ -13,8 +13,9 @@
 #include <optional>
 #include <QHttpServer>
 #include <QObject>
-#include <QPromise>
+#include <QPointer>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct Session {
     LoginRequest login;
     /// Another device took this login over; the connection stays until its client leaves.
     bool superseded = false;
+};
+
+/// An HTTP answer held back by a host fault. The socket is watched: a client that gave up is
+/// not written to.
+struct HeldAnswer {
+    QPointer<QTcpSocket> socket;
+    std::unique_ptr<QHttpServerResponder> responder;
+    std::unique_ptr<QHttpServerResponse> response;
 };
 
 /// The inner working of the stand-in server: sessions and logins, request handling and the
@@ -77,7 +86,8 @@ private:
 
     // HttpRoutes.cpp
     void installHttpRoutes();
-    QFuture<QHttpServerResponse> answerWith(const HostFault& fault, QHttpServerResponse response);
+    void answerWith(const HostFault& fault, QHttpServerResponder&& responder,
+                    QHttpServerResponse response);
     QHttpServerResponse apiCall(const QString& call, const QByteArray& body);
     QHttpServerResponse picture(const QString& path);
     // ControlRoutes.cpp
@@ -92,8 +102,8 @@ private:
     std::unique_ptr<QHttpServer> m_http;
     std::unique_ptr<QHttpServer> m_control;
     std::vector<std::unique_ptr<Session>> m_sessions;
-    /// Answers held back by a hanging host fault, released only when the server stops.
-    std::vector<std::shared_ptr<QPromise<QHttpServerResponse>>> m_heldAnswers;
+    /// Answers held back by a hanging host fault, dropped only when the server stops.
+    std::vector<std::shared_ptr<HeldAnswer>> m_heldAnswers;
     std::unique_ptr<VideoFeed> m_video;
     quint16 m_port = 0;
     quint16 m_controlPort = 0;
