@@ -1,0 +1,205 @@
+// Requests of the controller, screen, manager and register roles, seen by the moderator.
+#include "RehearsalHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace Jovanta::Rehearsal::Testing {
+namespace {
+
+std::unique_ptr<Client> login(quint16 port, const QString& path,
+                              std::vector<std::pair<QString, QString>> items) {
+    QUrlQuery query;
+    for (const auto& [key, value] : items) {
+        query.addQueryItem(key, value);
+    }
+    auto client = std::make_unique<Client>(port, path, query);
+    EXPECT_TRUE(client->waitLoggedIn()) << path.toStdString();
+    return client;
+}
+
+class OtherRoles : public testing::Test {
+protected:
+    void SetUp() override {
+        m_server = startServer();
+        ASSERT_TRUE(m_server);
+        m_moderator = Client::moderator(m_server->port());
+        ASSERT_TRUE(m_moderator->waitLoggedIn());
+    }
+
+    template <class T> void sendOk(Client& client, T request) {
+        client.send(request);
+        const auto answer = client.answerTo(request.rid);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result, Enum::ApiResult::SUCCESS) << answer->message;
+    }
+
+    std::optional<DataType::Group> group(const std::string& name, std::size_t from) {
+        std::optional<DataType::Group> found;
+        m_moderator->latest<DataType::RecieveGroupQuiz>(
+            MT::GROUP_QUIZ, from, [&](const DataType::RecieveGroupQuiz& groups) {
+                for (const auto& g : groups.groupQuizzes.front().groups) {
+                    if (g.name == name) {
+                        found = g;
+                        return true;
+                    }
+                }
+                return false;
+            });
+        return found;
+    }
+
+    std::unique_ptr<RehearsalServer> m_server;
+    std::unique_ptr<Client> m_moderator;
+};
+
+TEST_F(OtherRoles, Controller_ButtonAndGroups_VisibleToTheModerator) {
+    auto phone = login(m_server->port(), "controller",
+                       {{"t", "18"},
+                        {"v", "v0.1.0"},
+                        {"s", kStore},
+                        {"p", "1"},
+                        {"w", "ctrl-2026"},
+                        {"d", "phone-18"},
+                        {"n", "たろう"}});
+    DataType::ControllerButtonRequest button;
+    button.storeCode = kStore;
+    button.controllerId = 18;
+    button.button = Enum::Button::C_BUTTON;
+    button.deviceUniqueId = "phone-18";
+    std::size_t before = m_moderator->received().size();
+    sendOk(*phone, button);
+    EXPECT_TRUE(m_moderator->latest<DataType::RecieveControllerInfo>(
+        MT::CONTROLLER_INFO, before, [](const auto& info) {
+            for (const auto& c : info.controllers) {
+                if (c.controllerId == 18) {
+                    return c.button == Enum::Button::C_BUTTON;
+                }
+            }
+            return false;
+        }));
+
+    before = m_moderator->received().size();
+    DataType::CreateGroupRequest create;
+    create.partyId = 1;
+    create.guestId = 20;
+    create.groupName = "二次会チーム";
+    sendOk(*phone, create);
+    auto made = group("二次会チーム", before);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->guests, std::vector<int>{20});
+
+    before = m_moderator->received().size();
+    DataType::JoinGroupRequest join;
+    join.partyId = 1;
+    join.guestId = 21;
+    join.groupId = made->groupId;
+    sendOk(*phone, join);
+    made = group("二次会チーム", before);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->guests, (std::vector<int>{20, 21}));
+    const auto parties = m_moderator->latest<DataType::RecievePartyInfo>(MT::PARTY_INFO, before);
+    ASSERT_TRUE(parties && parties->parties);
+    for (const auto& guest : parties->parties->front().guests) {
+        if (guest.guestId == 21) {
+            EXPECT_EQ(guest.groupId, made->groupId);
+        }
+    }
+
+    DataType::JoinGroupRequest full = join;
+    full.groupId = "grp-1";
+    full.rid = Server::NewUuid();
+    phone->send(full);
+    const auto refused = phone->answerTo(full.rid);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, Enum::ApiResult::ERROR) << "four members are the most";
+
+    before = m_moderator->received().size();
+    DataType::DeleteGroupRequest remove;
+    remove.partyId = 1;
+    remove.groupId = made->groupId;
+    sendOk(*phone, remove);
+    EXPECT_TRUE(m_moderator->latest<DataType::RecieveGroupQuiz>(
+        MT::GROUP_QUIZ, before, [&](const auto& groups) {
+            for (const auto& g : groups.groupQuizzes.front().groups) {
+                if (g.groupId == made->groupId) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+}
+
+TEST_F(OtherRoles, Screen_ReportsState_ModeratorSeesIt) {
+    std::size_t before = m_moderator->received().size();
+    auto screen = login(m_server->port(), "screen",
+                        {{"t", "1"},
+                         {"v", "v0.1.0"},
+                         {"ip", "10.0.0.5"},
+                         {"s", kStore},
+                         {"w", kPassword},
+                         {"d", "screen-1"}});
+    EXPECT_TRUE(m_moderator->latest<DataType::RecieveApplicationInfo>(
+        MT::APPLICATION_INFO, before,
+        [](const auto& info) { return info.screen.deviceUniqueId == "screen-1"; }));
+
+    before = m_moderator->received().size();
+    DataType::EditContentsStatusRequest status;
+    status.partyId = 1;
+    status.status = Enum::ContentsStatus::WAIT_MODERATOR;
+    status.operationStatus = Enum::ContentsOperationStatus::DONE;
+    status.operationType = Enum::ContentsOperationType::NOT_CHANGE;
+    status.progress = 40;
+    status.controllerCheckCount = -1;
+    sendOk(*screen, status);
+    EXPECT_TRUE(m_moderator->latest<DataType::RecieveContentsInfo>(
+        MT::CONTENTS_INFO, before, [](const auto& info) {
+            return info.contents.progress == 40 &&
+                   info.contents.status == Enum::ContentsStatus::WAIT_MODERATOR;
+        }));
+
+    before = m_moderator->received().size();
+    DataType::SendBingoResultRequest draw;
+    draw.partyId = 1;
+    draw.bingoResult = 42;
+    sendOk(*screen, draw);
+    EXPECT_TRUE(m_moderator->latest<DataType::RecieveBingoResult>(
+        MT::BINGO_RESULT_INFO, before,
+        [](const auto& bingo) { return bingo.bingoResult.result == std::vector<int>{42}; }));
+}
+
+TEST_F(OtherRoles, Manager_ProgrammeAndPartyStage_ModeratorSeesThem) {
+    auto manager = login(m_server->port(), "manager",
+                         {{"t", "1"},
+                          {"v", "v0.1.0"},
+                          {"s", kStore},
+                          {"w", kPassword},
+                          {"d", "office-pc"},
+                          {"f", "false"}});
+    std::size_t before = m_moderator->received().size();
+    DataType::EditProgramRequest program;
+    program.partyId = 1;
+    program.programId = 6;
+    program.upperText = "花束贈呈";
+    sendOk(*manager, program);
+    EXPECT_TRUE(m_moderator->latest<DataType::RecievePartyConfig>(
+        MT::PARTY_CONFIG, before, [](const auto& configs) {
+            const auto& lines = configs.partyConfigs->front().program;
+            return lines.size() == 6 && lines.back().upperText == "花束贈呈";
+        }));
+
+    before = m_moderator->received().size();
+    DataType::PartyOperationRequest start;
+    start.partyId = 2;
+    start.operation = Enum::PartyOperation::START;
+    sendOk(*manager, start);
+    EXPECT_TRUE(m_moderator->latest<DataType::RecievePartyInfo>(
+        MT::PARTY_INFO, before,
+        [](const auto& info) { return info.parties->at(1).status == Enum::PartyStatus::STARTED; }));
+
+    DataType::ValueRequest reset;
+    reset.value = "initPartyDataForDebug:1";
+    sendOk(*manager, reset);
+}
+
+} // namespace
+} // namespace Jovanta::Rehearsal::Testing
