@@ -43,12 +43,21 @@ inline Model::ApplicationDefines UnreachableDefines() {
     return defines;
 }
 
+/// Connection settings for model tests: liveness limits generous enough that a starved test
+/// thread on a loaded machine never looks like a dropped server.
+inline Utility::Server::ConnectionSettings ModelSettings() {
+    Utility::Server::ConnectionSettings settings;
+    settings.pingInterval = std::chrono::milliseconds(1000);
+    settings.pongTimeout = std::chrono::milliseconds(10000);
+    return settings;
+}
+
 /// A fresh model over its own network thread, client, in-memory stores and fixed device facts.
 /// The feeding helpers call the model's handlers the way the client does.
 class ModelHarness {
 public:
     explicit ModelHarness(Model::ApplicationDefines defines = UnreachableDefines())
-        : client(network, FastSettings(), Utility::Server::DeviceInfo::Fixed("ignored", "")),
+        : client(network, ModelSettings(), Utility::Server::DeviceInfo::Fixed("ignored", "")),
           model(std::make_unique<Model::ModeratorModel>(client, prefs, credentials, device,
                                                         std::move(defines))) {}
 
