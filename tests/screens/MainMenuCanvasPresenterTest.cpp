@@ -1,0 +1,199 @@
+// The main menu against a loopback server, with the frame clock advanced by the test.
+
+#include "support/ScreensHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace JovantaTest;
+
+class MainMenu : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(h.OpenMainMenuByAutoLogin()); }
+
+    UiElement Button(const char* path) const { return h.Base().Find(path); }
+    UiElement ContentButton(Enum::ContentsType type) const {
+        for (const auto& child :
+             h.Base().Find("UI/ContentPanel/MenuScroll/Viewport/MenuContent").Children()) {
+            if (child.Item()->property("contentsType").toInt() == static_cast<int>(type)) {
+                return child;
+            }
+        }
+        return {};
+    }
+    /// Chooses a content in the menu and presses the dialog's start button.
+    void Start(Enum::ContentsType type) {
+        ContentButton(type).Press();
+        Button("ConfirmationModal/UI/ModalPanel/StartButton").Press();
+    }
+    bool SentStart(Enum::ContentsType type) const {
+        for (const auto& text : h.server.received) {
+            if (text.contains(QStringLiteral("\"type\":%1,").arg(static_cast<int>(type))) &&
+                text.contains("\"operation\":1,")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ScreensHarness h;
+};
+
+TEST_F(MainMenu, NoPartyData_TenSeconds_MO10001RepeatedUntilDataArrives) {
+    h.Frame();
+    EXPECT_TRUE(h.Base().Find("UI").Children().back().Name() == "DataCheckLoadingModal");
+    EXPECT_FALSE(Button("UI/ProgramShowButton").IsInteractable());
+    h.RunFor(9.8);
+    EXPECT_FALSE(h.Dialog("ErrorModal").IsValid());
+    h.RunFor(0.3);
+    ASSERT_TRUE(h.Dialog("ErrorModal").IsValid());
+    EXPECT_EQ(h.DialogText("ErrorModal"), "パーティーデータがありません");
+    EXPECT_FALSE(h.Menu()->UpdateEnabled());
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+    h.Frame();
+    EXPECT_TRUE(h.Menu()->UpdateEnabled());
+    h.RunFor(10.1);
+    EXPECT_EQ(h.CountDialogs("ErrorModal"), 1) << "the wait starts again after the button";
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    EXPECT_FALSE(h.Base().Find("UI/DataCheckLoadingModal").IsValid());
+    EXPECT_TRUE(Button("UI/ProgramShowButton").IsInteractable());
+    EXPECT_TRUE(ContentButton(Enum::ContentsType::BINGO).IsInteractable());
+    h.RunFor(10.1);
+    EXPECT_FALSE(h.Dialog("ErrorModal").IsValid());
+}
+
+TEST_F(MainMenu, RunningContentAfterLogin_ResumeOffer_OpensItsScreen) {
+    ASSERT_TRUE(h.SendPartyData(Enum::ContentsType::QUIZ, Enum::ContentsOperationType::NEXT));
+    h.RunFor(0.2);
+    const UiElement dialog = h.Dialog("ContentsReturnModal");
+    ASSERT_TRUE(dialog.IsValid());
+    EXPECT_EQ(dialog.Find("ModalPanel/ContentsTitle/Title").Text(), "全員参加　クイズ王決定戦！");
+    dialog.Find("ModalPanel/Selection/OKButton").Press();
+    EXPECT_EQ(h.manager->GetSelectSceneName(0), ViewTitle::Quiz);
+}
+
+TEST_F(MainMenu, FinishedOrNonContentState_AfterLogin_NoResumeOffer) {
+    const std::pair<Enum::ContentsType, Enum::ContentsOperationType> cases[] = {
+        {Enum::ContentsType::QUIZ, Enum::ContentsOperationType::END},
+        {Enum::ContentsType::BINGO, Enum::ContentsOperationType::KILL},
+        {Enum::ContentsType::PROGRAM, Enum::ContentsOperationType::NEXT},
+    };
+    for (const auto& [type, operation] : cases) {
+        h.manager->SwitchState(ViewTitle::MainMenu, true);
+        h.server.Broadcast(ScreensHarness::PartyInfo());
+        h.server.Broadcast(ScreensHarness::ContentsInfo(type, operation));
+        ASSERT_TRUE(h.EventsUntil([&] {
+            const auto contents = h.model->GetContents();
+            return contents && contents->currentType == type &&
+                   contents->operationType == operation;
+        }));
+        h.RunFor(0.2);
+        EXPECT_FALSE(h.Dialog("ContentsReturnModal").IsValid()) << static_cast<int>(type);
+    }
+}
+
+TEST_F(MainMenu, BackFromContentScreen_RunningContent_NoResumeOffer) {
+    ASSERT_TRUE(h.SendPartyData(Enum::ContentsType::QUIZ, Enum::ContentsOperationType::NEXT));
+    h.manager->SwitchState(ViewTitle::MainMenu);
+    h.RunFor(0.2);
+    EXPECT_TRUE(h.Menu()->IgnoresContentsReturn());
+    EXPECT_FALSE(h.Dialog("ContentsReturnModal").IsValid());
+}
+
+TEST_F(MainMenu, StartChecks_PlayersAndContent_RefuseOrStart) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+
+    // A controller check needs one controller of the party.
+    Start(Enum::ContentsType::CONTROLLER_CHECK);
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
+    EXPECT_EQ(h.DialogText("ErrorModal"), "登録人数がプレイ可能人数未満です");
+    EXPECT_FALSE(h.model->sendedApi) << "a refused start must not suppress later refreshes";
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+
+    // Enough players, but the quiz has no questions: the content's own refusal.
+    h.SetControllers(3);
+    Start(Enum::ContentsType::QUIZ);
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
+    EXPECT_EQ(h.DialogText("ErrorModal"), "コンテンツの設定データがありません。");
+    EXPECT_FALSE(h.model->sendedApi);
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+
+    // Bingo has a minimum of 0: it starts with the start command and opens its screen.
+    h.SetControllers(0);
+    Start(Enum::ContentsType::BINGO);
+    ASSERT_TRUE(
+        h.FramesUntil([&] { return h.manager->GetSelectSceneName(0) == ViewTitle::Bingo; }));
+    EXPECT_TRUE(h.EventsUntil([&] { return SentStart(Enum::ContentsType::BINGO); }));
+}
+
+TEST_F(MainMenu, TeamQuizWithContentsState_Start_SendsNoStartCommand) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    MainMenuCanvasPresenter::teamUserNum = 12;
+    Start(Enum::ContentsType::TEAM_QUIZ);
+    ASSERT_TRUE(h.FramesUntil(
+        [&] { return h.manager->GetSelectSceneName(0) == ViewTitle::TeamQuizSetting; }));
+    h.EventsUntil([] { return false; }, 200);
+    EXPECT_FALSE(SentStart(Enum::ContentsType::TEAM_QUIZ));
+    EXPECT_FALSE(Button("ConfirmationModal").IsActiveInHierarchy());
+}
+
+TEST_F(MainMenu, LaunchDialog_ContentChosen_FilledWithItsPhrasesAndCount) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.SetControllers(4);
+    h.RunFor(0.2);
+    MainMenuCanvasPresenter::userNum = 4;
+    ContentButton(Enum::ContentsType::QUIZ).Press();
+    const UiElement modal = Button("ConfirmationModal");
+    EXPECT_TRUE(modal.IsActiveInHierarchy());
+    EXPECT_EQ(h.Menu()->GetContentsType(), Enum::ContentsType::QUIZ);
+    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/LimitationText").Text(),
+              "［ プレイ可能人数：1人～ ］");
+    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/ControllerText").Text(), "登録人数：4人");
+    EXPECT_TRUE(modal.Find("UI/ModalPanel/Image").ImageSource().endsWith("menu_quiz.svg"));
+    EXPECT_FALSE(modal.Find("UI/ModalPanel/TitlePanel/Title").Text().isEmpty());
+
+    Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    ContentButton(Enum::ContentsType::BINGO).Press();
+    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/LimitationText").Text(),
+              "［ プレイ可能人数：0人～ ］");
+    Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    ContentButton(Enum::ContentsType::PARADE).Press();
+    EXPECT_FALSE(modal.Find("UI/ModalPanel/Limitation/LimitationText").IsActiveInHierarchy());
+
+    // The team quiz counts team players, everything else the party's controllers.
+    MainMenuCanvasPresenter::teamUserNum = 2;
+    Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    ContentButton(Enum::ContentsType::TEAM_QUIZ).Press();
+    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/ControllerText").Text(), "登録人数：2人");
+}
+
+TEST_F(MainMenu, PartyChanged_UnderTheMenu_MO10007AndResumesAfterButton) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    h.server.Broadcast(ScreensHarness::PartyInfo(Enum::PartyStatus::END));
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
+    EXPECT_EQ(h.DialogText("ErrorModal"), "パーティステータスが変更されました。");
+    EXPECT_FALSE(h.Menu()->UpdateEnabled());
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+    EXPECT_TRUE(h.Menu()->UpdateEnabled());
+}
+
+TEST_F(MainMenu, Logout_Confirmed_ForgetsCredentialsAndShowsLogin) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    Button("UI/LogoutButton").Press();
+    EXPECT_FALSE(h.Menu()->UpdateEnabled());
+    h.Dialog("LogoutModal").Find("ModalPanel/YesButton").Press();
+    h.Frame();
+    EXPECT_EQ(h.BaseName(), "TopCanvas");
+    EXPECT_EQ(h.prefs.GetString(PlayerPrefsKey::STORE_CODE), "");
+    EXPECT_EQ(h.credentials.Get(PlayerPrefsKey::PASSWORD), "");
+}
+
+} // namespace

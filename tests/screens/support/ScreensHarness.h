@@ -1,0 +1,129 @@
+#pragma once
+
+// The login screen and the main menu over the shell harness, with helpers that play the
+// server's part of a login and of the party data.
+
+#include "jovanta/model/PlayerPrefsKey.h"
+#include "jovanta/screens/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/TopCanvasPresenter.h"
+#include "jovanta/shell/ErrorUtils.h"
+#include "support/ShellHarness.h"
+
+namespace JovantaTest {
+
+namespace DataType = Jovanta::Server::DataType;
+namespace Enum = Jovanta::Server::Enum;
+using Jovanta::Error::ErrorCode;
+using Jovanta::Model::PlayerPrefsKey;
+using Jovanta::Platform::UiElement;
+using Jovanta::Presenter::MainMenuCanvasPresenter;
+using Jovanta::Presenter::TopCanvasPresenter;
+using Jovanta::ScreenTransition::ViewTitle;
+
+constexpr int kPartyId = 10;
+
+class ScreensHarness : public ShellHarness {
+public:
+    ScreensHarness() {
+        manager->RegisterView(ViewTitle::Top,
+                              [](auto& m) { return std::make_unique<TopCanvasPresenter>(m); });
+        manager->RegisterView(ViewTitle::MainMenu,
+                              [](auto& m) { return std::make_unique<MainMenuCanvasPresenter>(m); });
+        MainMenuCanvasPresenter::userNum = 0;
+        MainMenuCanvasPresenter::teamUserNum = 0;
+    }
+
+    void StoreCredentials(const std::string& code = "S001", const std::string& password = "pw") {
+        prefs.SetString(PlayerPrefsKey::STORE_CODE, code);
+        static_cast<void>(credentials.Set(PlayerPrefsKey::PASSWORD, password));
+    }
+
+    QString BaseName() const { return Base().Name(); }
+    TopCanvasPresenter* Login() const {
+        return dynamic_cast<TopCanvasPresenter*>(manager->Views().front());
+    }
+    MainMenuCanvasPresenter* Menu() const {
+        return manager->Views().empty()
+                   ? nullptr
+                   : dynamic_cast<MainMenuCanvasPresenter*>(manager->Views().front());
+    }
+
+    /// Types into the login form and presses "ログイン".
+    void TypeAndLogin(const QString& code, const QString& password) {
+        Base().Find("StoreCode").SetText(code);
+        Base().Find("Password").SetText(password);
+        Frame();
+        Base().Find("LoginButton").Press();
+    }
+
+    /// Waits for the login answer to arrive, then lets the screen examine it.
+    bool AnswerExamined() {
+        if (!EventsUntil([this] { return model->activeApiResponse() != nullptr; })) {
+            return false;
+        }
+        RunFor(1.05);
+        return true;
+    }
+
+    /// From the stored credentials through the automatic login to the main menu.
+    bool OpenMainMenuByAutoLogin() {
+        server.onLogin = [](const LoginRequest& login) {
+            LoopbackServer::Accept(login);
+        };
+        StoreCredentials();
+        manager->SwitchState(ViewTitle::Top);
+        Frame();
+        return AnswerExamined() && FramesUntil([this] { return Menu() != nullptr; }) &&
+               FramesUntil([this] { return model->IsAlive(); });
+    }
+
+    static DataType::RecievePartyInfo
+    PartyInfo(Enum::PartyStatus status = Enum::PartyStatus::STARTED) {
+        DataType::RecievePartyInfo info;
+        DataType::Party party;
+        party.partyId = kPartyId;
+        party.name = "披露宴";
+        party.status = status;
+        info.parties = std::vector<DataType::Party>{party};
+        return info;
+    }
+    static DataType::RecieveContentsInfo ContentsInfo(Enum::ContentsType type,
+                                                      Enum::ContentsOperationType operation) {
+        DataType::RecieveContentsInfo info;
+        info.contents.partyId = kPartyId;
+        info.contents.currentType = type;
+        info.contents.operationType = operation;
+        info.contents.status = Enum::ContentsStatus::WAIT_MODERATOR;
+        return info;
+    }
+
+    /// Sends the party and a contents state and waits until the menu has both.
+    bool SendPartyData(Enum::ContentsType type = Enum::ContentsType::PROGRAM,
+                       Enum::ContentsOperationType operation = Enum::ContentsOperationType::DONE) {
+        server.Broadcast(PartyInfo());
+        server.Broadcast(ContentsInfo(type, operation));
+        return EventsUntil(
+            [this] { return model->partyId() == kPartyId && model->GetContents() != nullptr; });
+    }
+
+    void SetControllers(int count) {
+        DataType::GetControllersResponse response;
+        response.result = Enum::ApiResult::SUCCESS;
+        for (int i = 0; i < count; ++i) {
+            DataType::Controller controller;
+            controller.controllerId = i + 1;
+            controller.partyId = kPartyId;
+            response.controllers.push_back(controller);
+        }
+        model->HandleControllersResponse(response);
+    }
+
+    static QString Message(ErrorCode code) {
+        return Jovanta::Error::ErrorUtils::GetErrorMessage(code);
+    }
+    QString DialogText(const QString& name) const {
+        return Dialog(name).Find("ModalPanel/Explanation").Text();
+    }
+};
+
+} // namespace JovantaTest
