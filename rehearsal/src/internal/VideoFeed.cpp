@@ -2,9 +2,11 @@
 
 #include "jovanta/wire/EnumUtils.h"
 
+#include <csignal>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <sys/prctl.h>
 
 namespace Jovanta::Rehearsal {
 namespace {
@@ -70,6 +72,8 @@ std::optional<QString> VideoFeed::start() {
                             QStringLiteral("rtp_mpegts"),
                             QStringLiteral("rtp://%1").arg(m_address)});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // ffmpeg ends with this process, however this process ends.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start();
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         return QStringLiteral("ffmpeg did not start: %1").arg(m_process.errorString());
