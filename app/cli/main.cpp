@@ -1,11 +1,11 @@
-// jovanta-cli: a command-line client of the connection library. Connects as the moderator,
+// jovanta-cli: a command-line client of the connection library. Connects as one role,
 // prints every notification and connection event as one JSON object per line on stdout, and
 // reads commands from stdin ("operation {json arguments}"). Diagnostics go to stderr.
 
 #include "CliOutput.h"
-#include "jovanta/connection/JovantaModerator.h"
+#include "jovanta/connection/JovantaServer.h"
 #include "jovanta/connection/NetworkThread.h"
-#include "ModeratorCommands.h"
+#include "RoleCommands.h"
 
 #include <cstdio>
 #include <iostream>
@@ -58,12 +58,13 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Connects to the service as the moderator; notifications and connection events are printed "
+        "Connects to the service as one role; notifications and connection events are printed "
         "as JSON lines, commands are read from stdin as \"operation {json arguments}\".\n"
         "The password is read from a file or an environment variable, never from the command "
         "line.");
     parser.addHelpOption();
-    parser.addPositionalArgument("role", "The role to play: moderator.");
+    parser.addPositionalArgument("role",
+                                 "The role to play: " + Jovanta::Cli::RoleNames().join(", ") + ".");
     const QCommandLineOption server(
         "server", "WebSocket server HOST:PORT (port ending in 443: wss).", "host:port");
     const QCommandLineOption store("store", "Store code.", "code");
@@ -84,10 +85,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption localIp("ip", "Local address sent as ip.", "address");
     parser.addOptions({server, store, passwordEnv, passwordFile, forceLogin, wsBase, apiBase,
                        imageBase, caFile, deviceId, localIp});
+    Jovanta::Cli::AddRoleOptions(parser);
     parser.process(app);
 
-    if (parser.positionalArguments() != QStringList{"moderator"}) {
-        return Fail("the only role is \"moderator\" (see --help)");
+    const QStringList roles = Jovanta::Cli::RoleNames();
+    if (parser.positionalArguments().size() != 1 ||
+        !roles.contains(parser.positionalArguments().front())) {
+        return Fail("the role is one of " + roles.join(", ") + " (see --help)");
     }
     if (!parser.isSet(store) || (!parser.isSet(server) && !parser.isSet(wsBase))) {
         return Fail("--store and --server (or --ws-base) are required");
@@ -126,10 +130,11 @@ int main(int argc, char** argv) {
     }
 
     Jovanta::Utility::Server::NetworkThread network;
-    Jovanta::Utility::Server::JovantaModerator client(
-        network, settings,
+    const auto role = Jovanta::Cli::MakeRoleCommands(
+        parser.positionalArguments().front(), network, settings,
         Jovanta::Utility::Server::DeviceInfo::Fixed(parser.value(deviceId).toStdString(),
                                                     parser.value(localIp).toStdString()));
+    Jovanta::Utility::Server::JovantaServer& client = role->client();
     if (parser.isSet(server) && !parser.isSet(wsBase)) {
         client.changeServer(parser.value(server).toStdString());
     }
@@ -151,10 +156,9 @@ int main(int argc, char** argv) {
         CliOutput::Line(line);
     });
 
-    Jovanta::Cli::ModeratorCommands commands(client);
-    commands.PrintNotifications();
-    const std::string rid = client.open(1, parser.value(store).toStdString(), nullptr, password,
-                                        parser.isSet(forceLogin) ? "true" : "false");
+    role->PrintNotifications();
+    const std::string rid =
+        role->Open(parser, {parser.value(store).toStdString(), password, parser.isSet(forceLogin)});
     CliOutput::Line({{"event", "login"}, {"rid", QString::fromStdString(rid)}});
 
     auto finish = [&app, &client] {
@@ -162,13 +166,13 @@ int main(int argc, char** argv) {
         // Leave the close frame time to go out before the connection is torn down.
         QTimer::singleShot(300, &app, &QCoreApplication::quit);
     };
-    std::thread reader([&app, &commands, finish] {
+    std::thread reader([&app, &role, finish] {
         std::string line;
         while (std::getline(std::cin, line)) {
             const QString text = QString::fromStdString(line);
             bool more = true;
             QMetaObject::invokeMethod(
-                &app, [&commands, text, &more] { more = commands.Run(text); },
+                &app, [&role, text, &more] { more = role->Run(text); },
                 Qt::BlockingQueuedConnection);
             if (!more) {
                 break;

@@ -1,0 +1,102 @@
+#include "CommandArgs.h"
+
+namespace Jovanta::Cli {
+
+QJsonValue CommandArgs::take(const QString& key) {
+    m_known.insert(key);
+    return m_object.value(key);
+}
+
+void CommandArgs::fail(const QString& message) {
+    if (error.isEmpty()) {
+        error = message;
+    }
+}
+
+std::optional<int> CommandArgs::optInt(const QString& key) {
+    const QJsonValue value = take(key);
+    if (value.isUndefined() || value.isNull()) {
+        return std::nullopt;
+    }
+    if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInt())) {
+        fail(key + " must be an integer");
+        return std::nullopt;
+    }
+    return value.toInt();
+}
+
+int CommandArgs::reqInt(const QString& key) {
+    const auto value = optInt(key);
+    if (!value) {
+        fail(key + " is required");
+    }
+    return value.value_or(0);
+}
+
+bool CommandArgs::reqBool(const QString& key) {
+    const QJsonValue value = take(key);
+    if (!value.isBool()) {
+        fail(key + " must be true or false");
+        return false;
+    }
+    return value.toBool();
+}
+
+std::optional<std::string> CommandArgs::optString(const QString& key) {
+    const QJsonValue value = take(key);
+    if (value.isUndefined() || value.isNull()) {
+        return std::nullopt;
+    }
+    if (!value.isString()) {
+        fail(key + " must be a text");
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+std::string CommandArgs::reqString(const QString& key) {
+    const auto value = optString(key);
+    if (!value) {
+        fail(key + " is required");
+    }
+    return value.value_or(std::string());
+}
+
+std::optional<std::vector<int>> CommandArgs::optIntList(const QString& key) {
+    const QJsonValue value = take(key);
+    if (value.isUndefined() || value.isNull()) {
+        return std::nullopt;
+    }
+    if (!value.isArray()) {
+        fail(key + " must be an array of integers");
+        return std::nullopt;
+    }
+    std::vector<int> out;
+    for (const QJsonValue& item : value.toArray()) {
+        if (!item.isDouble() || item.toDouble() != static_cast<double>(item.toInt())) {
+            fail(key + " must be an array of integers");
+            return std::nullopt;
+        }
+        out.push_back(item.toInt());
+    }
+    return out;
+}
+
+std::vector<int> CommandArgs::reqIntList(const QString& key) {
+    auto value = optIntList(key);
+    if (!value) {
+        fail(key + " is required");
+    }
+    return value.value_or(std::vector<int>{});
+}
+
+bool CommandArgs::ok() {
+    for (auto it = m_object.begin(); it != m_object.end(); ++it) {
+        if (!m_known.contains(it.key())) {
+            fail("unknown argument " + it.key());
+        }
+    }
+    return error.isEmpty();
+}
+
+} // namespace Jovanta::Cli

@@ -1,0 +1,206 @@
+#include "ClientFixture.h"
+#include "HttpTestServer.h"
+#include "jovanta/wire/JsonCodec.h"
+#include "jovanta/wire/WireRecords.h"
+#include "WsTestServer.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+using namespace Jovanta::Testing;
+using namespace Jovanta::Server::DataType;
+using namespace Jovanta::Server::Enum;
+using Reply = HttpTestServer::Reply;
+
+/// jovanta-cli playing one role against the test servers; the password comes from the
+/// environment as it must.
+class Cli {
+public:
+    Cli(const QString& role, const WsTestServer& server, QStringList extra = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JOVANTA_PASSWORD", "pw");
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(JOVANTA_CLI, QStringList{role, "--server", server.hostPort(), "--store",
+                                                 "S1", "--device-id", "dev-7", "--ip", "10.0.0.2"} +
+                                         extra);
+    }
+    ~Cli() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.write("quit\n");
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
+        }
+    }
+    void command(const QByteArray& line) { m_process.write(line + "\n"); }
+    /// The first stdout line (a JSON object) whose `key` is `value`, waiting for it.
+    QJsonObject lineWith(const QString& key, const QString& value) {
+        QJsonObject found;
+        WaitFor([&] {
+            m_out += m_process.readAllStandardOutput();
+            for (const QByteArray& line : m_out.split('\n')) {
+                const QJsonObject object = QJsonDocument::fromJson(line).object();
+                if (object.value(key).toString() == value) {
+                    found = object;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+};
+
+// Each role logs in on its own path and its commands go out as that role's requests.
+TEST(CliRoles, EachRole_CommandLine_SendsTheRolesRequest) {
+    struct Case {
+        QString role;
+        QStringList options;
+        QString path;
+        QByteArray command;
+        std::function<void(const std::string& text)> check;
+    };
+    const Case cases[] = {
+        {"moderator",
+         {},
+         "/moderator",
+         R"(editCountShow {"partyId":12,"isTotalDisplay":true})",
+         [](const std::string& text) {
+             const auto sent = Decode<EditCountShowRequest>(text);
+             ASSERT_TRUE(sent.ok());
+             EXPECT_EQ(sent.value().appType, AppType::MODERATOR);
+             EXPECT_TRUE(sent.value().isTotalDisplay);
+         }},
+        {"controller",
+         {"--id", "17", "--party", "12", "--name", "花子"},
+         "/controller",
+         R"(button {"button":2})",
+         [](const std::string& text) {
+             const auto sent = Decode<ControllerButtonRequest>(text);
+             ASSERT_TRUE(sent.ok());
+             EXPECT_EQ(sent.value().act, ActionType::CONTROLLER_BUTTON);
+             EXPECT_EQ(sent.value().appType, AppType::CONTROLLER);
+             EXPECT_EQ(sent.value().controllerId, 17);
+             EXPECT_EQ(sent.value().button, Button::C_BUTTON);
+             EXPECT_EQ(sent.value().deviceUniqueId, "dev-7");
+             EXPECT_EQ(sent.value().storeCode, "S1");
+         }},
+        {"screen",
+         {},
+         "/screen",
+         R"(editContentsStatus {"partyId":12,"status":1,"operationStatus":1,"joinedGuests":[4,5]})",
+         [](const std::string& text) {
+             const auto sent = Decode<EditContentsStatusRequest>(text);
+             ASSERT_TRUE(sent.ok());
+             EXPECT_EQ(sent.value().appType, AppType::SCREEN);
+             EXPECT_EQ(sent.value().partyId, 12);
+             EXPECT_EQ(static_cast<int>(sent.value().operationType), -1);
+             EXPECT_EQ(sent.value().progress, -1);
+             EXPECT_EQ(sent.value().joinedGuests, (std::vector<int>{4, 5}));
+         }},
+        {"manager",
+         {"--force-login"},
+         "/manager",
+         R"(initPartyDataForDebug {"partyId":5})",
+         [](const std::string& text) {
+             const auto sent = Decode<ValueRequest>(text);
+             ASSERT_TRUE(sent.ok());
+             EXPECT_EQ(static_cast<int>(sent.value().act), 0);
+             EXPECT_EQ(static_cast<int>(sent.value().appType), 0);
+             EXPECT_EQ(sent.value().value, "initPartyDataForDebug:5");
+         }},
+        {"register",
+         {"--id", "3"},
+         "/register",
+         R"(registGuest {"partyId":12,"controllerId":3,"guestId":4,"picture":"p"})",
+         [](const std::string& text) {
+             const auto sent = Decode<RegistGuestRequest>(text);
+             ASSERT_TRUE(sent.ok());
+             EXPECT_EQ(sent.value().appType, AppType::REGIST);
+             EXPECT_EQ(sent.value().guestId, 4);
+             EXPECT_EQ(sent.value().picture, "p");
+         }},
+    };
+    for (const auto& test : cases) {
+        WsTestServer server;
+        Cli cli(test.role, server, test.options);
+        const QJsonObject login = cli.lineWith("event", "login");
+        ASSERT_FALSE(login.isEmpty()) << test.role.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return server.current() != nullptr; }))
+            << test.role.toStdString();
+        EXPECT_EQ(server.requestUrls().front().path(), test.path);
+        cli.command(test.command);
+        const QJsonObject rid = cli.lineWith("event", "rid");
+        ASSERT_TRUE(WaitFor([&] { return server.received().size() == 1; }))
+            << test.role.toStdString();
+        test.check(server.received().front().toStdString());
+        EXPECT_TRUE(server.received().front().contains(rid.value("rid").toString()));
+    }
+}
+
+TEST(CliRoles, RoleOptions_IdPartyNameForceLogin_ReachTheAddress) {
+    struct Case {
+        QString role;
+        QStringList options;
+        QString prefix; // the query up to the request id
+        QString suffix; // what follows the request id
+    };
+    const Case cases[] = {
+        {"controller",
+         {"--id", "17", "--party", "12", "--name", "花子"},
+         "t=17&v=v0.1.0&s=S1&p=12&w=pw&d=dev-7&r=",
+         "&n=%E8%8A%B1%E5%AD%90"},
+        {"controller", {"--id", "17"}, "t=17&v=v0.1.0&s=S1&p=0&w=pw&d=dev-7&r=", ""},
+        {"manager", {"--force-login"}, "t=1&v=v0.1.0&ip=10.0.0.2&s=S1&w=pw&d=dev-7&f=true&r=", ""},
+        {"screen", {"--id", "2"}, "t=2&v=v0.1.0&ip=10.0.0.2&s=S1&w=pw&d=dev-7&r=", ""},
+    };
+    for (const auto& test : cases) {
+        WsTestServer server;
+        Cli cli(test.role, server, test.options);
+        const QString rid = cli.lineWith("event", "login").value("rid").toString();
+        ASSERT_TRUE(WaitFor([&] { return server.accepted() == 1; })) << test.role.toStdString();
+        EXPECT_EQ(server.requestUrls().front().query(QUrl::FullyEncoded),
+                  test.prefix + rid + test.suffix);
+    }
+}
+
+// An HTTP call prints its response when it arrives; a bad argument is an error line, not a send.
+TEST(CliRoles, ControllerHttpCallAndBadArguments_ResponseAndErrorLines) {
+    WsTestServer server;
+    HttpTestServer api;
+    api.respond = [](const HttpTestServer::Request&) {
+        return Reply{Reply::Kind::Answer, 200, R"({"result":0,"controller":{"controllerId":3}})",
+                     0};
+    };
+    Cli cli("controller", server, {"--id", "17", "--api-base", "http://" + api.hostPort()});
+    ASSERT_TRUE(WaitFor([&] { return server.current() != nullptr; }));
+    cli.command(R"(getLeaderButton {"controllerId":3})");
+    const QJsonObject response = cli.lineWith("op", "getLeaderButton");
+    EXPECT_EQ(response.value("event").toString(), "response");
+    EXPECT_EQ(
+        response.value("data").toObject().value("controller").toObject().value("controllerId"),
+        QJsonValue(3));
+    ASSERT_EQ(api.requests().size(), 1);
+    EXPECT_EQ(api.requests().front().body, R"({"storeCode":"S1","controllerId":3})");
+
+    cli.command(R"(joinGroup {"partyId":12,"guestId":"five","groupId":"g"})");
+    const QJsonObject error = cli.lineWith("event", "error");
+    EXPECT_EQ(error.value("message").toString(), "joinGroup: guestId must be an integer");
+    cli.command(R"(callAnswer {})");
+    ASSERT_TRUE(WaitFor([&] { return server.received().size() == 1; }));
+    EXPECT_TRUE(Decode<SendCallAnswerRequest>(server.received().front().toStdString()).ok());
+}
+
+} // namespace
