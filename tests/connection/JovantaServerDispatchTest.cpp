@@ -106,14 +106,16 @@ TEST_F(DispatchTest, Dispatch_EachMessageType_ReachesOnlyItsHandler) {
 // Bad input, a kind nobody handles, and a throwing handler all leave the connection working.
 TEST_F(DispatchTest, Dispatch_BadInputOrThrowingHandler_DroppedAndConnectionKept) {
     LogCapture log;
-    std::atomic<int> progress{-1};
+    std::mutex mutex;
+    std::vector<int> seen;
     std::atomic<int> thrown{0};
     c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo& info) {
         if (info.contents.progress == 13) {
             ++thrown;
             throw std::runtime_error("handler fault");
         }
-        progress = info.contents.progress;
+        std::lock_guard lock(mutex);
+        seen.push_back(info.contents.progress);
     });
     Connect();
 
@@ -125,6 +127,9 @@ TEST_F(DispatchTest, Dispatch_BadInputOrThrowingHandler_DroppedAndConnectionKept
         Text(Encode(RecieveBingoResult{})), // no handler registered
         Text(Encode(RecieveContentsInfo{}).substr(0, 20)),
         R"({"messageType":99999999})",
+        R"({"contents":{"progress":5}})", // no messageType: BLANK, ignored
+        R"({"messageType":"23001000","contents":{"progress":6}})",
+        R"({"messageType":23001000.5,"contents":{"progress":8}})",
     };
     for (const QString& text : bad) {
         server.sendText(text);
@@ -134,7 +139,14 @@ TEST_F(DispatchTest, Dispatch_BadInputOrThrowingHandler_DroppedAndConnectionKept
     info.contents.progress = 42;
     server.sendText(Text(Encode(info)));
 
-    ASSERT_TRUE(WaitFor([&] { return progress == 42; }));
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return !seen.empty();
+    }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(seen, std::vector<int>{42}) << "only the last, sound text reaches the handler";
+    }
     EXPECT_EQ(thrown, 1);
     EXPECT_TRUE(c.client->IsAlive());
     EXPECT_EQ(server.tcpConnections(), 1);

@@ -4,8 +4,8 @@
 #include "internal/HttpTransport.h"
 #include "internal/ImageStore.h"
 #include "internal/Log.h"
+#include "internal/MessageTypePeek.h"
 #include "jovanta/connection/NetworkThread.h"
-#include "jovanta/wire/data/WebsocketReceiveBase.h"
 
 #include <exception>
 #include <QSslCertificate>
@@ -19,7 +19,6 @@ namespace {
 
 using ::Jovanta::Server::DataType::Decode;
 using ::Jovanta::Server::DataType::RecievePartyInfo;
-using ::Jovanta::Server::DataType::WebsocketReceiveBase;
 using ::Jovanta::Server::Enum::MessageType;
 
 constexpr int kAbnormalClosure = 1006;
@@ -474,13 +473,12 @@ void ServerCore::dispatch(const std::string& text) {
     if (text.empty()) {
         return;
     }
-    const auto envelope = Decode<WebsocketReceiveBase>(text);
-    if (!envelope) {
-        qCWarning(lcConnection).noquote()
-            << "受信データを解析できません:" << Q(envelope.error().message);
+    const auto peek = Internal::MessageTypePeek::Read(text);
+    if (!peek.messageType) {
+        qCWarning(lcConnection).noquote() << "受信データを解析できません:" << Q(peek.error);
         return;
     }
-    const MessageType type = envelope.value().messageType;
+    const auto type = static_cast<MessageType>(*peek.messageType);
     if (type == MessageType::PARTY_INFO) {
         {
             std::lock_guard lock(m_mutex);
