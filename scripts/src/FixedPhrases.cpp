@@ -6,6 +6,7 @@
 #include "jovanta/scripts/GroupQuizController.h"
 #include "jovanta/scripts/ParadeController.h"
 #include "jovanta/scripts/QuizController.h"
+#include "jovanta/scripts/TeamQuizController.h"
 #include "jovanta/wire/EnumUtils.h"
 
 #include <array>
@@ -67,6 +68,8 @@ ContentsMessageList FixedPhrases::GetContentsMessages(Model::ModeratorModel& mod
         return View::QuizController::GetQuizMessages(model, progress);
     case ContentsType::GROUP_QUIZ:
         return View::GroupQuizController::GetQuizMessages(model, progress);
+    case ContentsType::TEAM_QUIZ:
+        return View::TeamQuizController::GetTeamQuizMessages(model, progress);
     case ContentsType::COUNT_SHOW:
         return View::CountShowController::GetCountShowMessages(model, progress);
     case ContentsType::BINGO:

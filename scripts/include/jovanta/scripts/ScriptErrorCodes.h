@@ -15,6 +15,10 @@ namespace Jovanta::Utility {
 
 /// The error codes the scripts report, by their fixed values.
 struct ScriptErrorCodes {
+    /// "メンバー数が2人以下となっている\nチームがあります"
+    static constexpr auto MO_10005 = static_cast<Error::ErrorCode>(27);
+    /// "参加チーム数が2チーム未満です。"
+    static constexpr auto MO_10008 = static_cast<Error::ErrorCode>(41);
     /// "コンテンツの設定データがありません。"
     static constexpr auto MO_10012 = static_cast<Error::ErrorCode>(48);
 };
