@@ -138,8 +138,8 @@ TEST(CliRoles, EachRole_CommandLine_SendsTheRolesRequest) {
         Cli cli(test.role, server, test.options);
         const QJsonObject login = cli.lineWith("event", "login");
         ASSERT_FALSE(login.isEmpty()) << test.role.toStdString();
-        ASSERT_TRUE(WaitFor([&] { return server.current() != nullptr; }))
-            << test.role.toStdString();
+        // A command is sent only once the client has seen its connection open.
+        ASSERT_FALSE(cli.lineWith("event", "open").isEmpty()) << test.role.toStdString();
         EXPECT_EQ(server.requestUrls().front().path(), test.path);
         cli.command(test.command);
         const QJsonObject rid = cli.lineWith("event", "rid");
@@ -185,7 +185,8 @@ TEST(CliRoles, ControllerHttpCallAndBadArguments_ResponseAndErrorLines) {
                      0};
     };
     Cli cli("controller", server, {"--id", "17", "--api-base", "http://" + api.hostPort()});
-    ASSERT_TRUE(WaitFor([&] { return server.current() != nullptr; }));
+    // A command is sent only once the client has seen its connection open.
+    ASSERT_FALSE(cli.lineWith("event", "open").isEmpty());
     cli.command(R"(getLeaderButton {"controllerId":3})");
     const QJsonObject response = cli.lineWith("op", "getLeaderButton");
     EXPECT_EQ(response.value("event").toString(), "response");
