@@ -1,8 +1,9 @@
 // Runs every benchmark program of the build (listed in the manifest that bench/CMakeLists.txt
-// writes) and prints one table: the median time per message of every figure and the ratios the
+// writes) and prints one table: the median CPU time per message of every figure and the ratios the
 // programs declare. `--json` prints the same as one JSON object {figure or ratio name: value}.
 // Other `--benchmark_...` options go to every program (for example `--benchmark_filter=wire`).
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -107,7 +108,8 @@ double NanosecondsPer(const std::string& unit) {
     return 1.0;
 }
 
-/// Median figures of one program's Google Benchmark JSON report, in report order.
+/// Median figures of one program's Google Benchmark JSON report, in report order. CPU time, not
+/// wall time: the programs are single-threaded and other work on the machine should not count.
 bool CollectMedians(const std::string& report, std::vector<std::pair<std::string, double>>& out) {
     const auto json = nlohmann::json::parse(report, nullptr, false);
     if (json.is_discarded() || !json.contains("benchmarks")) {
@@ -148,7 +150,7 @@ void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
     for (const auto& [ratio, value] : ratios) {
         width = std::max(width, ratio.name.size());
     }
-    std::printf("%-*s %16s\n", static_cast<int>(width), "Figure", "median ns");
+    std::printf("%-*s %16s\n", static_cast<int>(width), "Figure", "median CPU ns");
     for (const auto& [name, ns] : figures) {
         std::printf("%-*s %16.1f\n", static_cast<int>(width), name.c_str(), ns);
     }
@@ -189,11 +191,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Many short repetitions in random order, so that a burst of load on a shared machine
+    // moves a few samples rather than the median of one figure.
     if (!repetitionsGiven) {
-        options += " --benchmark_repetitions=5";
+        options += " --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true";
     }
     if (!minTimeGiven) {
-        options += " --benchmark_min_time=0.2";
+        options += " --benchmark_min_time=0.1";
     }
 
     const auto manifest = ReadManifest(JOVANTA_BENCH_MANIFEST);
@@ -216,6 +220,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Repetitions run interleaved, so report order is random; names group by layer and subject.
+    std::sort(figures.begin(), figures.end());
     std::map<std::string, double> byName(figures.begin(), figures.end());
     std::vector<std::pair<Ratio, std::optional<double>>> ratios;
     for (const auto& ratio : manifest->ratios) {

@@ -306,6 +306,21 @@ TEST(DecodeRefused, BadInputTable_Decode_FailureSaysWhatAndWhere) {
     }
 }
 
+TEST(DecodeRefused, FailureInsideNestedLists_ThenGoodText_NothingCarriedOver) {
+    const auto bad = Decode<RecievePartyInfo>(
+        R"({"parties":[{"partyId":1,"guests":[{"guestId":1},{"guestId":"x"}]}]})");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_THAT(bad.error().message, HasSubstr("at parties[0].guests[1].guestId"));
+
+    const auto good = DecodeOk<RecievePartyInfo>(
+        R"({"parties":[{"partyId":2,"guests":[{"guestId":7}]},{"partyId":3}]})");
+    ASSERT_TRUE(good.parties.has_value());
+    ASSERT_EQ(good.parties->size(), 2U);
+    ASSERT_EQ((*good.parties)[0].guests.size(), 1U);
+    EXPECT_EQ((*good.parties)[0].guests[0].guestId, 7);
+    EXPECT_TRUE((*good.parties)[1].guests.empty());
+}
+
 TEST(DecodeRefused, NestingAtTheLimit_Decode_Accepted) {
     // The top-level object is the first level.
     EXPECT_TRUE(Decode<RecieveContentsInfo>("{\"x\":" + Nested("[", "]", 63) + "}").ok());

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <simdjson.h>
 #include <string>
 #include <string_view>
@@ -250,6 +251,22 @@ template <Record T> bool ReadFields(od::object& object, T& out, Reader& reader, 
     return true;
 }
 
+template <class V> bool ReadElements(od::array& array, V& out, Reader& reader, int depth) {
+    std::size_t index = 0;
+    for (auto result : array) {
+        if (const auto error = result.error()) {
+            return reader.Malformed(error);
+        }
+        od::value& element = result.value_unsafe();
+        if (!ReadValue(element, out.emplace_back(), reader, depth + 1)) {
+            reader.AddIndex(index);
+            return false;
+        }
+        ++index;
+    }
+    return true;
+}
+
 template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int depth) {
     if constexpr (Scalar<T>) {
         return ReadScalar(value, out, reader);
@@ -261,20 +278,28 @@ template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int 
         if (depth + 1 > kMaxDepth) {
             return reader.TooDeep();
         }
-        out.clear();
-        std::size_t index = 0;
-        for (auto result : array) {
-            if (const auto error = result.error()) {
-                return reader.Malformed(error);
+        if constexpr (Record<typename T::value_type>) {
+            // Records are large: they are read into the thread's scratch list, which keeps its
+            // capacity, and moved once into a list of the exact size instead of on every growth.
+            thread_local T scratch;
+            thread_local bool scratchInUse = false;
+            if (!scratchInUse) {
+                scratchInUse = true;
+                scratch.clear();
+                const bool ok = ReadElements(array, scratch, reader, depth);
+                if (ok) {
+                    T exact;
+                    exact.reserve(scratch.size());
+                    std::move(scratch.begin(), scratch.end(), std::back_inserter(exact));
+                    out = std::move(exact);
+                }
+                scratch.clear();
+                scratchInUse = false;
+                return ok;
             }
-            od::value& element = result.value_unsafe();
-            if (!ReadValue(element, out.emplace_back(), reader, depth + 1)) {
-                reader.AddIndex(index);
-                return false;
-            }
-            ++index;
         }
-        return true;
+        out.clear();
+        return ReadElements(array, out, reader, depth);
     } else if constexpr (OptionalVector<T>) {
         // null stays "no list"; anything else must be a list.
         bool isNull = false;
