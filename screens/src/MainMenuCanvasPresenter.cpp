@@ -112,6 +112,8 @@ void MainMenuCanvasPresenter::OnButtonPressed(const UiElement& button) {
         for (const auto& modalButton : m_modalButtons) {
             if (modalButton->GetContentsType() == static_cast<ContentsType>(type.toInt())) {
                 modalButton->ShowModal();
+                // The dialog shows the count known so far; a fresh one follows when it arrives.
+                UpdateUserNum();
                 return;
             }
         }

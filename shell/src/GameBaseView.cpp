@@ -63,7 +63,12 @@ void GameBaseView::ReceiveAdditionData(const std::any&) {}
 void GameBaseView::Attach(const UiElement& root) {
     m_root = root;
     for (const UiElement& button : root.Buttons()) {
-        button.OnPress(this, [this, button] { OnButtonPressed(button); });
+        // A press before the start sequence would act on elements not looked up yet.
+        button.OnPress(this, [this, button] {
+            if (initEnd && !m_disposed) {
+                OnButtonPressed(button);
+            }
+        });
     }
 }
 

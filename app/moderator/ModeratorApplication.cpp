@@ -1,0 +1,132 @@
+#include "ModeratorApplication.h"
+
+#include "jovanta/connection/JovantaModerator.h"
+#include "jovanta/connection/NetworkThread.h"
+#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/PlayerPrefsKey.h"
+#include "jovanta/platform/FrameLoop.h"
+#include "jovanta/platform/KeychainCredentialStore.h"
+#include "jovanta/platform/MemoryCredentialStore.h"
+#include "jovanta/platform/MemoryPreferenceStore.h"
+#include "jovanta/platform/SettingsPreferenceStore.h"
+#include "jovanta/platform/SystemDeviceFacts.h"
+#include "jovanta/platform/ui/UiTemplates.h"
+#include "jovanta/platform/video/VlcVideoPlayer.h"
+#include "jovanta/rehearsal/RehearsalServer.h"
+#include "jovanta/screens/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/TopCanvasPresenter.h"
+#include "jovanta/shell/GameViewManager.h"
+#include "jovanta/shell/PingManager.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcApp, "jovanta.app")
+}
+
+using namespace Jovanta;
+using ScreenTransition::ViewTitle;
+
+ModeratorApplication::ModeratorApplication(ModeratorSettings settings)
+    : m_settings(std::move(settings)) {}
+
+ModeratorApplication::~ModeratorApplication() {
+    Platform::FrameLoop::GetInstance().Stop();
+    m_manager.reset();
+    m_ping.reset();
+    m_model.reset();
+    m_moderator.reset();
+}
+
+std::optional<QString> ModeratorApplication::Start() {
+    if (m_settings.rehearsal) {
+        Rehearsal::RehearsalOptions options;
+        options.port = 0;
+        options.fixturePath = m_settings.rehearsalFixture.isEmpty()
+                                  ? QStringLiteral(JOVANTA_REHEARSAL_FIXTURE)
+                                  : m_settings.rehearsalFixture;
+        options.video = m_settings.rehearsalVideo;
+        m_rehearsal = std::make_unique<Rehearsal::RehearsalServer>(options);
+        if (auto error = m_rehearsal->start()) {
+            return QStringLiteral("the stand-in server did not start: ") + *error;
+        }
+        const std::string address = "127.0.0.1:" + std::to_string(m_rehearsal->port());
+        m_settings.defines.CONNECTION_SERVER = address;
+        m_settings.defines.CONNECTION_SERVER_SCHEMA = "http";
+        m_settings.defines.IMAGE_SERVER = address;
+        m_settings.defines.IMAGE_SERVER_SCHEMA = "http";
+        qCInfo(lcApp).noquote() << "rehearsal: stand-in server on"
+                                << QString::fromStdString(address) << "store code"
+                                << m_rehearsal->storeCode() << "(password in"
+                                << m_rehearsal->fixturePath() + ")";
+    }
+    Model::ApplicationDefines::SetCurrent(m_settings.defines);
+    Build();
+    qCInfo(lcApp) << "usage statistics and crash reports: no service is used";
+
+    m_window->show();
+    Platform::FrameLoop::GetInstance().Start();
+    // The automatic login needs the stored password, which the credential store reads
+    // asynchronously: the login screen opens once it is known.
+    m_credentials->Load(Model::PlayerPrefsKey::PASSWORD).onReady([this] {
+        QMetaObject::invokeMethod(
+            m_window.get(), [this] { m_manager->SwitchState(ViewTitle::Top); },
+            Qt::QueuedConnection);
+    });
+    return std::nullopt;
+}
+
+void ModeratorApplication::Build() {
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setTitle(QStringLiteral("Jovanta"));
+    m_window->resize(600, 960);
+    m_window->setColor(QColor(0x15, 0x11, 0x1f));
+    m_templates = std::make_unique<Platform::UiTemplates>(m_engine);
+
+    // A rehearsal leaves nothing behind: its demo credentials must not log a later real session
+    // in automatically.
+    if (m_settings.rehearsal) {
+        m_prefs = std::make_unique<Platform::MemoryPreferenceStore>();
+        m_credentials = std::make_unique<Platform::MemoryCredentialStore>();
+    } else {
+        m_prefs = std::make_unique<Platform::SettingsPreferenceStore>();
+        m_credentials = std::make_unique<Platform::KeychainCredentialStore>(
+            QStringLiteral("jovanta-moderator"));
+    }
+    m_device = std::make_unique<Platform::SystemDeviceFacts>(*m_prefs);
+
+    const auto& defines = m_settings.defines;
+    m_moderator = std::make_unique<Utility::Server::JovantaModerator>(
+        Utility::Server::NetworkThread::Instance(), Utility::Server::ConnectionSettings{},
+        Utility::Server::DeviceInfo{});
+    m_moderator->changeApiServer(defines.CONNECTION_SERVER_SCHEMA, defines.CONNECTION_SERVER);
+    if (!defines.IMAGE_SERVER.empty()) {
+        m_moderator->changeImgServer(defines.IMAGE_SERVER_SCHEMA, defines.IMAGE_SERVER);
+    }
+    m_model = std::make_unique<Model::ModeratorModel>(*m_moderator, *m_prefs, *m_credentials,
+                                                      *m_device, defines);
+    if (m_settings.video) {
+        m_video = std::make_unique<Platform::VlcVideoPlayer>();
+    }
+
+    auto& loop = Platform::FrameLoop::GetInstance();
+    m_manager = std::make_unique<ScreenTransition::GameViewManager>(
+        ScreenTransition::ShellServices{*m_model, loop, *m_templates, *m_device, m_video.get(),
+                                        [] {
+                                            QCoreApplication::quit();
+                                        }},
+        Platform::UiElement(m_window->contentItem(), QString()));
+    m_manager->RegisterView(ViewTitle::Top, [](auto& manager) {
+        return std::make_unique<Presenter::TopCanvasPresenter>(manager);
+    });
+    m_manager->RegisterView(ViewTitle::MainMenu, [](auto& manager) {
+        return std::make_unique<Presenter::MainMenuCanvasPresenter>(manager);
+    });
+    m_model->SetNoPartyHandler([this] {
+        QMetaObject::invokeMethod(
+            m_window.get(), [this] { m_manager->ShowError(Error::ErrorCode::MO_10001); },
+            Qt::QueuedConnection);
+    });
+    m_ping = std::make_unique<ScreenTransition::PingManager>(*m_model, loop);
+}

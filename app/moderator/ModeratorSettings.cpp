@@ -1,0 +1,80 @@
+#include "ModeratorSettings.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+QString ModeratorSettings::DefaultConfigFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/jovanta-moderator.ini");
+}
+
+std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arguments,
+                                                          QString* error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The moderator's tablet application for party entertainment."));
+    parser.addHelpOption();
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("Config file (INI) with the server settings."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption server(QStringLiteral("server"),
+                                    QStringLiteral("Host and port of the server."),
+                                    QStringLiteral("HOST:PORT"));
+    const QCommandLineOption schema(QStringLiteral("schema"),
+                                    QStringLiteral("Scheme of the HTTP API (https or http)."),
+                                    QStringLiteral("SCHEME"));
+    const QCommandLineOption image(QStringLiteral("image-server"),
+                                   QStringLiteral("Host and port of the image host."),
+                                   QStringLiteral("HOST:PORT"));
+    const QCommandLineOption imageSchema(QStringLiteral("image-schema"),
+                                         QStringLiteral("Scheme of the image host."),
+                                         QStringLiteral("SCHEME"));
+    const QCommandLineOption rehearsal(
+        QStringLiteral("rehearsal"),
+        QStringLiteral("Start the stand-in server with its demo store and use it."));
+    const QCommandLineOption rehearsalVideo(
+        QStringLiteral("rehearsal-video"),
+        QStringLiteral("With --rehearsal: stream the big screen over RTP (needs ffmpeg)."));
+    const QCommandLineOption fixture(QStringLiteral("rehearsal-fixture"),
+                                     QStringLiteral("With --rehearsal: the fixture to serve."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption noVideo(QStringLiteral("no-video"),
+                                     QStringLiteral("Do not play the screen video."));
+    parser.addOptions(
+        {config, server, schema, image, imageSchema, rehearsal, rehearsalVideo, fixture, noVideo});
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        *error = parser.helpText();
+        return std::nullopt;
+    }
+
+    ModeratorSettings settings;
+    const QString configFile = parser.isSet(config) ? parser.value(config) : DefaultConfigFile();
+    if (parser.isSet(config) && !QFileInfo(configFile).isFile()) {
+        *error = QStringLiteral("config file not found: ") + configFile;
+        return std::nullopt;
+    }
+    if (QFileInfo(configFile).isFile()) {
+        const QSettings file(configFile, QSettings::IniFormat);
+        settings.defines = Jovanta::Model::ApplicationDefines::FromSettings(file);
+    }
+    const auto take = [&parser](const QCommandLineOption& option, std::string& field) {
+        if (parser.isSet(option)) {
+            field = parser.value(option).toStdString();
+        }
+    };
+    take(server, settings.defines.CONNECTION_SERVER);
+    take(schema, settings.defines.CONNECTION_SERVER_SCHEMA);
+    take(image, settings.defines.IMAGE_SERVER);
+    take(imageSchema, settings.defines.IMAGE_SERVER_SCHEMA);
+    settings.rehearsal = parser.isSet(rehearsal);
+    settings.rehearsalVideo = parser.isSet(rehearsalVideo);
+    settings.rehearsalFixture = parser.value(fixture);
+    settings.video = !parser.isSet(noVideo);
+    return settings;
+}

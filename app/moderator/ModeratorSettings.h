@@ -1,0 +1,27 @@
+#pragma once
+
+#include "jovanta/model/ApplicationDefines.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+/// How the moderator application is started: deployment values from a config file and the
+/// command line (the built-in defaults where neither gives one), and the rehearsal mode.
+struct ModeratorSettings {
+    Jovanta::Model::ApplicationDefines defines;
+    /// Start the stand-in server in this process and use it.
+    bool rehearsal = false;
+    /// Let the stand-in server stream its big-screen picture (needs ffmpeg).
+    bool rehearsalVideo = false;
+    /// The stand-in server's fixture; empty for its demo fixture.
+    QString rehearsalFixture;
+    /// Play the screen video (libVLC).
+    bool video = true;
+
+    /// Settings from `arguments` (argv), reading the config file they name or the default one;
+    /// the error text when they cannot be used.
+    static std::optional<ModeratorSettings> Parse(const QStringList& arguments, QString* error);
+    /// The config file read when none is named.
+    static QString DefaultConfigFile();
+};
