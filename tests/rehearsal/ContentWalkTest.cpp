@@ -82,10 +82,14 @@ TEST_F(ContentWalk, GroupQuiz_DemoGroups_GroupFormingFirstAndGroupPlaces) {
     Walk walk(*m_client);
     const auto text = walk.run(Type::GROUP_QUIZ, adlibAnswer(506));
     EXPECT_EQ(text.substr(0, 28), "5* 10* 15 20 25* 26 30 40 10");
-    // Three groups: only the top three places are announced.
-    const std::string tail = "852 10000* 10017 10018 10019 10100 10110* 10115 10120";
+    // The three groups of the fixture and the one the guests left alone formed: four places.
+    const std::string tail = "852 10000* 10016 10017 10018 10019 10100 10110* 10115 10120";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    const auto groups = m_client->latest<DataType::RecieveGroupQuiz>(MT::GROUP_QUIZ);
+    ASSERT_TRUE(groups);
+    ASSERT_EQ(groups->groupQuizzes.front().groups.size(), 4U);
+    EXPECT_EQ(groups->groupQuizzes.front().groups.back().guests.size(), 4U);
 }
 
 const std::string kTeamBuilding =

@@ -15,6 +15,7 @@ using Ctrl = Enum::ControllerCtrlType;
 constexpr int kRepeatedHitsBase = 100000;
 constexpr int kRepeatedHitsEnd = 198999;
 constexpr int kMaxTeamColour = 5;
+constexpr std::size_t kMaxGroupMembers = 4;
 
 const DataType::Question* questionAt(const std::vector<DataType::Question>& questions, int q) {
     if (q < 1 || q > static_cast<int>(questions.size())) {
@@ -78,6 +79,40 @@ void ContentEngine::pressButtons(PartyData& data, const std::map<int, GuestAnswe
     if (!answers.empty()) {
         emit controllersChanged();
     }
+}
+
+void ContentEngine::formGroup(PartyData& data) {
+    // Guests still on their own get together while the group forming is explained.
+    std::vector<int> alone;
+    for (const auto& guest : data.party.guests) {
+        if (guest.controllerId > 0 && guest.groupId.empty()) {
+            alone.push_back(guest.guestId);
+        }
+    }
+    if (alone.size() < 2) {
+        return;
+    }
+    DataType::Group group;
+    int number = static_cast<int>(data.groups.groups.size()) + 1;
+    const auto taken = [&data](const std::string& id) {
+        return std::any_of(data.groups.groups.begin(), data.groups.groups.end(),
+                           [&id](const auto& g) { return g.groupId == id; });
+    };
+    while (taken("grp-" + std::to_string(number))) {
+        ++number;
+    }
+    group.groupId = "grp-" + std::to_string(number);
+    group.name = "グループ" + std::to_string(number);
+    while (group.guests.size() < kMaxGroupMembers && !alone.empty()) {
+        const int member = m_guests.pick(alone);
+        std::erase(alone, member);
+        group.guests.push_back(member);
+        auto* guest = StoreState::guest(data, member);
+        guest->groupId = group.groupId;
+        guest->groupLeader = group.guests.size() == 1 ? 1 : 0;
+    }
+    data.groups.groups.push_back(group);
+    emit groupsChanged(data.party.partyId);
 }
 
 void ContentEngine::onStart(PartyData& data, Run& run) {
@@ -166,6 +201,9 @@ void ContentEngine::onPlayed(PartyData& data, Run& run, int code) {
     switch (run.type) {
     case Type::QUIZ:
     case Type::GROUP_QUIZ:
+        if (run.type == Type::GROUP_QUIZ && code == 5) {
+            formGroup(data);
+        }
         if (code >= 100 && code <= 4999) {
             quizPlayed(data, code / 100, code % 100);
         }

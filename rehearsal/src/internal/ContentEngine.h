@@ -49,6 +49,8 @@ signals:
     void groupRankingChanged(int partyId);
     void bingoChanged(int partyId);
     void controllersChanged();
+    /// The simulated guests formed a group (groups and guests changed).
+    void groupsChanged(int partyId);
 
 private:
     struct Run {
@@ -83,6 +85,7 @@ private:
     void teamEnter(PartyData& data, int q, int phase, bool repeatedHits);
     void teamPlayed(PartyData& data, int q, int phase, bool repeatedHits);
     void pressButtons(PartyData& data, const std::map<int, GuestAnswer>& answers);
+    void formGroup(PartyData& data);
     std::vector<int> teamLeaders(const PartyData& data) const;
     int questionPoint(const DataType::Question& question) const;
 

@@ -47,6 +47,8 @@ ServerCore::ServerCore(RehearsalOptions options, QObject* parent)
             [this](int partyId) { announce(kGroupRanking, partyId); });
     connect(&m_engine, &ContentEngine::bingoChanged, this,
             [this](int partyId) { announce(kBingo, partyId); });
+    connect(&m_engine, &ContentEngine::groupsChanged, this,
+            [this](int partyId) { announce(kGroups | kParties, partyId); });
     connect(&m_engine, &ContentEngine::controllersChanged, this,
             [this] { announce(kControllers, 0); });
 }
