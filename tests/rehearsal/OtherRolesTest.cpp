@@ -196,6 +196,25 @@ TEST_F(OtherRoles, Manager_ProgrammeAndPartyStage_ModeratorSeesThem) {
         MT::PARTY_INFO, before,
         [](const auto& info) { return info.parties->at(1).status == Enum::PartyStatus::STARTED; }));
 
+    DataType::EditStoreMasterRequest store;
+    store.store.storeCode = kStore;
+    store.store.name = "リハーサル会場（改装後）";
+    store.store.password = "new-secret-2027";
+    store.store.multicastAddress = "127.0.0.1:5004";
+    before = m_moderator->received().size();
+    sendOk(*manager, store);
+    const auto master = m_moderator->latest<DataType::RecieveStoreMaster>(MT::STORE_MASTER, before);
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->stores.front().name, "リハーサル会場（改装後）");
+    EXPECT_TRUE(master->stores.front().password.empty());
+    EXPECT_FALSE(m_server->received().join('\n').contains(QStringLiteral("new-secret-2027")))
+        << "the report of received texts never repeats a password";
+    auto relogin = Client::moderator(m_server->port(), "tablet-2", true, "new-secret-2027");
+    EXPECT_TRUE(relogin->waitLoggedIn());
+    const auto accepted = relogin->answerTo(relogin->requestId().toStdString());
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->result, Enum::ApiResult::SUCCESS) << "the new password is in force";
+
     DataType::ValueRequest reset;
     reset.value = "initPartyDataForDebug:1";
     sendOk(*manager, reset);

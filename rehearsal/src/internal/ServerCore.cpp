@@ -3,6 +3,8 @@
 #include "internal/FixtureLoader.h"
 #include "internal/VideoFeed.h"
 #include "jovanta/wire/EnumUtils.h"
+#include "jovanta/wire/JsonCodec.h"
+#include "jovanta/wire/WireRecords.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -13,6 +15,8 @@ namespace {
 
 constexpr quint16 kCloseNormal = 1000;
 constexpr quint16 kClosePolicy = 1008;
+/// Texts kept for the control API's report; the oldest go first.
+constexpr qsizetype kReceivedKept = 10000;
 
 DataType::ApplicationInfo infoOf(const LoginRequest& login) {
     DataType::ApplicationInfo info;
@@ -229,11 +233,12 @@ void ServerCore::onText(QWebSocket* socket, const QString& text) {
         return;
     }
     const Role role = session->login.role;
-    m_received.append(QLatin1String(roleName(role)) + QLatin1Char('\t') + text);
     if (session->superseded) {
+        remember(role, text, Enum::ActionType::BLANK);
         return;
     }
     const auto handled = m_router.handle(role, text.toStdString());
+    remember(role, text, handled.act);
     if (!handled.request) {
         emit requestLogged(QStringLiteral("%1 dropped a text that is not a request: %2")
                                .arg(QLatin1String(roleName(role)),
@@ -259,6 +264,24 @@ void ServerCore::onText(QWebSocket* socket, const QString& text) {
         if (handled.calledController > 0) {
             answerCall(handled.calledController);
         }
+    }
+}
+
+void ServerCore::remember(Role role, const QString& text, Enum::ActionType act) {
+    QString kept = text;
+    if (act == Enum::ActionType::EDIT_STORE_MASTER) {
+        // The store's passwords are not repeated to whoever reads the record.
+        auto request = DataType::Decode<DataType::EditStoreMasterRequest>(text.toStdString());
+        if (request.ok()) {
+            auto masked = request.value();
+            masked.store.password = masked.store.password.empty() ? "" : "***";
+            masked.store.controllerPassword = masked.store.controllerPassword.empty() ? "" : "***";
+            kept = QString::fromStdString(DataType::Encode(masked));
+        }
+    }
+    m_received.append(QLatin1String(roleName(role)) + QLatin1Char('\t') + kept);
+    if (m_received.size() > kReceivedKept) {
+        m_received.removeFirst();
     }
 }
 

@@ -72,6 +72,8 @@ private:
     void acceptConnection(std::unique_ptr<QWebSocket> socket);
     void onText(QWebSocket* socket, const QString& text);
     void onClosed(QWebSocket* socket);
+    /// Keeps a received text for the control API's report.
+    void remember(Role role, const QString& text, Enum::ActionType act);
     void refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why);
     void sendInitialData(Session& session);
     void announce(std::uint32_t changes, int partyId);
