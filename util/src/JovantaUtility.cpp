@@ -8,10 +8,10 @@
 
 namespace Jovanta::Utility {
 
-using Server::Enum::Button;
-using Server::Enum::Gender;
-using Server::Enum::GuestCategory;
-using Server::Enum::TeamColor;
+using ::Jovanta::Server::Enum::Button;
+using ::Jovanta::Server::Enum::Gender;
+using ::Jovanta::Server::Enum::GuestCategory;
+using ::Jovanta::Server::Enum::TeamColor;
 
 namespace {
 
@@ -94,7 +94,7 @@ QString JovantaUtility::FixCategoryText(GuestCategory value) {
     case GuestCategory::GUEST_OF_HONOR:
         return QStringLiteral("主賓本人");
     default:
-        return Describe(Server::Enum::EnumUtils::GetDescription(value));
+        return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
     }
 }
 
@@ -111,7 +111,7 @@ QString JovantaUtility::FixCategoryText(Button value) {
     case Button::NEUTRAL:
         return kHorizontalBar;
     default:
-        return Describe(Server::Enum::EnumUtils::GetDescription(value));
+        return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
     }
 }
 
@@ -119,7 +119,7 @@ QString JovantaUtility::FixCategoryText(TeamColor value) {
     if (value == TeamColor::NO_SETTING) {
         return kHorizontalBar;
     }
-    return Describe(Server::Enum::EnumUtils::GetDescription(value));
+    return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
 }
 
 Rgba JovantaUtility::GetTextColor(GuestCategory value) {

@@ -40,22 +40,22 @@ public:
     static Rgba GetColorFromString(std::string_view str);
 
     /// A team's badge colour; transparent for no team.
-    static Rgba GetTeamColor(Server::Enum::TeamColor teamColor);
+    static Rgba GetTeamColor(::Jovanta::Server::Enum::TeamColor teamColor);
 
     /// The short label of a table cell.
-    static QString FixCategoryText(Server::Enum::GuestCategory value);
-    static QString FixCategoryText(Server::Enum::Button value);
-    static QString FixCategoryText(Server::Enum::TeamColor value);
-    template <Server::Enum::CodeTable E> static QString FixCategoryText(E value) {
-        return Describe(Server::Enum::EnumUtils::GetDescription(value));
+    static QString FixCategoryText(::Jovanta::Server::Enum::GuestCategory value);
+    static QString FixCategoryText(::Jovanta::Server::Enum::Button value);
+    static QString FixCategoryText(::Jovanta::Server::Enum::TeamColor value);
+    template <::Jovanta::Server::Enum::CodeTable E> static QString FixCategoryText(E value) {
+        return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
     }
 
     /// The colour of a table cell's text; white for values without a colour of their own.
-    static Rgba GetTextColor(Server::Enum::GuestCategory value);
-    static Rgba GetTextColor(Server::Enum::Gender value);
-    static Rgba GetTextColor(Server::Enum::Button value);
-    static Rgba GetTextColor(Server::Enum::TeamColor value);
-    template <Server::Enum::CodeTable E> static Rgba GetTextColor(E) { return white; }
+    static Rgba GetTextColor(::Jovanta::Server::Enum::GuestCategory value);
+    static Rgba GetTextColor(::Jovanta::Server::Enum::Gender value);
+    static Rgba GetTextColor(::Jovanta::Server::Enum::Button value);
+    static Rgba GetTextColor(::Jovanta::Server::Enum::TeamColor value);
+    template <::Jovanta::Server::Enum::CodeTable E> static Rgba GetTextColor(E) { return white; }
 
     static QString ChangeNumToFullWidth(const QString& str);
     static QString ChangeAlphabetToFullWidth(const QString& str);
