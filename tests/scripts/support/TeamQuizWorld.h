@@ -75,6 +75,7 @@ public:
     Model::ModeratorModel& operator*() const { return *m_model; }
     Model::ModeratorModel* operator->() const { return m_model.get(); }
     Platform::MemoryCredentialStore& credentials() { return m_credentials; }
+    Utility::Server::JovantaModerator& client() { return m_client; }
 
 private:
     Utility::Server::NetworkThread m_network;
