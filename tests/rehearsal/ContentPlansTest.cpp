@@ -30,9 +30,10 @@ ProgressFacts questions(std::vector<QuestionFacts> list) {
 }
 
 constexpr QuestionFacts kNormal{};
-constexpr QuestionFacts kBonus{false, false, false};
-constexpr QuestionFacts kFeatured{true, true, false};
-constexpr QuestionFacts kLast{true, false, true};
+constexpr QuestionFacts kBonus{false, false};
+constexpr QuestionFacts kFeatured{true, true};
+// The final mark changes lines, not the order of the steps.
+constexpr QuestionFacts kLast{};
 
 struct QuizCase {
     const char* name;

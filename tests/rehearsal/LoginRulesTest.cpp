@@ -70,9 +70,9 @@ LoginRequest named(LoginRequest login, std::string name) {
     return login;
 }
 
-const LoginHolder kOtherDevice{"device-old", std::nullopt};
-const LoginHolder kSameDevice{"device-new", std::nullopt};
-const LoginHolder kOtherPhone{"phone-b", std::nullopt};
+const LoginHolder kOtherDevice{"device-old"};
+const LoginHolder kSameDevice{"device-new"};
+const LoginHolder kOtherPhone{"phone-b"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Rules,

@@ -47,7 +47,7 @@ std::vector<QuestionFacts> questionFacts(const std::vector<DataType::Question>& 
     std::vector<QuestionFacts> facts;
     for (const auto& question : questions) {
         facts.push_back(QuestionFacts{question.kind == Enum::QuestionType::NORMAL,
-                                      question.featuredGuestId > 0, question.lastQuestion});
+                                      question.featuredGuestId > 0});
     }
     return facts;
 }

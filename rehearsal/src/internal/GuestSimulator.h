@@ -17,7 +17,6 @@ public:
 
     /// From now on every guest answers this button (none: back to mostly right answers).
     void forceButton(std::optional<Enum::Button> button) { m_forced = button; }
-    std::optional<Enum::Button> forcedButton() const { return m_forced; }
 
     /// Each guest's answer: mostly `correct` (a random choice of `choiceCount` when the answer is
     /// not known yet), with an answer time between 1 and 9 seconds.

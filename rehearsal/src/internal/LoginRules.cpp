@@ -40,22 +40,6 @@ const char* roleName(Role role) {
     return "unknown";
 }
 
-Enum::AppType appTypeOf(Role role) {
-    switch (role) {
-    case Role::Controller:
-        return Enum::AppType::CONTROLLER;
-    case Role::Moderator:
-        return Enum::AppType::MODERATOR;
-    case Role::Manager:
-        return Enum::AppType::MANAGEMENT;
-    case Role::Screen:
-        return Enum::AppType::SCREEN;
-    case Role::Register:
-        return Enum::AppType::REGIST;
-    }
-    return Enum::AppType::MODERATOR;
-}
-
 LoginRequest LoginRequest::fromQuery(Role role, const QUrlQuery& query) {
     const auto text = [&query](const char* key) {
         return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded).toStdString();

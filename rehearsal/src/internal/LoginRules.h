@@ -1,7 +1,6 @@
 #pragma once
 
 #include "internal/StoreState.h"
-#include "jovanta/wire/enum/AppType.h"
 
 #include <optional>
 #include <QUrlQuery>
@@ -15,7 +14,6 @@ enum class Role { Controller, Moderator, Manager, Screen, Register };
 /// The role of a path ("moderator", "controller", ...), none for any other path.
 std::optional<Role> roleOfPath(const QString& path);
 const char* roleName(Role role);
-Enum::AppType appTypeOf(Role role);
 
 /// Close codes of refused logins.
 struct CloseCode {
@@ -48,7 +46,6 @@ struct LoginRequest {
 /// Who holds a login of the same role now.
 struct LoginHolder {
     std::string deviceId;
-    std::optional<std::string> controllerName;
 };
 
 /// How a login is answered.

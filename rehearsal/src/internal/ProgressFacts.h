@@ -9,7 +9,6 @@ namespace Jovanta::Rehearsal {
 struct QuestionFacts {
     bool normal = true;    ///< kind is NORMAL (no multiplier step, theme step waits)
     bool featured = false; ///< a featured guest is set
-    bool last = false;     ///< marked as the final question
 };
 
 /// A snapshot of the store data the progression looks at when it picks the next step. The engine
@@ -38,8 +37,6 @@ struct ProgressFacts {
     bool interimShown = false;
 
     int questionCount() const { return static_cast<int>(questions.size()); }
-    /// The middle question ⌈n/2⌉, after which the interim ranking and the repeated hits come.
-    int middleQuestion() const { return (questionCount() + questionCount() % 2) / 2; }
     const QuestionFacts& question(int number) const;
 };
 

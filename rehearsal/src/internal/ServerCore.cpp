@@ -144,7 +144,7 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     }
     std::optional<LoginHolder> holderInfo;
     if (holder) {
-        holderInfo = LoginHolder{holder->login.deviceId, holder->login.controllerName};
+        holderInfo = LoginHolder{holder->login.deviceId};
     }
     std::vector<std::string> names;
     for (const auto& other : m_sessions) {

@@ -62,12 +62,4 @@ bool StepTable::isAutomatic(std::size_t index, const ProgressFacts& facts) const
     return step.autoAdvance && step.autoAdvance(facts);
 }
 
-std::vector<int> StepTable::walk(const ProgressFacts& facts, std::size_t limit) const {
-    std::vector<int> codes;
-    for (auto index = first(facts); index && codes.size() < limit; index = next(*index, facts)) {
-        codes.push_back(m_steps[*index].code);
-    }
-    return codes;
-}
-
 } // namespace Jovanta::Rehearsal

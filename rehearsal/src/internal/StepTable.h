@@ -43,9 +43,6 @@ public:
     std::optional<std::size_t> scanFrom(std::size_t index, const ProgressFacts& facts) const;
     bool isAutomatic(std::size_t index, const ProgressFacts& facts) const;
 
-    /// Every code a run passes through when the moderator presses next whenever asked.
-    std::vector<int> walk(const ProgressFacts& facts, std::size_t limit = 2000) const;
-
 private:
     std::vector<Step> m_steps;
 };
