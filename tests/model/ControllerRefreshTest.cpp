@@ -116,5 +116,18 @@ TEST_F(ControllerRefresh, AttendanceQueries_StartARefreshAndUseTheListHeldNow) {
     EXPECT_TRUE(WaitFor([&] { return server.countFor(kTarget) == 2; }));
 }
 
+TEST_F(ControllerRefresh, ModelDestroyedDuringRefresh_ResultStillCompletes) {
+    server.respond = [](const HttpTestServer::Request&) {
+        return Answer(R"({"result":0,"controllers":[{"controllerId":9}]})", 200);
+    };
+    const auto info = model().GetControllerInfo();
+    const auto response = model().GetControllers(); // answered at once: one refresh at a time
+    harness.model.reset();
+    ASSERT_TRUE(WaitFor([&] { return server.countFor(kTarget) == 1; }));
+    ASSERT_TRUE(Completes(info));
+    EXPECT_FALSE(info.ok()); // there is no model left to read the list from
+    EXPECT_TRUE(response.isReady());
+}
+
 } // namespace
 } // namespace Jovanta::Testing
