@@ -67,21 +67,22 @@ template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int 
 /// Scalars are read at every field; keeping them out of line costs more than the code they add.
 #define JOVANTA_WIRE_INLINE [[gnu::always_inline]] inline
 
-/// Eight bytes at a time; reading past the end of a short text stays inside the padding.
+/// Eight bytes at a time, then the rest one by one.
 JOVANTA_WIRE_INLINE bool HasBackslash(std::string_view text) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     constexpr std::uint64_t kBackslashes = kOnes * static_cast<unsigned char>('\\');
-    for (std::size_t at = 0; at < text.size(); at += 8) {
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
-        const std::size_t left = text.size() - at;
         const std::uint64_t x = word ^ kBackslashes;
-        std::uint64_t zeroBytes = (x - kOnes) & ~x & kHighs;
-        if (left < 8) {
-            zeroBytes &= (std::uint64_t{1} << (8 * left)) - 1; // little-endian: low bytes first
+        if (((x - kOnes) & ~x & kHighs) != 0) { // some byte of x is zero
+            return true;
         }
-        if (zeroBytes != 0) {
+    }
+    for (; at < text.size(); ++at) {
+        if (text[at] == '\\') {
             return true;
         }
     }
