@@ -163,8 +163,16 @@ TEST_F(Host, ControlConnectionFaults_ReachTheClient) {
 
     auto dropped = Client::moderator(m_server->port());
     ASSERT_TRUE(dropped->waitLoggedIn());
+    QUrlQuery screenQuery;
+    for (const auto& [key, value] : std::vector<std::pair<QString, QString>>{
+             {"s", kStore}, {"w", kPassword}, {"d", "screen-1"}}) {
+        screenQuery.addQueryItem(key, value);
+    }
+    Client screen(m_server->port(), QStringLiteral("screen"), screenQuery);
+    ASSERT_TRUE(screen.waitLoggedIn());
     ASSERT_EQ(control(QStringLiteral("drop")).status, 200);
     ASSERT_TRUE(dropped->waitClosed());
+    ASSERT_TRUE(screen.waitClosed()) << "every connection is dropped";
     EXPECT_LT(dropped->closeCode(), 4000) << "a dropped line, not a refusal";
 }
 

@@ -358,9 +358,14 @@ void ServerCore::send(QWebSocket* socket, const std::string& text) {
 
 void ServerCore::broadcast(const std::string& text) {
     const QString message = QString::fromStdString(text);
+    // A failing send may end its session on the spot: walk a copy.
+    std::vector<QPointer<QWebSocket>> sockets;
     for (const auto& session : m_sessions) {
-        if (session->socket && session->socket->state() == QAbstractSocket::ConnectedState) {
-            session->socket->sendTextMessage(message);
+        sockets.emplace_back(session->socket.get());
+    }
+    for (const auto& socket : sockets) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->sendTextMessage(message);
         }
     }
 }
@@ -422,8 +427,15 @@ ConnectedApps ServerCore::connectedApps() {
 }
 
 void ServerCore::dropAllConnections() {
+    // Aborting reports the disconnection at once, which removes the session: walk a copy.
+    std::vector<QPointer<QWebSocket>> sockets;
     for (const auto& session : m_sessions) {
-        session->socket->abort();
+        sockets.emplace_back(session->socket.get());
+    }
+    for (const auto& socket : sockets) {
+        if (socket) {
+            socket->abort();
+        }
     }
 }
 
