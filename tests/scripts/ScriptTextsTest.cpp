@@ -8,7 +8,9 @@
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/GroupQuizController.h"
 #include "jovanta/scripts/QuizController.h"
+#include "jovanta/scripts/TeamQuizController.h"
 #include "ScriptWorld.h"
+#include "TeamQuizWorld.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,6 +141,40 @@ TEST(ScriptTexts, EveryCodeOfEveryContent_GivesSoundTexts) {
                     }
                 });
             }
+        }
+    }
+}
+
+/// Every code the team quiz can reach (team building, every phase of every question and of the
+/// repeated-hits question, the results) and a margin of codes around them that it does not know.
+std::vector<int> TeamQuizCodes(int questions, int repeatedHits) {
+    std::vector<int> codes;
+    const auto range = [&codes](int from, int to) {
+        for (int code = from; code <= to; ++code) {
+            codes.push_back(code);
+        }
+    };
+    range(-1, 1000);
+    range(1000, 1000 * (questions + 1) + 10);
+    range(100000 + 1000 * repeatedHits, 100000 + 1000 * repeatedHits + 999);
+    range(198990, 199010);
+    range(199990, 200100);
+    return codes;
+}
+
+TEST(ScriptTexts, EveryCodeOfTheTeamQuiz_GivesSoundTexts) {
+    for (const auto status : {ContentsStatus::STARTED, ContentsStatus::WAIT_MODERATOR}) {
+        auto world = TeamQuizWorld::Full();
+        world.contents->status = status;
+        const TeamQuizModel model(world);
+        for (const int code : TeamQuizCodes(10, 5)) {
+            SCOPED_TRACE(std::to_string(code));
+            ASSERT_NO_THROW(CheckLines(
+                Utility::FixedPhrases::GetContentsMessages(*model, ContentsType::TEAM_QUIZ, code)));
+            ASSERT_NO_THROW(
+                CheckButtons(View::TeamQuizController::GetNextButtonInfo(*model, code)));
+            ASSERT_NO_THROW(
+                CheckButtons(View::TeamQuizController::GetOptionButtonInfo(*model, code)));
         }
     }
 }

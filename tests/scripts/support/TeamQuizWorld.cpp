@@ -58,7 +58,8 @@ DataType::Question MakeQuestion(int number, QuestionType kind, Button answer) {
 QtMessageHandler previousHandler = nullptr;
 
 void DropFailedRefreshes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text.startsWith(QStringLiteral("getControllers failed"))) {
+    if (text.startsWith(QStringLiteral("getControllers failed")) ||
+        text == QStringLiteral("Exception:Connection refused")) {
         return;
     }
     if (previousHandler) {
