@@ -19,26 +19,38 @@ struct Observer {
     // Changes numbered up to this one happened before the subscription and are not delivered.
     std::uint64_t subscribedAt;
     bool active = true;
-    bool initialDelivered = false;
 };
 
 struct Notification {
+    std::uint64_t ticket;
     std::uint64_t sequence;
     bool value;
     // 0: a change for every observer; otherwise the first value for that observer only.
     std::uint64_t onlyFor;
+    // Whether the thread that queued it waits for its delivery (and will deliver it itself
+    // when nobody else does). Items queued from inside a notification have no waiter.
+    bool awaited;
 };
+
+// How many notifications (of any property) the current thread is delivering right now.
+thread_local int t_deliveryDepth = 0;
 
 } // namespace
 
-// Changes are queued and delivered by one thread at a time (the "dispatcher"). A Set made while
-// another delivery runs only queues, which keeps the order of notifications equal to the order
-// of changes for every observer and lets a callback set the flag without recursion or deadlock.
+// Changes are queued in order and delivered by one thread at a time, the dispatcher. A thread
+// that sets the value (or subscribes) outside any notification waits until its own item has
+// been delivered, and delivers the queue itself whenever no one else does; it never delivers
+// past its own item unless the item after it has nobody waiting for it, so no thread is kept
+// busy with other threads' changes. A value set from inside a notification is only queued and
+// is delivered right after the current notification by the dispatcher, which keeps the order of
+// notifications equal to the order of changes and lets a callback reset the flag safely.
 struct ObservableBool::State {
     std::mutex mutex;
-    std::condition_variable delivered;
+    std::condition_variable progress;
     bool value;
     std::uint64_t sequence = 0;
+    std::uint64_t nextTicket = 1;
+    std::uint64_t deliveredTicket = 0;
     std::uint64_t nextObserverId = 1;
     std::vector<std::shared_ptr<Observer>> observers;
     std::deque<Notification> queue;
@@ -50,15 +62,40 @@ struct ObservableBool::State {
 
     bool DispatchingHere() const { return dispatching && dispatcher == std::this_thread::get_id(); }
 
-    // Called with the lock held; returns with it held.
-    void Dispatch(std::unique_lock<std::mutex>& lock) {
-        if (dispatching) {
+    // Queues a notification and sees it delivered as the class comment says. Called with the
+    // lock held; returns with it held.
+    void Enqueue(std::unique_lock<std::mutex>& lock, std::uint64_t changeSequence, bool notified,
+                 std::uint64_t onlyFor) {
+        const bool here = DispatchingHere();
+        const bool awaited = !here && t_deliveryDepth == 0;
+        const std::uint64_t ticket = nextTicket++;
+        queue.push_back({ticket, changeSequence, notified, onlyFor, awaited});
+        if (here) {
             return;
         }
+        if (!awaited) {
+            if (!dispatching) {
+                Dispatch(lock, ticket);
+            }
+            return;
+        }
+        while (deliveredTicket < ticket) {
+            if (!dispatching) {
+                Dispatch(lock, ticket);
+            } else {
+                progress.wait(lock);
+            }
+        }
+    }
+
+    void Dispatch(std::unique_lock<std::mutex>& lock, std::uint64_t target) {
         dispatching = true;
         dispatcher = std::this_thread::get_id();
         while (!queue.empty()) {
             const Notification notification = queue.front();
+            if (notification.ticket > target && notification.awaited) {
+                break;
+            }
             queue.pop_front();
             const auto recipients = observers;
             for (const auto& observer : recipients) {
@@ -73,17 +110,17 @@ struct ObservableBool::State {
                 Deliver(*observer, notification.value);
                 lock.lock();
                 inFlight = nullptr;
-                if (notification.onlyFor != 0) {
-                    observer->initialDelivered = true;
-                }
-                delivered.notify_all();
+                progress.notify_all();
             }
+            deliveredTicket = notification.ticket;
+            progress.notify_all();
         }
         dispatching = false;
-        delivered.notify_all();
+        progress.notify_all();
     }
 
     static void Deliver(const Observer& observer, bool value) {
+        ++t_deliveryDepth;
         try {
             observer.callback(value);
         } catch (const std::exception& e) {
@@ -91,6 +128,7 @@ struct ObservableBool::State {
         } catch (...) {
             qCWarning(Detail::platformLog, "A flag observer failed with an unknown exception");
         }
+        --t_deliveryDepth;
     }
 
     void Unsubscribe(std::uint64_t id) {
@@ -109,7 +147,7 @@ struct ObservableBool::State {
         observer->active = false;
         // A callback running on this very thread (the caller is inside it) cannot be waited for.
         if (!DispatchingHere()) {
-            delivered.wait(lock, [&] { return inFlight != observer.get(); });
+            progress.wait(lock, [&] { return inFlight != observer.get(); });
         }
     }
 };
@@ -131,22 +169,16 @@ void ObservableBool::Set(bool value) {
         return;
     }
     state->value = value;
-    state->queue.push_back({++state->sequence, value, 0});
-    state->Dispatch(lock);
+    state->Enqueue(lock, ++state->sequence, value, 0);
 }
 
 Subscription ObservableBool::Subscribe(std::function<void(bool)> observer) {
     const auto state = m_state;
     std::unique_lock lock(state->mutex);
     const std::uint64_t id = state->nextObserverId++;
-    auto entry = std::make_shared<Observer>(Observer{id, std::move(observer), state->sequence});
-    state->observers.push_back(entry);
-    state->queue.push_back({state->sequence, state->value, id});
-    if (!state->DispatchingHere()) {
-        state->Dispatch(lock);
-        // Another thread may be the dispatcher: wait until it has given this observer its value.
-        state->delivered.wait(lock, [&] { return entry->initialDelivered || !entry->active; });
-    }
+    state->observers.push_back(
+        std::make_shared<Observer>(Observer{id, std::move(observer), state->sequence}));
+    state->Enqueue(lock, state->sequence, state->value, id);
     return Subscription([weak = std::weak_ptr<State>(state), id] {
         if (auto alive = weak.lock()) {
             alive->Unsubscribe(id);

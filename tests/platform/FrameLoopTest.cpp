@@ -27,6 +27,7 @@ struct FixedStepCase {
     std::string name;
     std::vector<double> deltas;
     int expectedSteps;
+    friend void PrintTo(const FixedStepCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FrameLoopFixedStep : public testing::TestWithParam<FixedStepCase> {};

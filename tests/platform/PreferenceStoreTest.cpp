@@ -15,6 +15,7 @@ namespace {
 struct StoreKind {
     std::string name;
     std::function<std::unique_ptr<PreferenceStore>(const QString& dir)> make;
+    friend void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 };
 
 class PreferenceStoreContract : public testing::TestWithParam<StoreKind> {
