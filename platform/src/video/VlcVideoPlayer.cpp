@@ -75,7 +75,7 @@ struct VlcVideoPlayer::Decoder {
 VlcVideoPlayer::VlcVideoPlayer(QObject* parent)
     : VideoPlayer(parent), m_decoder(std::make_unique<Decoder>()) {
     m_decoder->owner = this;
-    const char* args[] = {"--no-audio", "--verbose=1", "--no-video-title-show",
+    const char* args[] = {"--no-audio", "--quiet", "--no-video-title-show",
                           "--network-caching=300"};
     m_decoder->instance = libvlc_new(static_cast<int>(std::size(args)), args);
     if (m_decoder->instance == nullptr) {

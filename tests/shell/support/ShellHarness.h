@@ -188,7 +188,8 @@ private:
 
 class ShellHarness {
 public:
-    ShellHarness() {
+    /// `player` replaces the test's own video player (a real one, for instance).
+    explicit ShellHarness(Platform::VideoPlayer* player = nullptr) {
         EnsureApplication();
         window = std::make_unique<QQuickWindow>();
         window->resize(600, 960);
@@ -205,7 +206,8 @@ public:
         model = std::make_unique<Model::ModeratorModel>(*moderator, prefs, credentials, device,
                                                         defines);
         manager = std::make_unique<ScreenTransition::GameViewManager>(
-            ScreenTransition::ShellServices{*model, loop, *templates, device, &video,
+            ScreenTransition::ShellServices{*model, loop, *templates, device,
+                                            player != nullptr ? player : &video,
                                             [this] {
                                                 ++quitCalls;
                                             }},
