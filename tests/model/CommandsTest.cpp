@@ -18,6 +18,8 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +56,14 @@ protected:
         model().InitSdk(1, "S1", "false");
         ASSERT_TRUE(WaitFor([&] { return harness.client.IsAlive(); }));
         ASSERT_EQ(server.accepted(), 1);
+    }
+
+    // Ends the connection from our side and lets the server's socket go, so that nothing of the
+    // connection is left when the server is destroyed.
+    void TearDown() override {
+        harness.client.Close();
+        EXPECT_TRUE(WaitFor([&] { return server.openNow() == 0; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void PushParty(std::vector<DataType::Guest> guests) {
