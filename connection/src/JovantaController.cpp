@@ -23,8 +23,7 @@ namespace Enum = ::Jovanta::Server::Enum;
 
 JovantaController::JovantaController(NetworkThread& network, ConnectionSettings settings,
                                      DeviceInfo device)
-    : JovantaServer(Enum::AppType::CONTROLLER, network, std::move(settings), device),
-      m_device(std::move(device)) {
+    : JovantaServer(Enum::AppType::CONTROLLER, network, std::move(settings), std::move(device)) {
     setIsPasswordError(false);
     setIsInactivePartyError(false);
     setIsDifferentPartyError(false);
@@ -43,19 +42,6 @@ JovantaController& JovantaController::GetInstance() {
         return created;
     }();
     return *instance;
-}
-
-void JovantaController::setDeviceInfo(DeviceInfo device) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_device = device;
-    }
-    JovantaServer::setDeviceInfo(std::move(device));
-}
-
-std::string JovantaController::deviceUniqueId() const {
-    std::lock_guard lock(m_mutex);
-    return m_device.deviceUniqueId ? m_device.deviceUniqueId() : std::string();
 }
 
 std::string JovantaController::open(int id, const std::string& storeCode,

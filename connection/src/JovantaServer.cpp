@@ -63,6 +63,10 @@ std::string JovantaServer::imgServer() const {
 void JovantaServer::setDeviceInfo(DeviceInfo device) {
     m_core->setDevice(std::move(device));
 }
+std::string JovantaServer::deviceUniqueId() const {
+    const DeviceInfo device = m_core->device();
+    return device.deviceUniqueId ? device.deviceUniqueId() : std::string();
+}
 std::string JovantaServer::storeCode() const {
     return m_core->storeCode();
 }
@@ -82,7 +86,6 @@ std::string JovantaServer::openServer(AppType type, int id, const std::string& s
     m_isInactiveControllerIdError = false;
     m_core->setStoreCode(storeCode);
 
-    const DeviceInfo device = m_core->device();
     Internal::AddressParts parts;
     parts.wsServer = m_core->wsServer();
     parts.type = type;
@@ -90,7 +93,7 @@ std::string JovantaServer::openServer(AppType type, int id, const std::string& s
     parts.storeCode = storeCode;
     parts.partyId = partyId;
     parts.password = password;
-    parts.deviceId = device.deviceUniqueId ? device.deviceUniqueId() : std::string();
+    parts.deviceId = deviceUniqueId();
     parts.localAddress = GetLocalIPv4(ETHERNET_INTERFACE_TYPE);
     parts.forceLogin = forceLogin;
     parts.requestId = rid;

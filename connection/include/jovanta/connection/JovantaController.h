@@ -41,11 +41,6 @@ public:
     /// `isDuplicateConnect` is cleared when it is created.
     static JovantaController& GetInstance();
 
-    /// Replaces the device facts of the next `open` and of the `deviceUniqueId` the button and
-    /// call-answer requests carry. (It hides the core's function of the same name so that both
-    /// stay the same device; call it on the controller.)
-    void setDeviceInfo(DeviceInfo device);
-
     /// Remembers `id` as the controller number and `storeCode`, clears `isDuplicateConnect`, and
     /// opens the controller connection for party `partyId`; `guestName`, when given, goes out as
     /// the `n` key. The password has no default: the caller always supplies the store's.
@@ -101,11 +96,9 @@ private:
         RecieveHandler<::Jovanta::Server::DataType::RecieveControllerInfo>;
 
     void onMessage(const std::string& text);
-    std::string deviceUniqueId() const;
 
     std::atomic<int> m_controllerId{0};
     mutable std::mutex m_mutex;
-    DeviceInfo m_device;
     std::shared_ptr<const ControllerInfoHandler> m_controllerInfoHandler;
 };
 

@@ -85,8 +85,10 @@ public:
     std::string wsServer() const;
     std::string apiServer() const;
     std::string imgServer() const;
-    /// Replaces the device facts used by the next `openServer`.
+    /// Replaces the device facts used by the next `openServer` and by `deviceUniqueId`.
     void setDeviceInfo(DeviceInfo device);
+    /// The stable unique id of the current device facts (the `d` of the next address), or "".
+    std::string deviceUniqueId() const;
 
     /// Opens a new connection for role `type`, replacing any previous connection object, and
     /// returns its request id (also sent as `r`). Clears the refusal flags except
