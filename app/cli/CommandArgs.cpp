@@ -33,13 +33,24 @@ int CommandArgs::reqInt(const QString& key) {
     return value.value_or(0);
 }
 
-bool CommandArgs::reqBool(const QString& key) {
+std::optional<bool> CommandArgs::optBool(const QString& key) {
     const QJsonValue value = take(key);
+    if (value.isUndefined() || value.isNull()) {
+        return std::nullopt;
+    }
     if (!value.isBool()) {
         fail(key + " must be true or false");
-        return false;
+        return std::nullopt;
     }
     return value.toBool();
+}
+
+bool CommandArgs::reqBool(const QString& key) {
+    const auto value = optBool(key);
+    if (!value) {
+        fail(key + " is required");
+    }
+    return value.value_or(false);
 }
 
 std::optional<std::string> CommandArgs::optString(const QString& key) {

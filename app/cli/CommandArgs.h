@@ -23,6 +23,7 @@ public:
 
     std::optional<int> optInt(const QString& key);
     int reqInt(const QString& key);
+    std::optional<bool> optBool(const QString& key);
     bool reqBool(const QString& key);
     std::string reqString(const QString& key);
     std::optional<std::string> optString(const QString& key);

@@ -1,14 +1,13 @@
 #include "ModeratorCommands.h"
 
 #include "CliOutput.h"
+#include "CommandArgs.h"
 #include "jovanta/wire/JsonCodec.h"
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <set>
 
 namespace Jovanta::Cli {
 
@@ -18,97 +17,12 @@ namespace DataType = ::Jovanta::Server::DataType;
 namespace Enum = ::Jovanta::Server::Enum;
 using Utility::Server::JovantaModerator;
 
-/// The arguments object of one command; the first problem found is kept in `error`.
-class Args {
-public:
-    explicit Args(QJsonObject object) : m_object(std::move(object)) {}
-
-    std::optional<int> optInt(const QString& key) {
-        m_known.insert(key);
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined() || value.isNull()) {
-            return std::nullopt;
-        }
-        if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInt())) {
-            fail(key + " must be an integer");
-            return std::nullopt;
-        }
-        return value.toInt();
-    }
-    int reqInt(const QString& key) {
-        const auto value = optInt(key);
-        if (!value && error.isEmpty()) {
-            fail(key + " is required");
-        }
-        return value.value_or(0);
-    }
-    std::optional<bool> optBool(const QString& key) {
-        m_known.insert(key);
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined() || value.isNull()) {
-            return std::nullopt;
-        }
-        if (!value.isBool()) {
-            fail(key + " must be true or false");
-            return std::nullopt;
-        }
-        return value.toBool();
-    }
-    bool reqBool(const QString& key) {
-        const auto value = optBool(key);
-        if (!value && error.isEmpty()) {
-            fail(key + " is required");
-        }
-        return value.value_or(false);
-    }
-    template <class E> std::optional<E> optEnum(const QString& key) {
-        const auto value = optInt(key);
-        return value ? std::optional<E>(static_cast<E>(*value)) : std::nullopt;
-    }
-    /// A nested record given as a JSON object, decoded by the wire rules.
-    template <class T> T record(const QString& key) {
-        m_known.insert(key);
-        const QJsonValue value = m_object.value(key);
-        if (!value.isObject()) {
-            fail(key + " must be an object");
-            return T{};
-        }
-        const QByteArray text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-        auto decoded = DataType::Decode<T>(text.toStdString());
-        if (!decoded) {
-            fail(key + ": " + QString::fromStdString(decoded.error().message));
-            return T{};
-        }
-        return std::move(decoded).value();
-    }
-    /// Call after reading: unknown keys are mistakes too.
-    bool ok() {
-        for (auto it = m_object.begin(); it != m_object.end() && error.isEmpty(); ++it) {
-            if (!m_known.contains(it.key())) {
-                fail("unknown argument " + it.key());
-            }
-        }
-        return error.isEmpty();
-    }
-
-    QString error;
-
-private:
-    void fail(const QString& message) {
-        if (error.isEmpty()) {
-            error = message;
-        }
-    }
-    QJsonObject m_object;
-    std::set<QString> m_known;
-};
-
-using Send = std::function<std::string(JovantaModerator&, Args&)>;
+using Send = std::function<std::string(JovantaModerator&, CommandArgs&)>;
 
 const std::map<QString, Send>& Operations() {
     static const std::map<QString, Send> operations{
         {"mngContents",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
              const auto contents = a.optEnum<Enum::ContentsType>("contents");
              const auto operation = a.optEnum<Enum::ContentsOperationType>("operationType");
@@ -120,7 +34,7 @@ const std::map<QString, Send>& Operations() {
                         : std::string();
          }},
         {"editQuestion",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
              const int index = a.reqInt("questionIndex");
              const auto point = a.optInt("point");
@@ -131,7 +45,7 @@ const std::map<QString, Send>& Operations() {
                            : std::string();
          }},
         {"editTeamQuestion",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
              const int index = a.reqInt("questionIndex");
              const auto point = a.optInt("point");
@@ -140,41 +54,41 @@ const std::map<QString, Send>& Operations() {
              return a.ok() ? m.editTeamQuestion(partyId, index, point, last, kind) : std::string();
          }},
         {"editTeamLeader",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
-             const auto team = static_cast<Enum::TeamColor>(a.reqInt("teamId"));
+             const auto team = a.reqEnum<Enum::TeamColor>("teamId");
              const int guestId = a.reqInt("guestId");
              return a.ok() ? m.editTeamLeader(partyId, team, guestId) : std::string();
          }},
         {"editCountShow",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
              const bool total = a.reqBool("isTotalDisplay");
              return a.ok() ? m.editCountShow(partyId, total) : std::string();
          }},
         {"editRankingReverse",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
              const bool reverse = a.reqBool("rankingReverse");
              return a.ok() ? m.editRankingReverse(partyId, reverse) : std::string();
          }},
         {"editPartyConfig",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const auto config = a.record<DataType::PartyConfig>("partyConfig");
              return a.ok() ? m.editPartyConfig(config) : std::string();
          }},
         {"editParty",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const auto party = a.record<DataType::Party>("party");
              return a.ok() ? m.editParty(party) : std::string();
          }},
         {"callController",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int controllerId = a.reqInt("controllerId");
              return a.ok() ? m.callController(controllerId) : std::string();
          }},
         {"editAnswer",
-         [](JovantaModerator& m, Args& a) {
+         [](JovantaModerator& m, CommandArgs& a) {
              const int partyId = a.reqInt("partyId");
              const auto button = a.optEnum<Enum::Button>("answerButton");
              return a.ok() ? m.editAnswer(partyId, button) : std::string();
@@ -235,7 +149,7 @@ bool ModeratorCommands::Run(const QString& rawLine) {
                          ")");
         return true;
     }
-    Args args(document.object());
+    CommandArgs args(document.object());
 
     if (op == "getControllers") {
         if (!args.ok()) {

@@ -57,6 +57,22 @@ public:
         });
         return found;
     }
+    /// The `message` of every error line so far, waiting until there are `count` of them.
+    QStringList errors(qsizetype count) {
+        QStringList messages;
+        WaitFor([&] {
+            m_out += m_process.readAllStandardOutput();
+            messages.clear();
+            for (const QByteArray& line : m_out.split('\n')) {
+                const QJsonObject object = QJsonDocument::fromJson(line).object();
+                if (object.value("event").toString() == "error") {
+                    messages << object.value("message").toString();
+                }
+            }
+            return messages.size() >= count;
+        });
+        return messages;
+    }
 
 private:
     QProcess m_process;
@@ -202,6 +218,38 @@ TEST(CliRoles, ControllerHttpCallAndBadArguments_ResponseAndErrorLines) {
     cli.command(R"(callAnswer {})");
     ASSERT_TRUE(WaitFor([&] { return server.received().size() == 1; }));
     EXPECT_TRUE(Decode<SendCallAnswerRequest>(server.received().front().toStdString()).ok());
+}
+
+// A moderator command with a wrong argument prints why and sends nothing; a sound one goes out.
+TEST(CliRoles, ModeratorBadArguments_ErrorLinesAndNothingSent) {
+    WsTestServer server;
+    Cli cli("moderator", server);
+    ASSERT_FALSE(cli.lineWith("event", "open").isEmpty());
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"(editCountShow {"partyId":12})", "editCountShow: isTotalDisplay is required"},
+        {R"(editCountShow {"partyId":12,"isTotalDisplay":1})",
+         "editCountShow: isTotalDisplay must be true or false"},
+        {R"(editQuestion {"partyId":12,"questionIndex":2,"isLastQuestion":"yes"})",
+         "editQuestion: isLastQuestion must be true or false"},
+        {R"(mngContents {"partyId":1.5})", "mngContents: partyId must be an integer"},
+        {R"(callController {"controllerId":3,"extra":1})",
+         "callController: unknown argument extra"},
+        {R"(editParty {"party":[]})", "editParty: party must be an object"},
+        {R"(editTeamLeader {"partyId":12,"guestId":4})", "editTeamLeader: teamId is required"},
+        {R"(noSuchThing {})", "unknown operation: noSuchThing"},
+        {R"(editAnswer [1])", "editAnswer: arguments must be one JSON object (not an object)"},
+    };
+    QStringList expected;
+    for (const auto& [command, message] : cases) {
+        cli.command(command);
+        expected << message;
+    }
+    EXPECT_EQ(cli.errors(expected.size()), expected);
+    cli.command(R"(editQuestion {"partyId":12,"questionIndex":2,"isLastQuestion":true})");
+    ASSERT_TRUE(WaitFor([&] { return server.received().size() == 1; }));
+    const auto sent = Decode<EditQuestionRequest>(server.received().front().toStdString());
+    ASSERT_TRUE(sent.ok());
+    EXPECT_EQ(sent.value().questionIndex, 2);
 }
 
 } // namespace
