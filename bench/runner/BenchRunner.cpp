@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <utility>
 #include <vector>
@@ -77,22 +78,25 @@ std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
-/// The program's standard output, or nothing when it could not run or failed.
-std::optional<std::string> Run(const std::string& command) {
+struct RunOutput {
+    bool exitedCleanly = false;
+    std::string text;
+};
+
+/// The program's standard output and whether it ran to a clean exit.
+RunOutput Run(const std::string& command) {
+    RunOutput result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
-        return std::nullopt;
+        return result;
     }
-    std::string output;
     char chunk[4096];
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) {
-        output.append(chunk, n);
+        result.text.append(chunk, n);
     }
     const int status = pclose(pipe);
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return output;
+    result.exitedCleanly = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
 }
 
 double NanosecondsPer(const std::string& unit) {
@@ -108,8 +112,29 @@ double NanosecondsPer(const std::string& unit) {
     return 1.0;
 }
 
+/// The figure's name: the benchmark's own name without the suffixes Google Benchmark appends for
+/// its options ("/iterations:20", "/repeats:3", "/manual_time", ...), so ratios can name it.
+std::string FigureName(const std::string& runName) {
+    static constexpr std::string_view kOptionSegments[] = {
+        "iterations:", "repeats:",  "min_time:",   "threads:",
+        "manual_time", "real_time", "process_time"};
+    std::string name;
+    for (const auto& segment : Split(runName, '/')) {
+        bool option = false;
+        for (const auto prefix : kOptionSegments) {
+            option = option || segment.starts_with(prefix);
+        }
+        if (!option) {
+            name += (name.empty() ? "" : "/") + segment;
+        }
+    }
+    return name;
+}
+
 /// Median figures of one program's Google Benchmark JSON report, in report order. CPU time, not
-/// wall time: the programs are single-threaded and other work on the machine should not count.
+/// wall time, since other work on a shared machine should not count; but a benchmark that times
+/// itself (manual time, for work on other threads) is reported with the time it measured. CPU time,
+/// not wall time: the programs are single-threaded and other work on the machine should not count.
 bool CollectMedians(const std::string& report, std::vector<std::pair<std::string, double>>& out) {
     const auto json = nlohmann::json::parse(report, nullptr, false);
     if (json.is_discarded() || !json.contains("benchmarks")) {
@@ -126,9 +151,10 @@ bool CollectMedians(const std::string& report, std::vector<std::pair<std::string
         if (run.value("aggregate_name", "") != "median") {
             continue;
         }
-        out.emplace_back(run.value("run_name", run.value("name", "?")),
-                         run.value("real_time", 0.0) *
-                             NanosecondsPer(run.value("time_unit", "ns")));
+        const std::string runName = run.value("run_name", run.value("name", "?"));
+        const bool manual = runName.find("/manual_time") != std::string::npos;
+        out.emplace_back(FigureName(runName), run.value(manual ? "real_time" : "cpu_time", 0.0) *
+                                                  NanosecondsPer(run.value("time_unit", "ns")));
     }
     return ok;
 }
@@ -176,6 +202,7 @@ void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
 int main(int argc, char** argv) {
     bool json = false;
     std::string options;
+    bool filterGiven = false;
     bool repetitionsGiven = false;
     bool minTimeGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -183,6 +210,7 @@ int main(int argc, char** argv) {
         if (argument == "--json") {
             json = true;
         } else if (argument.starts_with("--benchmark_")) {
+            filterGiven = filterGiven || argument.starts_with("--benchmark_filter");
             repetitionsGiven = repetitionsGiven || argument.starts_with("--benchmark_repetitions");
             minTimeGiven = minTimeGiven || argument.starts_with("--benchmark_min_time");
             options += " " + ShellQuote(argument);
@@ -211,10 +239,14 @@ int main(int argc, char** argv) {
         if (!json) {
             std::cerr << "running " << program << "\n";
         }
-        const auto report =
+        const RunOutput report =
             Run(ShellQuote(program) +
                 " --benchmark_format=json --benchmark_report_aggregates_only=true" + options);
-        if (!report || !CollectMedians(*report, figures)) {
+        if (!report.exitedCleanly && filterGiven &&
+            report.text.find("\"run_name\"") == std::string::npos) {
+            continue; // nothing of this program matches the filter
+        }
+        if (!report.exitedCleanly || !CollectMedians(report.text, figures)) {
             std::cerr << "bench runner: " << program << " failed\n";
             allRan = false;
         }

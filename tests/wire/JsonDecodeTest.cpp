@@ -298,6 +298,8 @@ TEST(DecodeRefused, BadInputTable_Decode_FailureSaysWhatAndWhere) {
         {"unquoted key", R"({x:1})", "malformed JSON"},
         {"bad in unknown object", R"({"extra":{"a":[1,{"b":tru}]}})",
          "malformed literal at extra.a[1].b"},
+        {"control chars in key", R"({"line\nbreak\u0000":nul})",
+         "malformed literal at line?break?"},
     };
     for (const auto& c : cases) {
         const auto result = Decode<RecieveContentsInfo>(c.text);

@@ -100,17 +100,24 @@ std::string_view Describe(od::json_type type) {
     return "a value";
 }
 
-/// A short, printable excerpt of a value for a message.
+/// A short, printable excerpt of a key or value for a message. Control characters (an escaped
+/// newline in a key, say) become '?', so a message stays one clean log line.
 std::string Excerpt(std::string_view text) {
     constexpr std::size_t kLimit = 40;
-    if (text.size() <= kLimit) {
-        return std::string(text);
+    std::size_t cut = text.size();
+    if (cut > kLimit) {
+        cut = kLimit;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut; // keep whole UTF-8 characters
+        }
     }
-    std::size_t cut = kLimit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut; // keep whole UTF-8 characters
+    std::string excerpt(text.substr(0, cut));
+    for (char& c : excerpt) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
     }
-    return std::string(text.substr(0, cut)) + "…";
+    return cut < text.size() ? excerpt + "…" : excerpt;
 }
 
 } // namespace
