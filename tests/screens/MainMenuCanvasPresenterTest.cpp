@@ -147,30 +147,33 @@ TEST_F(MainMenu, LaunchDialog_ContentChosen_FilledWithItsPhrasesAndCount) {
     ASSERT_TRUE(h.SendPartyData());
     h.SetControllers(4);
     h.RunFor(0.2);
-    MainMenuCanvasPresenter::userNum = 4;
-    ContentButton(Enum::ContentsType::QUIZ).Press();
     const UiElement modal = Button("ConfirmationModal");
+    const UiElement count = modal.Find("UI/ModalPanel/Limitation/ControllerText");
+    const UiElement limit = modal.Find("UI/ModalPanel/Limitation/LimitationText");
+    const UiElement close = Button("ConfirmationModal/UI/ModalPanel/CloseButton");
+
+    ContentButton(Enum::ContentsType::QUIZ).Press();
     EXPECT_TRUE(modal.IsActiveInHierarchy());
     EXPECT_EQ(h.Menu()->GetContentsType(), Enum::ContentsType::QUIZ);
-    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/LimitationText").Text(),
-              "［ プレイ可能人数：1人～ ］");
-    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/ControllerText").Text(), "登録人数：4人");
+    EXPECT_EQ(limit.Text(), "［ プレイ可能人数：1人～ ］");
+    EXPECT_TRUE(h.FramesUntil([&] { return count.Text() == "登録人数：4人"; }))
+        << count.Text().toStdString();
     EXPECT_TRUE(modal.Find("UI/ModalPanel/Image").ImageSource().endsWith("menu_quiz.svg"));
     EXPECT_FALSE(modal.Find("UI/ModalPanel/TitlePanel/Title").Text().isEmpty());
 
-    Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    close.Press();
     ContentButton(Enum::ContentsType::BINGO).Press();
-    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/LimitationText").Text(),
-              "［ プレイ可能人数：0人～ ］");
-    Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    EXPECT_EQ(limit.Text(), "［ プレイ可能人数：0人～ ］");
+    EXPECT_TRUE(limit.IsActiveInHierarchy());
+    close.Press();
     ContentButton(Enum::ContentsType::PARADE).Press();
-    EXPECT_FALSE(modal.Find("UI/ModalPanel/Limitation/LimitationText").IsActiveInHierarchy());
+    EXPECT_FALSE(limit.IsActiveInHierarchy());
 
-    // The team quiz counts team players, everything else the party's controllers.
-    MainMenuCanvasPresenter::teamUserNum = 2;
-    Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    // The team quiz counts the team players with a controller, the others every controller.
+    close.Press();
     ContentButton(Enum::ContentsType::TEAM_QUIZ).Press();
-    EXPECT_EQ(modal.Find("UI/ModalPanel/Limitation/ControllerText").Text(), "登録人数：2人");
+    EXPECT_TRUE(h.FramesUntil([&] { return count.Text() == "登録人数：2人"; }))
+        << count.Text().toStdString();
 }
 
 TEST_F(MainMenu, PartyChanged_UnderTheMenu_MO10007AndResumesAfterButton) {

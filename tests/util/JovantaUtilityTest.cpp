@@ -17,6 +17,10 @@ struct ColorCase {
     Rgba expected;
 };
 
+void PrintTo(const ColorCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class ColorFromString : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorFromString, GetColorFromString_Text_Channels) {

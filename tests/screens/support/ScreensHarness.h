@@ -84,6 +84,14 @@ public:
         party.partyId = kPartyId;
         party.name = "披露宴";
         party.status = status;
+        // Guests 1 and 2 play in the red team, guest 3 stays out of the teams.
+        for (int id = 1; id <= 3; ++id) {
+            DataType::Guest guest;
+            guest.guestId = id;
+            guest.name = "ゲスト" + std::to_string(id);
+            guest.team = id == 3 ? Enum::TeamColor::NO_ENTRY : Enum::TeamColor::RED;
+            party.guests.push_back(guest);
+        }
         info.parties = std::vector<DataType::Party>{party};
         return info;
     }
@@ -113,6 +121,7 @@ public:
             DataType::Controller controller;
             controller.controllerId = i + 1;
             controller.partyId = kPartyId;
+            controller.guestId = i + 1;
             response.controllers.push_back(controller);
         }
         model->HandleControllersResponse(response);
