@@ -242,8 +242,7 @@ int main(int argc, char** argv) {
         const RunOutput report =
             Run(ShellQuote(program) +
                 " --benchmark_format=json --benchmark_report_aggregates_only=true" + options);
-        if (!report.exitedCleanly && filterGiven &&
-            report.text.find("\"run_name\"") == std::string::npos) {
+        if (filterGiven && report.text.find("\"run_name\"") == std::string::npos) {
             continue; // nothing of this program matches the filter
         }
         if (!report.exitedCleanly || !CollectMedians(report.text, figures)) {
