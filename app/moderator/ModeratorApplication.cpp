@@ -10,11 +10,13 @@
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/platform/SettingsPreferenceStore.h"
 #include "jovanta/platform/SystemDeviceFacts.h"
+#include "jovanta/platform/ui/CanvasScaler.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/platform/video/VlcVideoPlayer.h"
 #include "jovanta/rehearsal/RehearsalServer.h"
 #include "jovanta/screens/MainMenuCanvasPresenter.h"
 #include "jovanta/screens/TopCanvasPresenter.h"
+#include "jovanta/shell/FadeController.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/PingManager.h"
 
@@ -33,6 +35,7 @@ ModeratorApplication::ModeratorApplication(ModeratorSettings settings)
 
 ModeratorApplication::~ModeratorApplication() {
     Platform::FrameLoop::GetInstance().Stop();
+    m_fade.reset();
     m_manager.reset();
     m_ping.reset();
     m_model.reset();
@@ -67,6 +70,31 @@ std::optional<QString> ModeratorApplication::Start() {
 
     m_window->show();
     Platform::FrameLoop::GetInstance().Start();
+    ShowSplash();
+    return std::nullopt;
+}
+
+void ModeratorApplication::ShowSplash() {
+    Platform::UiElement stage(m_window->contentItem(), QString());
+    Platform::UiElement splash = m_templates->Instantiate(
+        QString::fromLatin1(ScreenTransition::FadeController::kTemplatePath), stage);
+    Platform::CanvasScaler::Attach(splash.Item(), stage.Item());
+    m_fade = std::make_unique<ScreenTransition::FadeController>(
+        splash, *m_device, Platform::FrameLoop::GetInstance(), m_window->size(),
+        [this, splash]() mutable {
+            // Out of the splash's own frame step before it goes.
+            QMetaObject::invokeMethod(
+                m_window.get(),
+                [this, splash]() mutable {
+                    splash.Destroy();
+                    m_fade.reset();
+                    OpenLogin();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void ModeratorApplication::OpenLogin() {
     // The automatic login needs the stored password, which the credential store reads
     // asynchronously: the login screen opens once it is known.
     m_credentials->Load(Model::PlayerPrefsKey::PASSWORD).onReady([this] {
@@ -74,7 +102,6 @@ std::optional<QString> ModeratorApplication::Start() {
             m_window.get(), [this] { m_manager->SwitchState(ViewTitle::Top); },
             Qt::QueuedConnection);
     });
-    return std::nullopt;
 }
 
 void ModeratorApplication::Build() {

@@ -24,6 +24,7 @@ namespace Jovanta::Rehearsal {
 class RehearsalServer;
 }
 namespace Jovanta::ScreenTransition {
+class FadeController;
 class GameViewManager;
 class PingManager;
 } // namespace Jovanta::ScreenTransition
@@ -52,6 +53,8 @@ public:
 
 private:
     void Build();
+    void ShowSplash();
+    void OpenLogin();
 
     ModeratorSettings m_settings;
     std::unique_ptr<Jovanta::Rehearsal::RehearsalServer> m_rehearsal;
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<Jovanta::Platform::VideoPlayer> m_video;
     std::unique_ptr<Jovanta::ScreenTransition::GameViewManager> m_manager;
     std::unique_ptr<Jovanta::ScreenTransition::PingManager> m_ping;
+    std::unique_ptr<Jovanta::ScreenTransition::FadeController> m_fade;
 };
