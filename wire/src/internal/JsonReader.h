@@ -286,7 +286,6 @@ template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int 
             thread_local bool scratchInUse = false;
             if (!scratchInUse) {
                 scratchInUse = true;
-                scratch.clear();
                 const bool ok = ReadElements(array, scratch, reader, depth);
                 if (ok) {
                     T exact;
