@@ -13,10 +13,13 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 #include <thread>
 #include <vector>
@@ -62,59 +65,127 @@ std::unique_ptr<JovantaModerator> Moderator(NetworkThread& network, const WsTest
     return client;
 }
 
-// Each iteration is one batch; the reported time is per message.
-void SendBatches(benchmark::State& state, WsTestServer& server, const std::atomic<int>& received) {
+/// Counts the texts a receiver handled. The last text of a batch wakes the main thread, which
+/// sleeps in its event loop meanwhile: a waiter that spins would take a core from the receiver
+/// and bounce the counter between cores. Both receivers count through the same object.
+class Arrivals {
+public:
+    /// Receiver side, any thread.
+    void hit() {
+        if (m_count.fetch_add(1, std::memory_order_acq_rel) + 1 ==
+            m_target.load(std::memory_order_acquire)) {
+            QMetaObject::invokeMethod(qApp, [this] {
+                if (m_waiting != nullptr) {
+                    m_waiting->quit();
+                }
+            });
+        }
+    }
+
+    /// Main thread: sends with `send`, then waits until `count` more texts have been handled.
+    template <class Send> bool await(int count, Send send) {
+        QEventLoop loop;
+        m_waiting = &loop;
+        const int target = m_count.load() + count;
+        m_target.store(target, std::memory_order_release);
+        send();
+        QTimer::singleShot(std::chrono::seconds(60), &loop, &QEventLoop::quit);
+        if (m_count.load() < target) {
+            loop.exec();
+        }
+        m_waiting = nullptr;
+        return m_count.load() >= target;
+    }
+
+private:
+    std::atomic<int> m_count{0};
+    std::atomic<int> m_target{-1};
+    QEventLoop* m_waiting = nullptr;
+};
+
+/// The CPU time the thread of `onThread` has used so far, read on that thread.
+double ThreadCpuSeconds(QObject* onThread) {
+    double seconds = 0;
+    QMetaObject::invokeMethod(
+        onThread,
+        [&seconds] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            seconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+        },
+        Qt::BlockingQueuedConnection);
+    return seconds;
+}
+
+// One untimed batch first (buffers, parsers and caches warm), then each iteration is one batch;
+// the reported time is per message.
+// Besides the wall time, the receiving thread's CPU time per message, which other load on the
+// machine disturbs far less.
+void SendBatches(benchmark::State& state, WsTestServer& server, Arrivals& arrivals,
+                 QObject* receiver) {
     const QString text = ContentsText(7);
-    for (auto _ : state) {
-        const int target = received.load() + kBatch;
-        const auto start = Clock::now();
-        // Queued without a flush per message, so that the sender is not the bottleneck.
+    // Queued without a flush per message, so that the sender is not the bottleneck.
+    const auto sendBatch = [&] {
         QWebSocket* socket = server.current();
         for (int i = 0; i < kBatch; ++i) {
             socket->sendTextMessage(text);
         }
-        if (!Pump([&] { return received.load() >= target; })) {
+    };
+    if (!arrivals.await(kBatch, sendBatch)) {
+        state.SkipWithError("messages lost");
+        return;
+    }
+    const double cpuBefore = ThreadCpuSeconds(receiver);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!arrivals.await(kBatch, sendBatch)) {
             state.SkipWithError("messages lost");
             return;
         }
         const std::chrono::duration<double> elapsed = Clock::now() - start;
         state.SetIterationTime(elapsed.count() / kBatch);
     }
+    const double messages = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["receiver_cpu_ns"] = (ThreadCpuSeconds(receiver) - cpuBefore) * 1e9 / messages;
 }
 
 void DispatchOurs(benchmark::State& state) {
+    Arrivals arrivals;
     WsTestServer server;
     NetworkThread network;
     auto client = Moderator(network, server);
-    std::atomic<int> received{0};
     client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo& info) {
         benchmark::DoNotOptimize(info.contents.progress);
-        ++received;
+        arrivals.hit();
     });
     client->open(1, "S1", nullptr, "pw");
     if (!Pump([&] { return client->IsAlive() && server.current() != nullptr; })) {
         state.SkipWithError("no connection");
         return;
     }
-    SendBatches(state, server, received);
+    SendBatches(state, server, arrivals, network.context());
 }
 
+// The same socket set-up as the client's, on a thread of its own, and nothing but counting.
 void DispatchPlain(benchmark::State& state) {
+    Arrivals arrivals;
     WsTestServer server;
     QThread thread;
     thread.start();
-    std::atomic<int> received{0};
     auto* socket = new QWebSocket;
+    const auto limit = static_cast<quint64>(ConnectionSettings{}.maxIncomingMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(limit);
+    socket->setMaxAllowedIncomingFrameSize(limit);
     socket->moveToThread(&thread);
     QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
-                     [&received](const QString& text) {
+                     [&arrivals](const QString& text) {
                          benchmark::DoNotOptimize(text.size());
-                         ++received;
+                         arrivals.hit();
                      });
     const QUrl url(QStringLiteral("ws://") + server.hostPort() + "/plain");
     QMetaObject::invokeMethod(socket, [socket, url] { socket->open(url); });
     if (Pump([&] { return server.current() != nullptr; })) {
-        SendBatches(state, server, received);
+        SendBatches(state, server, arrivals, socket);
     } else {
         state.SkipWithError("no connection");
     }
@@ -256,12 +327,12 @@ BENCHMARK(DispatchOurs)
     ->Name("connection/dispatch/ContentsInfo/ours")
     ->UseManualTime()
     ->Iterations(20)
-    ->Repetitions(3);
+    ->Repetitions(9);
 BENCHMARK(DispatchPlain)
     ->Name("connection/dispatch/ContentsInfo/plain")
     ->UseManualTime()
     ->Iterations(20)
-    ->Repetitions(3);
+    ->Repetitions(9);
 BENCHMARK(SendLatency)
     ->Name("connection/send/EditCountShow/ours")
     ->UseManualTime()

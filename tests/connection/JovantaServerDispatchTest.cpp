@@ -153,6 +153,40 @@ TEST_F(DispatchTest, Dispatch_BadInputOrThrowingHandler_DroppedAndConnectionKept
     EXPECT_TRUE(log.contains("handler fault"));
 }
 
+// The kind is read however the text spells the key's place and spacing, and only a whole int32
+// counts: texts that are not of the kind, or not a sound number, never reach its handler.
+TEST_F(DispatchTest, Dispatch_MessageTypeSpellings_OnlySoundIntegerOfTheKindReachesHandler) {
+    std::mutex mutex;
+    std::vector<int> seen;
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo& info) {
+        std::lock_guard lock(mutex);
+        seen.push_back(info.contents.progress);
+    });
+    Connect();
+    const QString texts[] = {
+        R"({"messageType":23001000,"contents":{"progress":1}})",
+        " \n{ \"messageType\" :\t23001000 ,\"contents\":{\"progress\":2}}",
+        R"({"contents":{"progress":3},"messageType":23001000})",
+        R"({"messageType":023001000,"contents":{"progress":4}})",
+        R"({"messageType":23001000e0,"contents":{"progress":5}})",
+        R"({"messageType":-23001000,"contents":{"progress":6}})",
+        R"({"messageType":99999999999,"contents":{"progress":7}})",
+        R"({"messageType":2300100,"contents":{"progress":8}})",
+        R"({"messageType":23001000 "contents":{"progress":9}})",
+        R"({"messageType":23001000)",
+        R"({"messageType":23001000,"contents":{"progress":42}})",
+    };
+    for (const QString& text : texts) {
+        server.sendText(text);
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return !seen.empty() && seen.back() == 42;
+    }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 42}));
+}
+
 TEST_F(DispatchTest, Dispatch_HandlerReplaced_OnlyNewOneCalled) {
     std::atomic<int> first{0};
     std::atomic<int> second{0};

@@ -229,16 +229,8 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
         }
         Q_UNUSED(id);
     });
-    connect(ws, &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
-        if (!isCurrent(id)) {
-            return;
-        }
-        m_lastHeard.restart();
-        const auto onMessage = m_connection->plan.onMessage;
-        if (onMessage) {
-            onMessage(text.toStdString());
-        }
-    });
+    connect(ws, &QWebSocket::textMessageReceived, this,
+            [this, id](const QString& text) { onText(id, text); });
     connect(ws, &QWebSocket::pong, this, [this, id](quint64, const QByteArray&) {
         if (isCurrent(id)) {
             m_pingOutstanding = false;
@@ -255,6 +247,28 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
     return AttemptStart::Started;
 }
 
+void ServerCore::onText(std::uint64_t attemptId, const QString& text) {
+    if (!isCurrent(attemptId)) {
+        return;
+    }
+    m_heardText = true;
+    const auto onMessage = m_connection->plan.onMessage;
+    if (!onMessage) {
+        return;
+    }
+    std::string own;
+    std::string& utf8 = m_receiving ? own : m_received;
+    utf8.resize(static_cast<std::size_t>(m_utf8.requiredSpace(text.size())));
+    const char* end = m_utf8.appendToBuffer(utf8.data(), text);
+    utf8.resize(static_cast<std::size_t>(end - utf8.data()));
+    const bool outer = !m_receiving;
+    m_receiving = true;
+    onMessage(utf8);
+    if (outer) {
+        m_receiving = false;
+    }
+}
+
 bool ServerCore::isCurrent(std::uint64_t attemptId) const {
     return m_connection && m_connection->socket != nullptr && m_connection->attemptId == attemptId;
 }
@@ -269,6 +283,7 @@ void ServerCore::onOpened(std::uint64_t attemptId) {
     m_alive = true;
     m_pingOutstanding = false;
     m_lastHeard.start();
+    m_heardText = false;
     m_pingTimer->start(m_settings.pingInterval);
     qCInfo(lcConnection).noquote() << "接続しました:" << Q(c.maskedAddress);
     emitEvent({ConnectionEvent::Kind::Opened, 0, 0, {}, c.maskedAddress});
@@ -395,6 +410,10 @@ void ServerCore::onPingTimer() {
     if (!m_connection || m_connection->socket == nullptr || !m_connection->opened) {
         m_pingTimer->stop();
         return;
+    }
+    if (m_heardText) {
+        m_heardText = false;
+        m_lastHeard.restart();
     }
     const qint64 limit = m_settings.pongTimeout.count();
     if (m_pingOutstanding && m_sincePing.elapsed() >= limit && m_lastHeard.elapsed() >= limit) {

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSslConfiguration>
+#include <QStringEncoder>
 #include <QUrl>
 #include <string>
 #include <unordered_map>
@@ -91,6 +92,7 @@ private:
     bool isCurrent(std::uint64_t attemptId) const;
     void onOpened(std::uint64_t attemptId);
     void onSocketError(std::uint64_t attemptId, const QString& message);
+    void onText(std::uint64_t attemptId, const QString& text);
     void finishAttempt(std::uint64_t attemptId, std::optional<int> forcedCode);
     void onCloseCode(int code);
     void onReconnectTimer();
@@ -123,8 +125,16 @@ private:
     QTimer* m_pingTimer = nullptr;
     QElapsedTimer m_sincePing;
     QElapsedTimer m_lastHeard;
+    // Set by each text and turned into a time by the next ping tick: reading the clock for every
+    // message would cost more than the slack of one ping interval is worth.
+    bool m_heardText = false;
     bool m_pingOutstanding = false;
     QSslConfiguration m_tls;
+    // Each received text is turned back into UTF-8 in this one buffer, so that a message costs no
+    // allocation; a handler that somehow receives while one runs gets a buffer of its own.
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    std::string m_received;
+    bool m_receiving = false;
     std::deque<AsyncResult<::Jovanta::Server::DataType::RecievePartyInfo>> m_partyQueue;
     bool m_draining = false;
 };
