@@ -1,9 +1,13 @@
 #include "ClientFixture.h"
 #include "HttpTestServer.h"
+#include "jovanta/connection/JovantaModerator.h"
 #include "jovanta/connection/JovantaServer.h"
+#include "jovanta/connection/NetworkThread.h"
 #include "LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QElapsedTimer>
 #include <QTcpServer>
 
@@ -184,6 +188,89 @@ TEST(JovantaServerHttp, ApiPost_ManyAtOnce_AllAnsweredInParallel) {
         EXPECT_EQ(Await(results[i]), std::to_string(i));
     }
     EXPECT_GT(api.maxInFlight(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A result handed out must complete also when its client, and then the network thread, go away
+// while the host has not answered yet: with a failure (or the API call's error marker), never
+// leaving a waiter hanging until a deadline that is far away.
+TEST(JovantaServerHttp, Results_ClientOrNetworkThreadDestroyedMidRequest_CompleteWithFailure) {
+    struct Pending {
+        std::function<bool()> isReady;
+        std::function<bool()> failedAsPromised;
+    };
+    using Start = std::function<Pending(Jovanta::Utility::Server::JovantaModerator&)>;
+    const std::pair<const char*, Start> operations[] = {
+        {"GetImages",
+         [](auto& client) {
+             const auto result = client.GetImages({"/S1/12/a.jpg", "/S1/12/b.jpg"});
+             return Pending{[result] { return result.isReady(); },
+                            [result] {
+                                return !result.ok();
+                            }};
+         }},
+        {"ParseImage",
+         [](auto& client) {
+             Jovanta::Server::DataType::Guest guest;
+             guest.picture = "/common/preset/c.jpg";
+             Jovanta::Server::DataType::Party party;
+             party.partyId = 12;
+             party.guests = {guest};
+             Jovanta::Server::DataType::RecievePartyInfo rpi;
+             rpi.parties = std::vector{party};
+             const auto result = client.ParseImage(rpi);
+             return Pending{[result] { return result.isReady(); },
+                            [result] {
+                                return !result.ok();
+                            }};
+         }},
+        {"ApiPost",
+         [](auto& client) {
+             const auto result = client.ApiPost("Api/Any", "{}");
+             return Pending{[result] { return result.isReady(); },
+                            [result] {
+                                return result.ok() &&
+                                       JovantaServer::GetReturnStatus(result.value()) == 2;
+                            }};
+         }},
+        {"GetControllers",
+         [](auto& client) {
+             const auto result = client.GetControllers();
+             return Pending{[result] { return result.isReady(); },
+                            [result] {
+                                return result.ok() && result.value().result == ApiResult::ERROR;
+                            }};
+         }},
+    };
+    for (const bool networkThreadToo : {false, true}) {
+        for (const auto& [name, start] : operations) {
+            SCOPED_TRACE(std::string(name) + (networkThreadToo ? ", network thread too" : ""));
+            HttpTestServer host;
+            host.respond = [](const HttpTestServer::Request&) {
+                return Reply{Reply::Kind::Silent, 200, {}, 0};
+            };
+            ConnectionSettings settings = FastSettings();
+            settings.restApiTimeout = std::chrono::minutes(10);
+            auto network = std::make_unique<Jovanta::Utility::Server::NetworkThread>();
+            auto client = std::make_unique<Jovanta::Utility::Server::JovantaModerator>(
+                *network, settings, Jovanta::Utility::Server::DeviceInfo{});
+            client->changeApiServer("http", host.hostPort().toStdString());
+            client->changeImgServer("http", host.hostPort().toStdString());
+            const Pending pending = start(*client);
+            ASSERT_TRUE(WaitFor([&] { return !host.requests().isEmpty(); }));
+            EXPECT_FALSE(pending.isReady());
+
+            client.reset();
+            if (networkThreadToo) {
+                network.reset();
+            }
+            ASSERT_TRUE(WaitFor(pending.isReady));
+            EXPECT_TRUE(pending.failedAsPromised());
+        }
+    }
 }
 
 } // namespace

@@ -17,11 +17,41 @@ bool IsHttpStatusError(QNetworkReply::NetworkError error) {
     return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
 }
 
+/// Calls `done` once: with the outcome, or with a failure when the last copy goes away first,
+/// as when the reply is destroyed with its network stack before it finished.
+class OutcomeOnce {
+public:
+    explicit OutcomeOnce(std::function<void(HttpOutcome)> done)
+        : m_done(std::make_shared<Holder>(std::move(done))) {}
+    void operator()(HttpOutcome outcome) const { m_done->call(std::move(outcome)); }
+
+private:
+    struct Holder {
+        explicit Holder(std::function<void(HttpOutcome)> f) : done(std::move(f)) {}
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+        ~Holder() {
+            call({HttpOutcome::Kind::Failure,
+                  {},
+                  QStringLiteral("the request ended with the network thread")});
+        }
+        void call(HttpOutcome outcome) {
+            if (done) {
+                const auto once = std::move(done);
+                done = nullptr;
+                once(std::move(outcome));
+            }
+        }
+        std::function<void(HttpOutcome)> done;
+    };
+    std::shared_ptr<Holder> m_done;
+};
+
 } // namespace
 
-void HttpTransport::Send(QNetworkAccessManager& network, Method method, const QUrl& url,
-                         const QByteArray& jsonBody, std::chrono::milliseconds limit,
-                         std::function<void(HttpOutcome)> done) {
+void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, Method method,
+                         const QUrl& url, const QByteArray& jsonBody,
+                         std::chrono::milliseconds limit, std::function<void(HttpOutcome)> done) {
     QNetworkRequest request(url);
     QNetworkReply* reply = nullptr;
     if (method == Method::Post) {
@@ -30,6 +60,10 @@ void HttpTransport::Send(QNetworkAccessManager& network, Method method, const QU
         reply = network.post(request, jsonBody);
     } else {
         reply = network.get(request);
+    }
+
+    if (scope != nullptr) {
+        QObject::connect(scope, &QObject::destroyed, reply, &QNetworkReply::abort);
     }
 
     auto timedOut = std::make_shared<bool>(false);
@@ -42,7 +76,7 @@ void HttpTransport::Send(QNetworkAccessManager& network, Method method, const QU
     deadline->start(limit);
 
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, timedOut, done = std::move(done)] {
+                     [reply, timedOut, done = OutcomeOnce(std::move(done))] {
                          reply->deleteLater();
                          HttpOutcome outcome;
                          const auto error = reply->error();

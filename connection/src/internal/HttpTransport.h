@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QObject;
 
 namespace Jovanta::Utility::Server::Internal {
 
@@ -24,13 +25,15 @@ struct HttpOutcome {
 
 /// One HTTP request with a hard overall time limit of our own: the network stack's transfer
 /// time-out only fires on silence, so a host that trickles bytes would otherwise hold the
-/// request for ever. Call on the thread of `network`; `done` runs there exactly once.
+/// request for ever. Call on the thread of `network`; `done` runs there exactly once: also when
+/// `scope` is destroyed first (the request is aborted, a Failure) or when the reply is destroyed
+/// unfinished with the network stack (a Failure).
 class HttpTransport {
 public:
     enum class Method { Get, Post };
 
-    static void Send(QNetworkAccessManager& network, Method method, const QUrl& url,
-                     const QByteArray& jsonBody, std::chrono::milliseconds limit,
+    static void Send(QNetworkAccessManager& network, const QObject* scope, Method method,
+                     const QUrl& url, const QByteArray& jsonBody, std::chrono::milliseconds limit,
                      std::function<void(HttpOutcome)> done);
 };
 

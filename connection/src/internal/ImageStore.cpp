@@ -14,6 +14,8 @@ namespace {
 
 using ::Jovanta::Server::DataType::RecievePartyInfo;
 
+constexpr const char* kStoreGone = "the client has been destroyed";
+
 QString FormatRunTime(qint64 elapsedMs) {
     const qint64 hours = elapsedMs / 3'600'000;
     const qint64 minutes = elapsedMs / 60'000 % 60;
@@ -32,7 +34,11 @@ AsyncResult<bool> ImageStore::Fetch(std::vector<std::string> paths) {
     AsyncResult<bool> result;
     auto stopwatch = std::make_shared<QElapsedTimer>();
     stopwatch->start();
-    RunPass(std::move(paths), 0, [result, stopwatch] {
+    RunPass(std::move(paths), 0, [result, stopwatch, weak = weak_from_this()] {
+        if (weak.expired()) {
+            result.fail(kStoreGone);
+            return;
+        }
         qCInfo(lcConnection).noquote()
             << QStringLiteral("RunTime [%1]").arg(FormatRunTime(stopwatch->elapsed()));
         result.complete(true);
@@ -77,28 +83,29 @@ void ImageStore::RunPass(std::vector<std::string> paths, int count, std::functio
         const std::string address = JoinImageAddress(base, path);
         qCDebug(lcConnection).noquote() << "async start." << QString::fromStdString(path);
         qCDebug(lcConnection).noquote() << "Request Image:" << QString::fromStdString(address);
-        HttpTransport::Send(
-            network, HttpTransport::Method::Get, QUrl(QString::fromStdString(address)), {},
-            m_config.timeout, [weak, path, finishOne](HttpOutcome outcome) {
-                bool ok = false;
-                switch (outcome.kind) {
-                case HttpOutcome::Kind::Body:
-                    if (auto self = weak.lock()) {
-                        self->Store(path, outcome.body.toBase64().toStdString());
-                        ok = true;
-                    }
-                    break;
-                case HttpOutcome::Kind::Timeout:
-                    qCWarning(lcConnection).noquote()
-                        << QStringLiteral("GetImages タイムアウト:") + outcome.message;
-                    break;
-                case HttpOutcome::Kind::Failure:
-                    qCWarning(lcConnection).noquote()
-                        << QStringLiteral("GetImages Exception:") + outcome.message;
-                    break;
-                }
-                finishOne(path, ok);
-            });
+        HttpTransport::Send(network, m_config.scope, HttpTransport::Method::Get,
+                            QUrl(QString::fromStdString(address)), {}, m_config.timeout,
+                            [weak, path, finishOne](HttpOutcome outcome) {
+                                bool ok = false;
+                                switch (outcome.kind) {
+                                case HttpOutcome::Kind::Body:
+                                    if (auto self = weak.lock()) {
+                                        self->Store(path, outcome.body.toBase64().toStdString());
+                                        ok = true;
+                                    }
+                                    break;
+                                case HttpOutcome::Kind::Timeout:
+                                    qCWarning(lcConnection).noquote()
+                                        << QStringLiteral("GetImages タイムアウト:") +
+                                               outcome.message;
+                                    break;
+                                case HttpOutcome::Kind::Failure:
+                                    qCWarning(lcConnection).noquote()
+                                        << QStringLiteral("GetImages Exception:") + outcome.message;
+                                    break;
+                                }
+                                finishOne(path, ok);
+                            });
     }
     qCInfo(lcConnection) << "Wait Start.";
 }
@@ -129,13 +136,17 @@ AsyncResult<RecievePartyInfo> ImageStore::Resolve(RecievePartyInfo rpi,
     AsyncResult<RecievePartyInfo> result;
     auto exchange = [weak = weak_from_this(), result, storeCode](RecievePartyInfo info) {
         auto self = weak.lock();
+        if (!self) {
+            result.fail(kStoreGone);
+            return;
+        }
         qCInfo(lcConnection) << "Exchange Base64 Start --->";
         if (info.parties) {
             for (auto& party : *info.parties) {
                 for (auto& guest : party.guests) {
                     if (!guest.picture.empty() && JovantaServer::IsAcceptedPicturePath(
                                                       guest.picture, storeCode, party.partyId)) {
-                        guest.picture = self ? self->Base64(guest.picture) : std::string();
+                        guest.picture = self->Base64(guest.picture);
                     }
                 }
             }

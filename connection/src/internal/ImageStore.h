@@ -14,17 +14,21 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QObject;
 
 namespace Jovanta::Utility::Server::Internal {
 
 /// The guest picture cache of one client and the downloads that fill it. Cache reads are safe
-/// from any thread; `Fetch` and `Resolve` run on the network thread and complete there.
+/// from any thread; `Fetch` and `Resolve` run on the network thread and complete there, with a
+/// failure when the store is destroyed before they finish (its downloads are then aborted).
 class ImageStore : public std::enable_shared_from_this<ImageStore> {
 public:
     struct Config {
         std::function<QNetworkAccessManager&()> network;
         std::function<std::string()> imgServer;
         std::chrono::milliseconds timeout;
+        /// Its destruction aborts the downloads still running.
+        const QObject* scope = nullptr;
     };
 
     explicit ImageStore(Config config) : m_config(std::move(config)) {}

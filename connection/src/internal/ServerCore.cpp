@@ -42,7 +42,7 @@ ServerCore::ServerCore(JovantaServer& owner, NetworkThread& network, ConnectionS
     connect(m_pingTimer, &QTimer::timeout, this, &ServerCore::onPingTimer);
     m_images = std::make_shared<Internal::ImageStore>(Internal::ImageStore::Config{
         [net = &m_network]() -> QNetworkAccessManager& { return net->networkAccessManager(); },
-        [this] { return imgServer(); }, m_settings.restApiTimeout});
+        [this] { return imgServer(); }, m_settings.restApiTimeout, this});
     moveToThread(m_network.context()->thread());
 }
 
@@ -138,29 +138,37 @@ AsyncResult<std::string> ServerCore::post(const std::string& api,
     AsyncResult<std::string> result;
     const QUrl url(Q(apiServer() + api + "?v=" + std::string(JovantaServer::SDK_VERSION)));
     const auto limit = m_settings.restApiTimeout;
-    m_network.post(
-        [net = &m_network, url, body = QByteArray::fromStdString(requestJson), limit, result] {
-            Internal::HttpTransport::Send(
-                net->networkAccessManager(), Internal::HttpTransport::Method::Post, url, body,
-                limit, [result](Internal::HttpOutcome outcome) {
-                    switch (outcome.kind) {
-                    case Internal::HttpOutcome::Kind::Body:
-                        result.complete(outcome.body.toStdString());
-                        return;
-                    case Internal::HttpOutcome::Kind::Timeout:
-                        qCWarning(lcConnection).noquote()
-                            << QStringLiteral("タイムアウト:") + outcome.message;
-                        result.complete(std::string(JovantaServer::RESTAPI_TIMEOUT_ERROR_STRING));
-                        return;
-                    case Internal::HttpOutcome::Kind::Failure:
-                        qCWarning(lcConnection).noquote()
-                            << QStringLiteral("Exception:") + outcome.message;
-                        result.complete(std::string(JovantaServer::RESTAPI_ERROR_STRING) +
-                                        outcome.message.toStdString());
-                        return;
-                    }
-                });
-        });
+    m_network.post([weak = weak_from_this(), net = &m_network, url,
+                    body = QByteArray::fromStdString(requestJson), limit, result] {
+        // A request of a client that is gone fails at once; one still running when its
+        // client goes is aborted then (the core is the scope of its requests).
+        const auto core = weak.lock();
+        if (!core) {
+            result.complete(std::string(JovantaServer::RESTAPI_ERROR_STRING) +
+                            "the client has been destroyed");
+            return;
+        }
+        Internal::HttpTransport::Send(
+            net->networkAccessManager(), core.get(), Internal::HttpTransport::Method::Post, url,
+            body, limit, [result](Internal::HttpOutcome outcome) {
+                switch (outcome.kind) {
+                case Internal::HttpOutcome::Kind::Body:
+                    result.complete(outcome.body.toStdString());
+                    return;
+                case Internal::HttpOutcome::Kind::Timeout:
+                    qCWarning(lcConnection).noquote()
+                        << QStringLiteral("タイムアウト:") + outcome.message;
+                    result.complete(std::string(JovantaServer::RESTAPI_TIMEOUT_ERROR_STRING));
+                    return;
+                case Internal::HttpOutcome::Kind::Failure:
+                    qCWarning(lcConnection).noquote()
+                        << QStringLiteral("Exception:") + outcome.message;
+                    result.complete(std::string(JovantaServer::RESTAPI_ERROR_STRING) +
+                                    outcome.message.toStdString());
+                    return;
+                }
+            });
+    });
     return result;
 }
 
