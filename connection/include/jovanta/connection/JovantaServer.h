@@ -159,13 +159,15 @@ public:
 
     /// POSTs `requestJson` to apiServer + api + "?v=" + SDK_VERSION. Yields the response body
     /// whatever the HTTP status, ":Timeout:" when the whole exchange took longer than the time
-    /// limit, or ":Exception:" + message on a transport failure. Never fails.
+    /// limit, or ":Exception:" + message on a transport failure (also when the client is destroyed
+    /// before the answer came). Never fails.
     AsyncResult<std::string> ApiPost(const std::string& api, const std::string& requestJson);
     /// The same as `ApiPost`; kept apart because callers name it.
     AsyncResult<std::string> ApiPost2(const std::string& api, const std::string& requestJson);
 
     /// Resolves the guest pictures of a party list: downloads the accepted paths not cached yet
     /// and replaces each accepted `picture` by its Base64 text ("" when it could not be fetched).
+    /// Fails when the client is destroyed first, as `GetImages` does.
     AsyncResult<::Jovanta::Server::DataType::RecievePartyInfo>
     ParseImage(::Jovanta::Server::DataType::RecievePartyInfo rpi);
     /// Downloads `imagePath` into the cache, all at once, with retry passes for failures.
