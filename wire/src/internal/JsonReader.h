@@ -279,24 +279,21 @@ template <class T> bool ReadValue(od::value& value, T& out, Reader& reader, int 
         if (depth + 1 > kMaxDepth) {
             return reader.TooDeep();
         }
-        if constexpr (Record<typename T::value_type>) {
-            // Records are large: they are read into the thread's scratch list, which keeps its
-            // capacity, and moved once into a list of the exact size instead of on every growth.
-            thread_local T scratch;
-            thread_local bool scratchInUse = false;
-            if (!scratchInUse) {
-                scratchInUse = true;
-                const bool ok = ReadElements(array, scratch, reader, depth);
-                if (ok) {
-                    T exact;
-                    exact.reserve(scratch.size());
-                    std::move(scratch.begin(), scratch.end(), std::back_inserter(exact));
-                    out = std::move(exact);
-                }
-                scratch.clear();
-                scratchInUse = false;
-                return ok;
+        // Elements are read into the thread's scratch list, which keeps its capacity, and moved
+        // once into a list of the exact size: growing the member itself would allocate and move
+        // on every doubling. A list nested in an element of the same type reads in place.
+        thread_local T scratch;
+        thread_local bool scratchInUse = false;
+        if (!scratchInUse) {
+            scratchInUse = true;
+            const bool ok = ReadElements(array, scratch, reader, depth);
+            if (ok) {
+                out = T(std::make_move_iterator(scratch.begin()),
+                        std::make_move_iterator(scratch.end()));
             }
+            scratch.clear();
+            scratchInUse = false;
+            return ok;
         }
         out.clear();
         return ReadElements(array, out, reader, depth);
