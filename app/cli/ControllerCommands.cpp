@@ -6,20 +6,18 @@ namespace Jovanta::Cli {
 
 namespace {
 
-namespace DataType = ::Jovanta::Server::DataType;
 namespace Enum = ::Jovanta::Server::Enum;
 using Utility::Server::JovantaController;
 
 /// A guest's controller: buttons, call answers, guest registration, groups, and the HTTP calls
 /// that reserve a controller number and find the joined party.
-class ControllerRole : public RoleCommands {
+class ControllerRole : public ClientRole<JovantaController> {
 public:
     ControllerRole(Utility::Server::NetworkThread& network,
                    Utility::Server::ConnectionSettings settings, Utility::Server::DeviceInfo device)
-        : m_deviceId(device.deviceUniqueId ? device.deviceUniqueId() : std::string()),
-          m_client(network, std::move(settings), std::move(device)) {
+        : ClientRole(network, std::move(settings), device) {
         JovantaController& c = m_client;
-        m_table.sends = {
+        m_table.sends.insert({
             {"button",
              [&c](CommandArgs& a) {
                  const auto button = a.reqEnum<Enum::Button>("button");
@@ -28,15 +26,6 @@ public:
             {"callAnswer",
              [&c](CommandArgs& a) {
                  return a.ok() ? c.callAnswer() : std::string();
-             }},
-            {"registGuest",
-             [&c](CommandArgs& a) {
-                 const int partyId = a.reqInt("partyId");
-                 const int controllerId = a.reqInt("controllerId");
-                 const int guestId = a.reqInt("guestId");
-                 const std::string picture = a.reqString("picture");
-                 return a.ok() ? c.registGuest(partyId, controllerId, guestId, picture)
-                               : std::string();
              }},
             {"createGroup",
              [&c](CommandArgs& a) {
@@ -72,10 +61,11 @@ public:
                  const std::string groupId = a.reqString("groupId");
                  return a.ok() ? c.leaveGroup(partyId, guestId, groupId) : std::string();
              }},
-        };
+        });
         // The phone's id defaults to the device id the connection sends.
-        const std::string deviceId = m_deviceId;
-        m_table.calls = {
+        const std::string deviceId =
+            device.deviceUniqueId ? device.deviceUniqueId() : std::string();
+        m_table.calls.insert({
             {"reserveController",
              [&c, deviceId](CommandArgs& a) {
                  const std::string passCode = a.reqString("passCode");
@@ -99,26 +89,7 @@ public:
                      PrintWhenReady("getLeaderButton", c.GetLeaderButton(controllerId));
                  }
              }},
-        };
-    }
-
-    Utility::Server::JovantaServer& client() override { return m_client; }
-
-    void PrintNotifications() override {
-        using MT = Enum::MessageType;
-        PrintCoreNotifications(m_client);
-        m_client.setRecieveControllerInfoEvent(
-            NotificationPrinter<DataType::RecieveControllerInfo>(MT::CONTROLLER_INFO));
-        m_client.setRecieveContentsInfoEvent(
-            NotificationPrinter<DataType::RecieveContentsInfo>(MT::CONTENTS_INFO));
-        m_client.setRecieveQuizRankingAll(
-            NotificationPrinter<DataType::RecieveRankingAllInfo>(MT::RANKING_ALL_INFO));
-        m_client.setRecieveQuizRankingTeam(
-            NotificationPrinter<DataType::RecieveRankingTeamInfo>(MT::RANKING_TEAM_INFO));
-        m_client.setRecieveQuizRankingGroup(
-            NotificationPrinter<DataType::RecieveRankingGroupInfo>(MT::RANKING_GROUP_INFO));
-        m_client.setRecieveGroupQuizEvent(
-            NotificationPrinter<DataType::RecieveGroupQuiz>(MT::GROUP_QUIZ));
+        });
     }
 
     std::string Open(const QCommandLineParser& parser, const RoleLogin& login) override {
@@ -129,13 +100,6 @@ public:
         return m_client.open(IntOption(parser, "id", 1), login.storeCode, nullptr,
                              IntOption(parser, "party", 0), login.password, name);
     }
-
-    bool Run(const QString& line) override { return RunCommandLine(line, m_client, m_table); }
-
-private:
-    std::string m_deviceId;
-    JovantaController m_client;
-    CommandTable m_table;
 };
 
 } // namespace

@@ -11,28 +11,18 @@ namespace Enum = ::Jovanta::Server::Enum;
 using Utility::Server::JovantaManagement;
 
 /// Party management: parties, guests, programme lines, configurations, the store master.
-class ManagerRole : public RoleCommands {
+class ManagerRole : public ClientRole<JovantaManagement> {
 public:
     ManagerRole(Utility::Server::NetworkThread& network,
                 Utility::Server::ConnectionSettings settings, Utility::Server::DeviceInfo device)
-        : m_client(network, std::move(settings), std::move(device)) {
+        : ClientRole(network, std::move(settings), std::move(device)) {
         JovantaManagement& m = m_client;
-        m_table.sends = {
-            {"callController",
-             [&m](CommandArgs& a) {
-                 const int controllerId = a.reqInt("controllerId");
-                 return a.ok() ? m.callController(controllerId) : std::string();
-             }},
+        m_table.sends.insert({
             {"mngParty",
              [&m](CommandArgs& a) {
                  const int partyId = a.reqInt("partyId");
                  const auto operation = a.reqEnum<Enum::PartyOperation>("operation");
                  return a.ok() ? m.mngParty(partyId, operation) : std::string();
-             }},
-            {"editParty",
-             [&m](CommandArgs& a) {
-                 const auto party = a.record<DataType::Party>("party");
-                 return a.ok() ? m.editParty(party) : std::string();
              }},
             {"editGuest",
              [&m](CommandArgs& a) {
@@ -44,11 +34,6 @@ public:
              [&m](CommandArgs& a) {
                  const auto store = a.record<DataType::Store>("store");
                  return a.ok() ? m.editStoreMaster(store) : std::string();
-             }},
-            {"editPartyConfig",
-             [&m](CommandArgs& a) {
-                 const auto config = a.record<DataType::PartyConfig>("partyConfig");
-                 return a.ok() ? m.editPartyConfig(config) : std::string();
              }},
             {"deleteParty",
              [&m](CommandArgs& a) {
@@ -68,30 +53,13 @@ public:
                  const int partyId = a.reqInt("partyId");
                  return a.ok() ? m.initPartyDataForDebug(partyId) : std::string();
              }},
-        };
-    }
-
-    Utility::Server::JovantaServer& client() override { return m_client; }
-
-    void PrintNotifications() override {
-        using MT = Enum::MessageType;
-        PrintCoreNotifications(m_client);
-        m_client.setRecieveControllerInfoEvent(
-            NotificationPrinter<DataType::RecieveControllerInfo>(MT::CONTROLLER_INFO));
-        m_client.setRecieveStoreMaster(
-            NotificationPrinter<DataType::RecieveStoreMaster>(MT::STORE_MASTER));
+        });
     }
 
     std::string Open(const QCommandLineParser& parser, const RoleLogin& login) override {
         return m_client.open(IntOption(parser, "id", 1), login.storeCode, nullptr, login.password,
                              login.forceLogin ? "true" : "false");
     }
-
-    bool Run(const QString& line) override { return RunCommandLine(line, m_client, m_table); }
-
-private:
-    JovantaManagement m_client;
-    CommandTable m_table;
 };
 
 } // namespace

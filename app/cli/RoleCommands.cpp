@@ -1,37 +1,13 @@
 #include "RoleCommands.h"
 
-#include "jovanta/connection/JovantaModerator.h"
-#include "jovanta/wire/WireRecords.h"
-#include "ModeratorCommands.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace Jovanta::Cli {
 
 namespace {
 
-namespace DataType = ::Jovanta::Server::DataType;
-namespace Enum = ::Jovanta::Server::Enum;
-using Utility::Server::JovantaModerator;
 using Utility::Server::JovantaServer;
-
-/// The moderator role over the moderator's own command set.
-class ModeratorRole : public RoleCommands {
-public:
-    ModeratorRole(Utility::Server::NetworkThread& network,
-                  Utility::Server::ConnectionSettings settings, Utility::Server::DeviceInfo device)
-        : m_client(network, std::move(settings), std::move(device)), m_commands(m_client) {}
-
-    JovantaServer& client() override { return m_client; }
-    void PrintNotifications() override { m_commands.PrintNotifications(); }
-    std::string Open(const QCommandLineParser&, const RoleLogin& login) override {
-        return m_client.open(1, login.storeCode, nullptr, login.password,
-                             login.forceLogin ? "true" : "false");
-    }
-    bool Run(const QString& line) override { return m_commands.Run(line); }
-
-private:
-    JovantaModerator m_client;
-    ModeratorCommands m_commands;
-};
 
 void PrintError(const QString& op, const QString& message) {
     CliOutput::Error(op + ": " + message);
@@ -56,7 +32,7 @@ std::unique_ptr<RoleCommands> MakeRoleCommands(const QString& role,
                                                Utility::Server::ConnectionSettings settings,
                                                Utility::Server::DeviceInfo device) {
     if (role == "moderator") {
-        return std::make_unique<ModeratorRole>(network, std::move(settings), std::move(device));
+        return MakeModeratorCommands(network, std::move(settings), std::move(device));
     }
     if (role == "controller") {
         return MakeControllerCommands(network, std::move(settings), std::move(device));
@@ -132,18 +108,6 @@ bool RunCommandLine(const QString& rawLine, JovantaServer& client, const Command
     }
     CliOutput::Line({{"event", "rid"}, {"op", op}, {"rid", QString::fromStdString(rid)}});
     return true;
-}
-
-void PrintCoreNotifications(JovantaServer& client) {
-    using MT = Enum::MessageType;
-    client.setRecieveActiveApiResponse(
-        NotificationPrinter<DataType::RecieveActiveApiResponse>(MT::ACTIVE_API_RESPONSE));
-    client.setRecievePartyInfoEvent(
-        NotificationPrinter<DataType::RecievePartyInfo>(MT::PARTY_INFO));
-    client.setRecievePartyConfigEvent(
-        NotificationPrinter<DataType::RecievePartyConfig>(MT::PARTY_CONFIG));
-    client.setRecieveApplicationInfo(
-        NotificationPrinter<DataType::RecieveApplicationInfo>(MT::APPLICATION_INFO));
 }
 
 } // namespace Jovanta::Cli

@@ -11,13 +11,13 @@ namespace Enum = ::Jovanta::Server::Enum;
 using Utility::Server::JovantaScreen;
 
 /// The big screen: content progress, the guests' buttons, results and bingo draws.
-class ScreenRole : public RoleCommands {
+class ScreenRole : public ClientRole<JovantaScreen> {
 public:
     ScreenRole(Utility::Server::NetworkThread& network,
                Utility::Server::ConnectionSettings settings, Utility::Server::DeviceInfo device)
-        : m_client(network, std::move(settings), std::move(device)) {
+        : ClientRole(network, std::move(settings), std::move(device)) {
         JovantaScreen& s = m_client;
-        m_table.sends = {
+        m_table.sends.insert({
             {"editContentsStatus",
              [&s](CommandArgs& a) {
                  const int partyId = a.reqInt("partyId");
@@ -39,12 +39,6 @@ public:
                  const int partyId = a.reqInt("partyId");
                  const auto type = a.reqEnum<Enum::ControllerCtrlType>("type");
                  return a.ok() ? s.mngController(partyId, type) : std::string();
-             }},
-            {"editAnswer",
-             [&s](CommandArgs& a) {
-                 const int partyId = a.reqInt("partyId");
-                 const auto button = a.optEnum<Enum::Button>("answerButton");
-                 return a.ok() ? s.editAnswer(partyId, button) : std::string();
              }},
             {"sendQuizResult",
              [&s](CommandArgs& a) {
@@ -99,39 +93,12 @@ public:
                      a.records<DataType::DisplayGroupQuizResult>("displayGroupQuizResults");
                  return a.ok() ? s.sendGroupQuizDisplayResult(partyId, lines) : std::string();
              }},
-        };
-    }
-
-    Utility::Server::JovantaServer& client() override { return m_client; }
-
-    void PrintNotifications() override {
-        using MT = Enum::MessageType;
-        PrintCoreNotifications(m_client);
-        m_client.setRecieveControllerInfoEvent(
-            NotificationPrinter<DataType::RecieveControllerInfo>(MT::CONTROLLER_INFO));
-        m_client.setRecieveContentsInfoEvent(
-            NotificationPrinter<DataType::RecieveContentsInfo>(MT::CONTENTS_INFO));
-        m_client.setRecieveGroupQuizEvent(
-            NotificationPrinter<DataType::RecieveGroupQuiz>(MT::GROUP_QUIZ));
-        m_client.setRecieveQuizRankingAll(
-            NotificationPrinter<DataType::RecieveRankingAllInfo>(MT::RANKING_ALL_INFO));
-        m_client.setRecieveQuizRankingTeam(
-            NotificationPrinter<DataType::RecieveRankingTeamInfo>(MT::RANKING_TEAM_INFO));
-        m_client.setRecieveRankingGroup(
-            NotificationPrinter<DataType::RecieveRankingGroupInfo>(MT::RANKING_GROUP_INFO));
-        m_client.setRecieveBingoResult(
-            NotificationPrinter<DataType::RecieveBingoResult>(MT::BINGO_RESULT_INFO));
+        });
     }
 
     std::string Open(const QCommandLineParser& parser, const RoleLogin& login) override {
         return m_client.open(IntOption(parser, "id", 1), login.storeCode, nullptr, login.password);
     }
-
-    bool Run(const QString& line) override { return RunCommandLine(line, m_client, m_table); }
-
-private:
-    JovantaScreen m_client;
-    CommandTable m_table;
 };
 
 } // namespace
