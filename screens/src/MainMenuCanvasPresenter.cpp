@@ -7,6 +7,7 @@
 #include "jovanta/platform/FrameLoop.h"
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/platform/ui/UiTemplates.h"
+#include "jovanta/scripts/TeamQuizController.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/StatusBarController.h"
 #include "jovanta/wire/enum/ContentsOperationType.h"
@@ -314,6 +315,7 @@ Platform::TimedStep MainMenuCanvasPresenter::StartContent(ContentsType type) {
     const auto screen = Internal::ContentsStartRules::ScreenFor(type, false);
     if (type == ContentsType::TEAM_QUIZ) {
         Root().Find(kConfirmationModal).SetActive(false);
+        View::TeamQuizController::AutoTeaming(moderatorModel);
     }
     if (screen) {
         Manager().SwitchState(*screen);

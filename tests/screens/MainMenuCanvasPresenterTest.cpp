@@ -1,8 +1,12 @@
 // The main menu against a loopback server, with the frame clock advanced by the test.
 
+#include "jovanta/wire/data/EditPartyRequest.h"
+#include "jovanta/wire/data/RecievePartyConfig.h"
 #include "support/ScreensHarness.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -35,6 +39,80 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The party's guests 1 and 2 lead RED and BLUE; guests 3 to 8 have no team yet. Eight, so
+    /// that the team quiz's minimum of players is no question.
+    static DataType::RecievePartyInfo TeamParty() {
+        auto info = ScreensHarness::PartyInfo();
+        auto& guests = (*info.parties)[0].guests;
+        guests[0].teamLeader = 1;
+        guests[1].teamLeader = 1;
+        guests[1].team = Enum::TeamColor::BLUE;
+        guests[2].team = Enum::TeamColor::NO_SETTING;
+        for (int id = 4; id <= 8; ++id) {
+            DataType::Guest other = guests[2];
+            other.guestId = id;
+            other.name = "ゲスト" + std::to_string(id);
+            guests.push_back(other);
+        }
+        return info;
+    }
+    static DataType::RecievePartyConfig TeamQuizConfig(int questions) {
+        DataType::PartyConfig config;
+        config.partyId = kPartyId;
+        config.teamQuiz.questions.resize(static_cast<std::size_t>(questions));
+        DataType::RecievePartyConfig message;
+        message.partyConfigs = std::vector<DataType::PartyConfig>{config};
+        return message;
+    }
+    /// Sends a team party and its team quiz, then gives the guests `withController` a controller.
+    void SendTeamQuizData(const DataType::RecievePartyInfo& party, int questions,
+                          const std::vector<int>& withController = {1, 2, 3, 4, 5, 6, 7, 8}) {
+        h.server.Broadcast(party);
+        h.server.Broadcast(ScreensHarness::ContentsInfo(Enum::ContentsType::PROGRAM,
+                                                        Enum::ContentsOperationType::DONE));
+        h.server.Broadcast(TeamQuizConfig(questions));
+        const auto& sent = (*party.parties)[0].guests;
+        ASSERT_TRUE(h.EventsUntil([&] {
+            const auto guests = h.model->GetGuests();
+            return guests.size() == sent.size() && guests[1]->teamLeader == sent[1].teamLeader &&
+                   guests[2]->team == sent[2].team && h.model->GetContents() != nullptr &&
+                   h.model->GetTeamQuiz() != nullptr &&
+                   h.model->GetTeamQuiz()->questions.size() == static_cast<std::size_t>(questions);
+        }));
+        h.RunFor(0.2);
+        DataType::GetControllersResponse response;
+        response.result = Enum::ApiResult::SUCCESS;
+        for (const int guestId : withController) {
+            DataType::Controller controller;
+            controller.controllerId = guestId;
+            controller.partyId = kPartyId;
+            controller.guestId = guestId;
+            response.controllers.push_back(controller);
+        }
+        h.model->HandleControllersResponse(response);
+    }
+    /// Chooses the team quiz, waits until its dialog shows `players` team guests, and starts it.
+    void StartTeamQuiz(int players) {
+        ContentButton(Enum::ContentsType::TEAM_QUIZ).Press();
+        const QString count = QStringLiteral("登録人数：%1人").arg(players);
+        ASSERT_TRUE(h.FramesUntil([&] {
+            return Button("ConfirmationModal/UI/ModalPanel/Limitation/ControllerText").Text() ==
+                   count;
+        }));
+        Button("ConfirmationModal/UI/ModalPanel/StartButton").Press();
+    }
+    /// The guests of the last party edit sent, none when no edit was sent.
+    std::optional<std::vector<DataType::Guest>> SentPartyEdit() const {
+        std::optional<std::vector<DataType::Guest>> guests;
+        for (const auto& text : h.server.received) {
+            const auto edit = DataType::Decode<DataType::EditPartyRequest>(text.toStdString());
+            if (edit.ok() && edit.value().act == Enum::ActionType::EDIT_PARTY) {
+                guests = edit.value().party.guests;
+            }
+        }
+        return guests;
     }
 
     ScreensHarness h;
@@ -132,15 +210,83 @@ TEST_F(MainMenu, StartChecks_PlayersAndContent_RefuseOrStart) {
 }
 
 TEST_F(MainMenu, TeamQuizWithContentsState_Start_SendsNoStartCommand) {
-    ASSERT_TRUE(h.SendPartyData());
-    h.RunFor(0.2);
-    MainMenuCanvasPresenter::teamUserNum = 12;
-    Start(Enum::ContentsType::TEAM_QUIZ);
+    SendTeamQuizData(TeamParty(), 1);
+    StartTeamQuiz(8);
     ASSERT_TRUE(h.FramesUntil(
         [&] { return h.manager->GetSelectSceneName(0) == ViewTitle::TeamQuizSetting; }));
     h.EventsUntil([] { return false; }, 200);
     EXPECT_FALSE(SentStart(Enum::ContentsType::TEAM_QUIZ));
     EXPECT_FALSE(Button("ConfirmationModal").IsActiveInHierarchy());
+}
+
+TEST_F(MainMenu, TeamQuizCheckFails_Start_ShowsItsCodeAndStaysOnMenu) {
+    struct Case {
+        const char* name;
+        int questions;
+        bool blueLeader;
+        Enum::TeamColor othersTeam; // of guests 3 to 8
+        std::vector<int> withController;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"NoQuestions",
+         0,
+         true,
+         Enum::TeamColor::NO_SETTING,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         ErrorCode::MO_10012},
+        {"OneTeamOnly",
+         1,
+         false,
+         Enum::TeamColor::NO_SETTING,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         ErrorCode::MO_10008},
+        // Enough players, but BLUE's only member, its leader, has no controller and nobody
+        // without a team is there to fill BLUE.
+        {"TeamWithoutAttendingMember",
+         1,
+         true,
+         Enum::TeamColor::RED,
+         {1, 3, 4, 5, 6, 7, 8},
+         ErrorCode::MO_10005},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto party = TeamParty();
+        auto& guests = (*party.parties)[0].guests;
+        guests[1].teamLeader = c.blueLeader ? 1 : 0;
+        for (std::size_t i = 2; i < guests.size(); ++i) {
+            guests[i].team = c.othersTeam;
+        }
+        SendTeamQuizData(party, c.questions, c.withController);
+        StartTeamQuiz(static_cast<int>(c.withController.size()));
+        ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
+        EXPECT_EQ(h.DialogText("ErrorModal"), ScreensHarness::Message(c.code));
+        EXPECT_FALSE(h.model->sendedApi);
+        EXPECT_EQ(h.manager->GetSelectSceneName(0), ViewTitle::MainMenu);
+        EXPECT_FALSE(SentPartyEdit()) << "a refused start builds no teams";
+        h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+        h.Frame();
+    }
+}
+
+TEST_F(MainMenu, TeamQuizStart_GuestsWithoutTeam_PartyEditSentWithThemDealt) {
+    SendTeamQuizData(TeamParty(), 1);
+    StartTeamQuiz(8);
+    ASSERT_TRUE(h.FramesUntil([&] { return SentPartyEdit().has_value(); }));
+    const auto sent = SentPartyEdit();
+    std::map<int, Enum::TeamColor> teams;
+    for (const auto& guest : *sent) {
+        teams[guest.guestId] = guest.team;
+    }
+    // Each one goes to the smaller team, RED first when they are even.
+    const auto red = Enum::TeamColor::RED;
+    const auto blue = Enum::TeamColor::BLUE;
+    const std::map<int, Enum::TeamColor> expected = {{1, red}, {2, blue}, {3, red}, {4, blue},
+                                                     {5, red}, {6, blue}, {7, red}, {8, blue}};
+    EXPECT_EQ(teams, expected);
+    ASSERT_TRUE(h.FramesUntil(
+        [&] { return h.manager->GetSelectSceneName(0) == ViewTitle::TeamQuizSetting; }));
 }
 
 TEST_F(MainMenu, LaunchDialog_ContentChosen_FilledWithItsPhrasesAndCount) {

@@ -3,6 +3,7 @@
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/GroupQuizController.h"
 #include "jovanta/scripts/QuizController.h"
+#include "jovanta/scripts/TeamQuizController.h"
 #include "jovanta/shell/ErrorCode.h"
 
 namespace Jovanta::Presenter::Internal {
@@ -14,16 +15,15 @@ std::optional<int> ContentsStartRules::MinNum(ContentsType type) {
     return Utility::FixedPhrases::GetPhrases(type).minNum;
 }
 
-Utility::StartCheck ContentsStartRules::CanStart(const Model::ModeratorModel& model,
-                                                 ContentsType type) {
+Utility::StartCheck ContentsStartRules::CanStart(Model::ModeratorModel& model, ContentsType type) {
     switch (type) {
     case ContentsType::QUIZ:
         return View::QuizController::CanStartContents(model);
     case ContentsType::GROUP_QUIZ:
         return View::GroupQuizController::CanStartContents(model);
+    case ContentsType::TEAM_QUIZ:
+        return View::TeamQuizController::CanStartContents(model);
     default:
-        // The team quiz's check (teams and members) comes with its script and team building;
-        // until then it starts like the contents that have no check of their own.
         return {true, Error::ErrorCode::MO_10001};
     }
 }

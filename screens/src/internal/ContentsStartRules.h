@@ -16,8 +16,9 @@ namespace Jovanta::Presenter::Internal {
 struct ContentsStartRules {
     /// The fewest players the content needs; none when it has no minimum.
     static std::optional<int> MinNum(Server::Enum::ContentsType type);
-    /// The content's own start check (questions, teams); contents without one may start.
-    static Utility::StartCheck CanStart(const Model::ModeratorModel& model,
+    /// The content's own start check (questions, teams); contents without one may start. The
+    /// team quiz's check may refresh the model's controller list, hence the mutable model.
+    static Utility::StartCheck CanStart(Model::ModeratorModel& model,
                                         Server::Enum::ContentsType type);
     /// The screen a content opens from the menu; `resume` for going back to a running one.
     static std::optional<ScreenTransition::ViewTitle> ScreenFor(Server::Enum::ContentsType type,
