@@ -17,10 +17,15 @@
 #include "jovanta/screens/MainMenuCanvasPresenter.h"
 #include "jovanta/screens/TopCanvasPresenter.h"
 #include "jovanta/shell/FadeController.h"
+#include "jovanta/shell/GameBaseView.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/PingManager.h"
 
+#include <cstdio>
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 
 namespace {
@@ -34,6 +39,7 @@ ModeratorApplication::ModeratorApplication(ModeratorSettings settings)
     : m_settings(std::move(settings)) {}
 
 ModeratorApplication::~ModeratorApplication() {
+    m_report.Reset();
     Platform::FrameLoop::GetInstance().Stop();
     m_fade.reset();
     m_manager.reset();
@@ -64,9 +70,17 @@ std::optional<QString> ModeratorApplication::Start() {
                                 << m_rehearsal->storeCode() << "(password in"
                                 << m_rehearsal->fixturePath() + ")";
     }
+    // The model reads the current defines when it is made.
     Model::ApplicationDefines::SetCurrent(m_settings.defines);
     Build();
+    if (m_settings.rehearsal && m_settings.rehearsalLogin) {
+        StoreRehearsalLogin();
+    }
     qCInfo(lcApp) << "usage statistics and crash reports: no service is used";
+    if (m_settings.reportScreens || m_settings.exitAfterFirstFrame ||
+        m_settings.exitAfterMainMenu) {
+        m_report = Platform::FrameLoop::GetInstance().OnFrame([this] { Report(); });
+    }
 
     m_window->show();
     Platform::FrameLoop::GetInstance().Start();
@@ -92,6 +106,57 @@ void ModeratorApplication::ShowSplash() {
                 },
                 Qt::QueuedConnection);
         });
+}
+
+void ModeratorApplication::StoreRehearsalLogin() {
+    QFile fixture(m_rehearsal->fixturePath());
+    if (!fixture.open(QIODevice::ReadOnly)) {
+        qCWarning(lcApp) << "rehearsal login: fixture not readable";
+        return;
+    }
+    const QJsonObject store =
+        QJsonDocument::fromJson(fixture.readAll()).object()[QStringLiteral("store")].toObject();
+    m_prefs->SetString(Model::PlayerPrefsKey::STORE_CODE, m_rehearsal->storeCode().toStdString());
+    // The memory store of a rehearsal keeps the session copy at once; nothing to wait for.
+    static_cast<void>(
+        m_credentials->Set(Model::PlayerPrefsKey::PASSWORD,
+                           store[QStringLiteral("password")].toString().toStdString()));
+}
+
+void ModeratorApplication::Report() {
+    const auto& views = m_manager->Views();
+    if (m_quitting || views.empty() || !views.front()->InitEnd()) {
+        return;
+    }
+    const Platform::UiElement root = views.front()->Root();
+    const QString name = root.Name();
+    if (name != m_reportedScreen) {
+        m_reportedScreen = name;
+        if (m_settings.reportScreens) {
+            std::printf("screen: %s\n", qPrintable(name));
+            std::fflush(stdout);
+        }
+        if (!m_settings.screenshotDir.isEmpty()) {
+            m_window->grabWindow().save(m_settings.screenshotDir + QLatin1Char('/') + name +
+                                        QStringLiteral(".png"));
+        }
+        if (m_settings.exitAfterFirstFrame && name == QLatin1String("TopCanvas")) {
+            std::printf("first frame\n");
+            std::fflush(stdout);
+            m_quitting = true;
+            QCoreApplication::quit();
+            return;
+        }
+    }
+    const bool menuReady = name == QLatin1String("MainMenuCanvas") && m_model->partyId() != 0 &&
+                           !root.Find(QStringLiteral("UI/DataCheckLoadingModal")).IsValid();
+    if (m_settings.exitAfterMainMenu && menuReady) {
+        std::printf("main menu: party %d, guests %zu\n", m_model->partyId(),
+                    m_model->GetGuests().size());
+        std::fflush(stdout);
+        m_quitting = true;
+        QCoreApplication::quit();
+    }
 }
 
 void ModeratorApplication::OpenLogin() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jovanta/platform/Subscription.h"
 #include "ModeratorSettings.h"
 
 #include <memory>
@@ -55,6 +56,9 @@ private:
     void Build();
     void ShowSplash();
     void OpenLogin();
+    void StoreRehearsalLogin();
+    /// Once a frame while reporting: the screens as they start, and the quit points.
+    void Report();
 
     ModeratorSettings m_settings;
     std::unique_ptr<Jovanta::Rehearsal::RehearsalServer> m_rehearsal;
@@ -70,4 +74,7 @@ private:
     std::unique_ptr<Jovanta::ScreenTransition::GameViewManager> m_manager;
     std::unique_ptr<Jovanta::ScreenTransition::PingManager> m_ping;
     std::unique_ptr<Jovanta::ScreenTransition::FadeController> m_fade;
+    Jovanta::Platform::Subscription m_report;
+    QString m_reportedScreen;
+    bool m_quitting = false;
 };

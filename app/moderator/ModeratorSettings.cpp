@@ -42,18 +42,41 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
                                      QStringLiteral("FILE"));
     const QCommandLineOption noVideo(QStringLiteral("no-video"),
                                      QStringLiteral("Do not play the screen video."));
-    parser.addOptions(
-        {config, server, schema, image, imageSchema, rehearsal, rehearsalVideo, fixture, noVideo});
+    const QCommandLineOption rehearsalLogin(
+        QStringLiteral("rehearsal-login"),
+        QStringLiteral("With --rehearsal: log in to the demo store automatically."));
+    const QCommandLineOption reportScreens(
+        QStringLiteral("report-screens"),
+        QStringLiteral("Print \"screen: <name>\" for every screen once it has started."));
+    const QCommandLineOption screenshots(
+        QStringLiteral("screenshots"),
+        QStringLiteral("With --report-screens: save a picture of every screen in DIR."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption exitFirstFrame(
+        QStringLiteral("exit-after-first-frame"),
+        QStringLiteral("Print \"first frame\" and quit once the login screen is drawn."));
+    const QCommandLineOption exitMainMenu(
+        QStringLiteral("exit-after-main-menu"),
+        QStringLiteral("Print \"main menu: party <id>, guests <count>\" and quit once the main "
+                       "menu is ready."));
+    parser.addOptions({config, server, schema, image, imageSchema, rehearsal, rehearsalVideo,
+                       fixture, noVideo, rehearsalLogin, reportScreens, screenshots, exitFirstFrame,
+                       exitMainMenu});
     if (!parser.parse(arguments)) {
-        *error = parser.errorText();
+        *error = parser.errorText() + QStringLiteral(" (see --help)");
         return std::nullopt;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        *error = parser.helpText();
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().front() +
+                 QStringLiteral(" (see --help)");
         return std::nullopt;
     }
 
     ModeratorSettings settings;
+    if (parser.isSet(QStringLiteral("help"))) {
+        settings.helpText = parser.helpText();
+        return settings;
+    }
     const QString configFile = parser.isSet(config) ? parser.value(config) : DefaultConfigFile();
     if (parser.isSet(config) && !QFileInfo(configFile).isFile()) {
         *error = QStringLiteral("config file not found: ") + configFile;
@@ -76,5 +99,21 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
     settings.rehearsalVideo = parser.isSet(rehearsalVideo);
     settings.rehearsalFixture = parser.value(fixture);
     settings.video = !parser.isSet(noVideo);
+    settings.rehearsalLogin = parser.isSet(rehearsalLogin);
+    settings.reportScreens = parser.isSet(reportScreens);
+    settings.screenshotDir = parser.value(screenshots);
+    settings.exitAfterFirstFrame = parser.isSet(exitFirstFrame);
+    settings.exitAfterMainMenu = parser.isSet(exitMainMenu);
+    const bool withRehearsal =
+        parser.isSet(rehearsalVideo) || parser.isSet(fixture) || settings.rehearsalLogin;
+    if (withRehearsal && !settings.rehearsal) {
+        *error = QStringLiteral("--rehearsal-video, --rehearsal-fixture and --rehearsal-login "
+                                "need --rehearsal (see --help)");
+        return std::nullopt;
+    }
+    if (!settings.screenshotDir.isEmpty() && !settings.reportScreens) {
+        *error = QStringLiteral("--screenshots needs --report-screens (see --help)");
+        return std::nullopt;
+    }
     return settings;
 }

@@ -18,6 +18,19 @@ struct ModeratorSettings {
     QString rehearsalFixture;
     /// Play the screen video (libVLC).
     bool video = true;
+    /// With `rehearsal`: the demo store's code and password are stored before the login screen
+    /// opens, so the automatic login runs.
+    bool rehearsalLogin = false;
+    /// Print "screen: <name>" to stdout for every screen once it has started.
+    bool reportScreens = false;
+    /// With `reportScreens`: a picture of every screen is saved here as "<name>.png".
+    QString screenshotDir;
+    /// Print "first frame" and quit once the login screen has shown its first frame.
+    bool exitAfterFirstFrame = false;
+    /// Print "main menu: party <id>, guests <count>" and quit once the main menu is ready.
+    bool exitAfterMainMenu = false;
+    /// The help text when `--help` was given: printed, and the program ends successfully.
+    QString helpText;
 
     /// Settings from `arguments` (argv), reading the config file they name or the default one;
     /// the error text when they cannot be used.

@@ -13,8 +13,12 @@ int main(int argc, char* argv[]) {
     QString error;
     auto settings = ModeratorSettings::Parse(QCoreApplication::arguments(), &error);
     if (!settings) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::fprintf(stderr, "jovanta-moderator: %s\n", qPrintable(error));
         return 2;
+    }
+    if (!settings->helpText.isEmpty()) {
+        std::fputs(qPrintable(settings->helpText), stdout);
+        return 0;
     }
     ModeratorApplication application(std::move(*settings));
     if (auto failure = application.Start()) {

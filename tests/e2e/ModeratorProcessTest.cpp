@@ -1,0 +1,110 @@
+// The built jovanta-moderator as a separate process, offscreen: its command line, and the
+// rehearsal from the login screen to the main menu as the program reports it on stdout.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProcessRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+/// Runs the program to its end, 60 s at most (killed after that).
+ProcessRun RunModerator(const QStringList& arguments) {
+    QTemporaryDir config;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Software rendering, so that the offscreen window can be grabbed on any machine.
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    // No config file of the user's is read.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(JOVANTA_MODERATOR_EXE), arguments);
+    ProcessRun run;
+    run.finished = process.waitForFinished(60000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(ModeratorProcess, CommandLine_HelpOrBadOptions_ExitCodeAndMessage) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        QString inOut;
+        QString inErr;
+    };
+    const Case cases[] = {
+        {"Help", {"--help"}, 0, "--rehearsal-login", ""},
+        {"UnknownOption", {"--bogus"}, 2, "", "bogus"},
+        {"UnexpectedArgument", {"stray"}, 2, "", "unexpected argument: stray"},
+        {"RehearsalOptionAlone", {"--rehearsal-login"}, 2, "", "need --rehearsal"},
+        {"MissingConfigFile", {"--config", "/nonexistent/moderator.ini"}, 2, "", "not found"},
+        {"ScreenshotsWithoutReport", {"--screenshots", "/tmp"}, 2, "", "--report-screens"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessRun run = RunModerator(c.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.inOut)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(c.inErr)) << run.err.toStdString();
+    }
+}
+
+class ModeratorRehearsalProcess : public testing::TestWithParam<bool> {};
+
+TEST_P(ModeratorRehearsalProcess, DemoLogin_Rehearsal_ReportsScreensUpToMainMenuWithGuests) {
+    const bool video = GetParam();
+    if (video && QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()) {
+        GTEST_SKIP() << "ffmpeg is not installed: the stand-in server cannot stream the video";
+    }
+    const QString shots = QStringLiteral(JOVANTA_E2E_OUTPUT "/process-") +
+                          (video ? QStringLiteral("video") : QStringLiteral("plain"));
+    QDir(shots).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(shots));
+    QStringList arguments = {
+        "--rehearsal", "--rehearsal-login",     "--report-screens", "--screenshots",
+        shots,         "--exit-after-main-menu"};
+    arguments << (video ? QStringLiteral("--rehearsal-video") : QStringLiteral("--no-video"));
+
+    const ProcessRun run = RunModerator(arguments);
+    ASSERT_TRUE(run.finished) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList screens = lines.filter(QRegularExpression(QStringLiteral("^screen: ")));
+    EXPECT_EQ(screens, (QStringList{"screen: TopCanvas", "screen: MainMenuCanvas"}))
+        << run.out.toStdString();
+    const QRegularExpression menu(
+        QStringLiteral("^main menu: party [1-9][0-9]*, guests [1-9][0-9]*$"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(menu.match(lines.back()).hasMatch()) << run.out.toStdString();
+    for (const char* screen : {"TopCanvas", "MainMenuCanvas"}) {
+        const QFileInfo picture(shots + QLatin1Char('/') + screen + QStringLiteral(".png"));
+        EXPECT_TRUE(picture.isFile() && picture.size() > 0) << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Video, ModeratorRehearsalProcess, testing::Values(false, true),
+                         [](const auto& info) {
+                             return info.param ? std::string("WithVideo") : std::string("NoVideo");
+                         });
+
+} // namespace
