@@ -73,7 +73,7 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
     }
 
     ModeratorSettings settings;
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         settings.helpText = parser.helpText();
         return settings;
     }

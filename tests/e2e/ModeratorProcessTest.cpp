@@ -19,12 +19,16 @@ struct ProcessRun {
     QString err;
 };
 
-/// Runs the program to its end, 60 s at most (killed after that).
-ProcessRun RunModerator(const QStringList& arguments) {
+/// Runs the program to its end, 60 s at most (killed after that); `platform` is the window
+/// system it is given.
+ProcessRun RunModerator(const QStringList& arguments,
+                        const QString& platform = QStringLiteral("offscreen")) {
     QTemporaryDir config;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // Software rendering, so that the offscreen window can be grabbed on any machine.
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     // No config file of the user's is read.
@@ -50,9 +54,12 @@ TEST(ModeratorProcess, CommandLine_HelpOrBadOptions_ExitCodeAndMessage) {
         int exitCode;
         QString inOut;
         QString inErr;
+        QString platform = QStringLiteral("offscreen");
     };
     const Case cases[] = {
         {"Help", {"--help"}, 0, "--rehearsal-login", ""},
+        // No display to show a window on: help needs none.
+        {"HelpWithoutDisplay", {"--help"}, 0, "--rehearsal-login", "", "xcb"},
         {"UnknownOption", {"--bogus"}, 2, "", "bogus"},
         {"UnexpectedArgument", {"stray"}, 2, "", "unexpected argument: stray"},
         {"RehearsalOptionAlone", {"--rehearsal-login"}, 2, "", "need --rehearsal"},
@@ -61,7 +68,7 @@ TEST(ModeratorProcess, CommandLine_HelpOrBadOptions_ExitCodeAndMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProcessRun run = RunModerator(c.arguments);
+        const ProcessRun run = RunModerator(c.arguments, c.platform);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(c.inOut)) << run.out.toStdString();
