@@ -148,7 +148,9 @@ bool CollectMedians(const std::string& report, std::vector<std::pair<std::string
             ok = false;
             continue;
         }
-        if (run.value("aggregate_name", "") != "median") {
+        // A benchmark run only once (a long one) reports no aggregates: its one run is its median.
+        const bool lone = run.value("run_type", "") == "iteration" && run.value("repetitions", 1) <= 1;
+        if (run.value("aggregate_name", "") != "median" && !lone) {
             continue;
         }
         const std::string runName = run.value("run_name", run.value("name", "?"));
