@@ -25,12 +25,21 @@ StatusBarController::StatusBarController(const Platform::UiElement& bar, Platfor
       m_device(device), m_frame(loop.OnFrame([this] { Update(); })) {}
 
 void StatusBarController::Update() {
-    timeText.SetText(m_device.LocalTime().toString(QStringLiteral("HH:mm:ss")));
+    const QDateTime now = m_device.LocalTime();
+    if (now.toSecsSinceEpoch() != m_shownSecond || now.offsetFromUtc() != m_shownOffset) {
+        m_shownSecond = now.toSecsSinceEpoch();
+        m_shownOffset = now.offsetFromUtc();
+        timeText.SetText(now.toString(QStringLiteral("HH:mm:ss")));
+    }
     // A device without a battery (a desktop) shows a full one.
     batteryPercent = m_device.BatteryLevel().value_or(1.0F);
-    batteryRateImage.SetSize(
-        {batteryPercent * batteryBackImage.Size().width(), batteryRateImage.Size().height()});
-    batteryText.SetText(QString::number(std::lround(batteryPercent * 100.0F)));
+    const qreal backWidth = batteryBackImage.Size().width();
+    if (batteryPercent != m_shownBattery || backWidth != m_shownBackWidth) {
+        m_shownBattery = batteryPercent;
+        m_shownBackWidth = backWidth;
+        batteryRateImage.SetSize({batteryPercent * backWidth, batteryRateImage.Size().height()});
+        batteryText.SetText(QString::number(std::lround(batteryPercent * 100.0F)));
+    }
 }
 
 } // namespace Jovanta::ScreenTransition

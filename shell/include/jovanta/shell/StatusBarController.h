@@ -29,6 +29,12 @@ private:
     Platform::UiElement batteryBackImage;
     Platform::UiElement batteryRateImage;
     float batteryPercent = 0;
+    // What the bar shows now: the texts change once a second at most, and formatting and setting
+    // them again on every frame would be most of the bar's cost.
+    qint64 m_shownSecond = -1;
+    int m_shownOffset = 0;
+    float m_shownBattery = -1;
+    qreal m_shownBackWidth = -1;
     Platform::DeviceFacts& m_device;
     Platform::Subscription m_frame;
 };
