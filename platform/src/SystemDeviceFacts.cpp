@@ -137,6 +137,15 @@ DeviceOrientation SystemDeviceFacts::Orientation() const {
 }
 
 std::optional<float> SystemDeviceFacts::BatteryLevel() const {
+    if (!m_batteryReadAge.isValid() ||
+        m_batteryReadAge.elapsed() >= m_sources.batteryRefresh.count()) {
+        m_batteryLevel = ReadBatteryLevel();
+        m_batteryReadAge.start();
+    }
+    return m_batteryLevel;
+}
+
+std::optional<float> SystemDeviceFacts::ReadBatteryLevel() const {
     const QDir dir(m_sources.powerSupplyDir);
     for (const QString& supply : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString base = dir.filePath(supply) + QLatin1Char('/');
@@ -154,7 +163,13 @@ std::optional<float> SystemDeviceFacts::BatteryLevel() const {
 }
 
 QDateTime SystemDeviceFacts::LocalTime() const {
-    return QDateTime::currentDateTime();
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const qint64 minute = utc.toSecsSinceEpoch() / 60;
+    if (minute != m_offsetMinute) {
+        m_offsetSeconds = utc.toLocalTime().offsetFromUtc();
+        m_offsetMinute = minute;
+    }
+    return utc.toOffsetFromUtc(m_offsetSeconds);
 }
 
 std::vector<NetworkInterfaceInfo> SystemDeviceFacts::NetworkInterfaces() const {

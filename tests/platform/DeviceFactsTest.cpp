@@ -4,6 +4,7 @@
 #include "jovanta/platform/SystemDeviceFacts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <QDir>
@@ -141,6 +142,27 @@ TEST(SystemDeviceFacts, PowerSupplyTable_BatteryLevel_FromTheFirstPresentBattery
     EXPECT_EQ(missing.BatteryLevel(), std::nullopt);
 }
 
+TEST(SystemDeviceFacts, ChargeChanges_BatteryLevel_ReusedWithinTheRefreshAndReReadAfter) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WriteFile(dir.filePath(QStringLiteral("BAT0/type")), "Battery\n");
+    WriteFile(dir.filePath(QStringLiteral("BAT0/capacity")), "80\n");
+    MemoryPreferenceStore preferences;
+    SystemDeviceFacts cached(preferences, {.powerSupplyDir = dir.path()});
+    SystemDeviceFacts fresh(preferences, {.powerSupplyDir = dir.path(),
+                                          .batteryRefresh = std::chrono::milliseconds(0)});
+    EXPECT_FLOAT_EQ(cached.BatteryLevel().value_or(-1), 0.8f);
+    EXPECT_FLOAT_EQ(fresh.BatteryLevel().value_or(-1), 0.8f);
+
+    WriteFile(dir.filePath(QStringLiteral("BAT0/capacity")), "79\n");
+    EXPECT_FLOAT_EQ(cached.BatteryLevel().value_or(-1), 0.8f);
+    EXPECT_FLOAT_EQ(fresh.BatteryLevel().value_or(-1), 0.79f);
+
+    // A battery that goes away is noticed at the next reading too.
+    QDir(dir.filePath(QStringLiteral("BAT0"))).removeRecursively();
+    EXPECT_EQ(fresh.BatteryLevel(), std::nullopt);
+}
+
 TEST(SystemDeviceFacts, RoutingTableFixture_NetworkInterfaces_GatewaysTypesAndAddresses) {
     QString loopbackName;
     for (const QNetworkInterface& system : QNetworkInterface::allInterfaces()) {
@@ -180,6 +202,29 @@ TEST(SystemDeviceFacts, RoutingTableFixture_NetworkInterfaces_GatewaysTypesAndAd
     ASSERT_FALSE(found->ipv4Addresses.empty());
     EXPECT_EQ(found->ipv4Addresses.front(), "127.0.0.1");
     EXPECT_EQ(facts.LocalIPv4(NetworkInterfaceType::Loopback), "127.0.0.1");
+}
+
+TEST(SystemDeviceFacts, ZoneOfTheProcess_LocalTime_ShowsTheWallClockOfThatZone) {
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    MemoryPreferenceStore preferences;
+    for (const auto& [zone, offset] : std::vector<std::pair<QByteArray, int>>{
+             {"JST-9", 9 * 3600}, {"UTC0", 0}, {"<-0330>3:30", -(3 * 3600 + 1800)}}) {
+        qputenv("TZ", zone);
+        SystemDeviceFacts facts(preferences);
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        const QDateTime local = facts.LocalTime();
+        EXPECT_EQ(local.offsetFromUtc(), offset) << zone.constData();
+        EXPECT_LE(std::abs(utc.secsTo(local)), 2) << zone.constData();
+        EXPECT_EQ(local.toString(QStringLiteral("HH:mm")),
+                  utc.addSecs(offset).toString(QStringLiteral("HH:mm")))
+            << zone.constData();
+    }
+    if (hadZone) {
+        qputenv("TZ", saved);
+    } else {
+        qunsetenv("TZ");
+    }
 }
 
 TEST(SystemDeviceFacts, NoGuiApplication_OrientationAndPlatform_UnknownAndTheBuildsPlatform) {

@@ -2,6 +2,8 @@
 
 #include "jovanta/platform/DeviceFacts.h"
 
+#include <chrono>
+#include <QElapsedTimer>
 #include <QString>
 
 namespace Jovanta::Platform {
@@ -19,6 +21,9 @@ public:
     struct Sources {
         QString routeTable = QStringLiteral("/proc/net/route");
         QString powerSupplyDir = QStringLiteral("/sys/class/power_supply");
+        /// How long a battery reading is reused: the status bar asks on every frame, and a
+        /// charge moves by a percent in minutes.
+        std::chrono::milliseconds batteryRefresh{10000};
     };
 
     /// The preference key under which the generated device id is kept.
@@ -35,8 +40,16 @@ public:
     std::vector<NetworkInterfaceInfo> NetworkInterfaces() const override;
 
 private:
+    std::optional<float> ReadBatteryLevel() const;
+
     Sources m_sources;
     std::string m_deviceId;
+    mutable std::optional<float> m_batteryLevel;
+    // The local offset from UTC, taken once a minute: asking the system for it looks at the
+    // zone files each time, and the status bar asks on every frame.
+    mutable qint64 m_offsetMinute = -1;
+    mutable int m_offsetSeconds = 0;
+    mutable QElapsedTimer m_batteryReadAge;
 };
 
 } // namespace Jovanta::Platform
