@@ -1,28 +1,49 @@
 #include "jovanta/platform/video/VlcVideoPlayer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QSize>
 #include <vector>
 #include <vlc/vlc.h>
 
 namespace Jovanta::Platform {
 
 namespace {
+
 Q_LOGGING_CATEGORY(lcVideo, "jovanta.video")
+
+// The source size scaled to fit `view`, keeping its aspect; never enlarged, and left as it is
+// when the view's size is not known.
+QSize FitInto(const QSize& source, const QSize& view) {
+    if (view.width() <= 0 || view.height() <= 0 || source.width() <= 0 || source.height() <= 0 ||
+        (source.width() <= view.width() && source.height() <= view.height())) {
+        return source;
+    }
+    const QSize fitted = source.scaled(view, Qt::KeepAspectRatio);
+    return {std::max(fitted.width(), 1), std::max(fitted.height(), 1)};
 }
 
-// libVLC decodes on threads of its own into `pixels`; the newest complete picture is copied out
-// under the lock, and at most one delivery to the user-interface thread is pending at a time, so
-// a slow UI frame drops video frames instead of queueing them.
+} // namespace
+
+// libVLC decodes on threads of its own, each picture straight into an image of a small pool:
+// an image the user-interface thread no longer holds is written again, so no picture is copied on
+// its way to the view. At most one delivery to the user-interface thread is pending at a time, so
+// a slow UI frame drops video frames instead of queueing them. A picture larger than the view is
+// scaled down by libVLC, in the same pass as its colour conversion, so that the user-interface
+// thread neither copies nor scales pixels nobody sees.
 struct VlcVideoPlayer::Decoder {
+    // Enough for the picture being written, the newest one and the one the view still shows.
+    static constexpr std::size_t kPoolSize = 4;
+
     libvlc_instance_t* instance = nullptr;
     libvlc_media_player_t* player = nullptr;
     std::mutex mutex;
-    std::vector<uchar> pixels;
-    unsigned width = 0;
-    unsigned height = 0;
+    QSize size;
+    QSize viewSize;
+    std::vector<QImage> pool;
     QImage latest;
     std::atomic<bool> deliveryPending{false};
     VlcVideoPlayer* owner = nullptr;
@@ -32,37 +53,48 @@ struct VlcVideoPlayer::Decoder {
         auto* self = static_cast<Decoder*>(*opaque);
         std::lock_guard lock(self->mutex);
         std::memcpy(chroma, "RV32", 4);
-        self->width = *width;
-        self->height = *height;
+        self->size =
+            FitInto(QSize(static_cast<int>(*width), static_cast<int>(*height)), self->viewSize);
+        *width = static_cast<unsigned>(self->size.width());
+        *height = static_cast<unsigned>(self->size.height());
         pitches[0] = *width * 4;
         lines[0] = *height;
-        self->pixels.assign(static_cast<std::size_t>(pitches[0]) * lines[0], 0);
+        self->pool.assign(kPoolSize, QImage());
         return 1;
     }
 
     static void Cleanup(void*) {}
 
+    // Returns the pool slot written into; libVLC hands it back to Display.
     static void* Lock(void* opaque, void** planes) {
         auto* self = static_cast<Decoder*>(opaque);
-        self->mutex.lock();
-        planes[0] = self->pixels.data();
-        return nullptr;
+        std::lock_guard lock(self->mutex);
+        std::size_t slot = 0;
+        while (slot + 1 < self->pool.size() && !self->pool[slot].isNull() &&
+               !self->pool[slot].isDetached()) {
+            ++slot;
+        }
+        QImage& image = self->pool[slot];
+        // A slot still shown (all of them, when the view is slow) gets a new image; the old
+        // one lives on with whoever holds it.
+        if (image.isNull() || !image.isDetached()) {
+            image = QImage(self->size, QImage::Format_RGB32);
+        }
+        planes[0] = image.bits();
+        return reinterpret_cast<void*>(slot);
     }
 
-    static void Unlock(void* opaque, void*, void* const*) {
-        static_cast<Decoder*>(opaque)->mutex.unlock();
-    }
+    static void Unlock(void*, void*, void* const*) {}
 
-    static void Display(void* opaque, void*) {
+    static void Display(void* opaque, void* picture) {
         auto* self = static_cast<Decoder*>(opaque);
         {
             std::lock_guard lock(self->mutex);
-            if (self->width == 0 || self->height == 0) {
+            const auto slot = reinterpret_cast<std::size_t>(picture);
+            if (slot >= self->pool.size() || self->pool[slot].isNull()) {
                 return;
             }
-            self->latest = QImage(self->pixels.data(), static_cast<int>(self->width),
-                                  static_cast<int>(self->height), QImage::Format_RGB32)
-                               .copy();
+            self->latest = self->pool[slot];
         }
         if (!self->deliveryPending.exchange(true)) {
             QMetaObject::invokeMethod(
@@ -75,8 +107,14 @@ struct VlcVideoPlayer::Decoder {
 VlcVideoPlayer::VlcVideoPlayer(QObject* parent)
     : VideoPlayer(parent), m_decoder(std::make_unique<Decoder>()) {
     m_decoder->owner = this;
-    const char* args[] = {"--no-audio", "--quiet", "--no-video-title-show",
-                          "--network-caching=300"};
+    const char* args[] = {"--no-audio",
+                          "--quiet",
+                          "--no-video-title-show",
+                          "--network-caching=300",
+                          "--swscale-mode=0",
+                          "--no-spu",
+                          "--no-osd",
+                          "--no-stats"};
     m_decoder->instance = libvlc_new(static_cast<int>(std::size(args)), args);
     if (m_decoder->instance == nullptr) {
         qCWarning(lcVideo) << "libVLC could not be started; the video feed stays dark";
@@ -105,6 +143,10 @@ bool VlcVideoPlayer::IsAvailable() const {
 void VlcVideoPlayer::Play() {
     if (!IsAvailable()) {
         return;
+    }
+    {
+        std::lock_guard lock(m_decoder->mutex);
+        m_decoder->viewSize = TargetPixelSize();
     }
     const QByteArray url = Source().toUtf8();
     libvlc_media_t* media = libvlc_media_new_location(m_decoder->instance, url.constData());

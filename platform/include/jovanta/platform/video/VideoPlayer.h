@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 namespace Jovanta::Platform {
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] const QImage& CurrentFrame() const { return m_frame; }
 
 protected:
+    /// The target's size in device pixels, as laid out now; empty without a shown target.
+    [[nodiscard]] QSize TargetPixelSize() const;
     /// Shows `frame` in the target; call on the user-interface thread.
     void PresentFrame(const QImage& frame);
     void ClearFrame();
