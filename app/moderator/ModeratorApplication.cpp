@@ -148,9 +148,13 @@ void ModeratorApplication::Report() {
             return;
         }
     }
+    if (!m_settings.exitAfterMainMenu) {
+        return;
+    }
+    // Looked for only when asked: a missing element is logged, and this runs on every frame.
     const bool menuReady = name == QLatin1String("MainMenuCanvas") && m_model->partyId() != 0 &&
                            !root.Find(QStringLiteral("UI/DataCheckLoadingModal")).IsValid();
-    if (m_settings.exitAfterMainMenu && menuReady) {
+    if (menuReady) {
         std::printf("main menu: party %d, guests %zu\n", m_model->partyId(),
                     m_model->GetGuests().size());
         std::fflush(stdout);
