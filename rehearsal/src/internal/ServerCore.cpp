@@ -76,15 +76,23 @@ std::optional<QString> ServerCore::start() {
     m_state = std::move(fixture.state);
     m_pictures = std::move(fixture.pictures);
 
-    m_http = std::make_unique<QHttpServer>();
-    installHttpRoutes();
-    connect(m_http.get(), &QHttpServer::newWebSocketConnection, this, [this] {
-        while (m_http->hasPendingWebSocketConnections()) {
-            acceptConnection(m_http->nextPendingWebSocketConnection());
+    // Clients speak TLS to a port whose number ends in 443, and this server speaks plain
+    // WebSocket: a port the system picks is picked again until it does not end so.
+    constexpr int kPortPicks = 20;
+    for (int pick = 0; pick < kPortPicks; ++pick) {
+        m_http = std::make_unique<QHttpServer>();
+        installHttpRoutes();
+        connect(m_http.get(), &QHttpServer::newWebSocketConnection, this, [this] {
+            while (m_http->hasPendingWebSocketConnections()) {
+                acceptConnection(m_http->nextPendingWebSocketConnection());
+            }
+        });
+        m_port = m_http->listen(m_options.address, m_options.port);
+        if (m_options.port != 0 || m_port % 1000 != 443) {
+            break;
         }
-    });
-    m_port = m_http->listen(m_options.address, m_options.port);
-    if (m_port == 0) {
+    }
+    if (m_port == 0 || (m_options.port == 0 && m_port % 1000 == 443)) {
         return QStringLiteral("cannot listen on %1:%2")
             .arg(m_options.address.toString())
             .arg(m_options.port);

@@ -44,8 +44,12 @@ std::optional<QString> VideoFeed::start() {
     const QString font = QFile::exists(QLatin1String(kFont))
                              ? QStringLiteral(":fontfile=%1").arg(QLatin1String(kFont))
                              : QString();
+    // The running clock keeps the picture moving, as a live big screen's does: the moderator
+    // app takes a picture that stays the same for seconds for a frozen feed and restarts it.
     const QString filter = QStringLiteral("drawtext=textfile=%1:reload=1%2:fontcolor=white:"
-                                          "fontsize=32:line_spacing=12:x=40:y=60")
+                                          "fontsize=32:line_spacing=12:x=40:y=60,"
+                                          "drawtext=text='%{localtime}'%2:fontcolor=white:"
+                                          "fontsize=20:x=40:y=h-50")
                                .arg(m_dir.filePath(QStringLiteral("caption.txt")), font);
     m_process.setProgram(ffmpeg);
     m_process.setArguments({QStringLiteral("-hide_banner"),
