@@ -7,8 +7,11 @@
 #include "support/ShellHarness.h"
 #include "support/StubView.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QUdpSocket>
 
@@ -80,6 +83,69 @@ TEST(VlcVideoPlayer, RtpStream_StopsStreaming_WatchdogDeclaresPictureLost) {
     }
     EXPECT_TRUE(GameBaseView::videoReceiveError);
     EXPECT_TRUE(view->Root().Find("UI/VideoScreen/VideoView/ErrorView").IsActiveInHierarchy());
+}
+
+// A picture larger than the view arrives scaled down to the view's pixels, its shape kept; one
+// that fits arrives as it is.
+TEST(VlcVideoPlayer, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty()) {
+        GTEST_SKIP() << "ffmpeg is not installed";
+    }
+    JovantaTest::EnsureApplication();
+    Jovanta::Platform::VlcVideoPlayer player;
+    if (!player.IsAvailable()) {
+        GTEST_SKIP() << "libVLC cannot start here";
+    }
+    JovantaTest::ShellHarness h(&player);
+    h.manager->RegisterView(ViewTitle::MainMenu, [](auto& manager) {
+        return std::make_unique<JovantaTest::StubView>(manager);
+    });
+    h.manager->SwitchState(ViewTitle::MainMenu);
+    h.Frame();
+    auto* view = h.manager->Views().front();
+    const QQuickItem* target = view->Root().Find("UI/VideoScreen/VideoView").Item();
+    ASSERT_NE(target, nullptr);
+    const QSizeF viewPixels = target->mapRectToScene(target->boundingRect()).size() *
+                              target->window()->effectiveDevicePixelRatio();
+    ASSERT_GT(viewPixels.width(), 200);
+
+    const QSize sources[] = {{1280, 720}, {1024, 768}, {160, 90}};
+    for (const QSize& source : sources) {
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(FreeUdpPort());
+        Jovanta::Server::DataType::RecieveStoreMaster master;
+        master.stores.emplace_back();
+        master.stores.back().multicastAddress = address.toStdString();
+        h.model->HandleStoreMaster(master);
+        QProcess stream;
+        stream.start(
+            ffmpeg,
+            {"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
+             QStringLiteral("testsrc=size=%1x%2:rate=10").arg(source.width()).arg(source.height()),
+             "-t", "8", "-c:v", "mpeg2video", "-f", "rtp_mpegts", "rtp://" + address});
+        ASSERT_TRUE(stream.waitForStarted(10000));
+        view->RetryPlayingVideo();
+        ASSERT_TRUE(h.EventsUntil([&] { return !player.CurrentFrame().isNull(); }, 15000))
+            << "no frame from a stream of " << source.width() << "x" << source.height();
+        // The decoder may pad the picture's height to a whole number of blocks (720 → 736), so
+        // the shape is compared with a little room.
+        const QSize frame = player.CurrentFrame().size();
+        if (source.width() <= viewPixels.width() && source.height() <= viewPixels.height()) {
+            EXPECT_EQ(frame.width(), source.width());
+        } else {
+            EXPECT_LE(frame.width(), viewPixels.width() + 1) << source.width();
+            EXPECT_LE(frame.height(), viewPixels.height() + 1) << source.width();
+            EXPECT_TRUE(std::abs(frame.width() - viewPixels.width()) <= 1 ||
+                        std::abs(frame.height() - viewPixels.height()) <= 1)
+                << source.width() << ": " << frame.width() << "x" << frame.height();
+            const double shape = static_cast<double>(frame.width()) / frame.height();
+            const double sourceShape = static_cast<double>(source.width()) / source.height();
+            EXPECT_NEAR(shape / sourceShape, 1.0, 0.03) << source.width();
+        }
+        player.Stop();
+        stream.kill();
+        stream.waitForFinished(5000);
+    }
 }
 
 } // namespace
