@@ -93,9 +93,24 @@ void ModeratorApplication::ShowSplash() {
     Platform::UiElement splash = m_templates->Instantiate(
         QString::fromLatin1(ScreenTransition::FadeController::kTemplatePath), stage);
     Platform::CanvasScaler::Attach(splash.Item(), stage.Item());
+    const bool reporting = m_settings.reportScreens || m_settings.exitAfterFirstFrame;
+    if (reporting) {
+        m_splashDrawn =
+            QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] {
+                QObject::disconnect(m_splashDrawn);
+                m_splashShown.start();
+                std::printf("splash: first frame\n");
+                std::fflush(stdout);
+            });
+    }
     m_fade = std::make_unique<ScreenTransition::FadeController>(
         splash, *m_device, Platform::FrameLoop::GetInstance(), m_window->size(),
-        [this, splash]() mutable {
+        [this, splash, reporting]() mutable {
+            if (reporting && m_splashShown.isValid()) {
+                std::printf("splash: faded out after %lld ms\n",
+                            static_cast<long long>(m_splashShown.elapsed()));
+                std::fflush(stdout);
+            }
             // Out of the splash's own frame step before it goes.
             QMetaObject::invokeMethod(
                 m_window.get(),

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -75,6 +76,9 @@ private:
     std::unique_ptr<Jovanta::ScreenTransition::PingManager> m_ping;
     std::unique_ptr<Jovanta::ScreenTransition::FadeController> m_fade;
     Jovanta::Platform::Subscription m_report;
+    // From the splash's first drawn frame to the end of its fade, for the start-up report.
+    QElapsedTimer m_splashShown;
+    QMetaObject::Connection m_splashDrawn;
     QString m_reportedScreen;
     bool m_quitting = false;
 };
