@@ -94,7 +94,15 @@ struct VlcVideoPlayer::Decoder {
             if (slot >= self->pool.size() || self->pool[slot].isNull()) {
                 return;
             }
-            self->latest = self->pool[slot];
+            const QImage& image = self->pool[slot];
+            // A still picture (a waiting screen) decodes to the same pixels frame after frame:
+            // the view already shows them, so it is spared a new picture and a repaint.
+            if (self->latest.size() == image.size() && !self->latest.isNull() &&
+                std::memcmp(self->latest.constBits(), image.constBits(),
+                            static_cast<std::size_t>(image.sizeInBytes())) == 0) {
+                return;
+            }
+            self->latest = image;
         }
         if (!self->deliveryPending.exchange(true)) {
             QMetaObject::invokeMethod(
@@ -107,14 +115,10 @@ struct VlcVideoPlayer::Decoder {
 VlcVideoPlayer::VlcVideoPlayer(QObject* parent)
     : VideoPlayer(parent), m_decoder(std::make_unique<Decoder>()) {
     m_decoder->owner = this;
-    const char* args[] = {"--no-audio",
-                          "--quiet",
-                          "--no-video-title-show",
-                          "--network-caching=300",
-                          "--swscale-mode=0",
-                          "--no-spu",
-                          "--no-osd",
-                          "--no-stats"};
+    const char* args[] = {"--no-audio", "--quiet", "--no-video-title-show", "--network-caching=300",
+                          "--swscale-mode=0", "--no-spu", "--no-osd", "--no-stats",
+                          // Each decoding thread holds a frame back: a live monitor wants few.
+                          "--avcodec-threads=2"};
     m_decoder->instance = libvlc_new(static_cast<int>(std::size(args)), args);
     if (m_decoder->instance == nullptr) {
         qCWarning(lcVideo) << "libVLC could not be started; the video feed stays dark";
