@@ -4,6 +4,7 @@
 // explicit lists of records; each list is checked against the type lists of WireRecords.h so that
 // a record added there cannot be left out.
 
+#include "internal/CompactReader.h"
 #include "internal/JsonReader.h"
 #include "internal/JsonWriter.h"
 #include "jovanta/wire/JsonCodec.h"

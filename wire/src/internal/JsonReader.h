@@ -342,7 +342,8 @@ template <class T> void ClearCreatedEnvelope(T& record) {
     }
 }
 
-template <class T> DecodeResult<T> DecodeRecord(std::string_view text) {
+/// The whole parser: every text, with the reason and place of any failure.
+template <class T> DecodeResult<T> DecodeWithParser(std::string_view text) {
     ParseSpace& space = ThreadParseSpace();
     const simdjson::padded_string_view padded = space.Load(text);
     od::document document;

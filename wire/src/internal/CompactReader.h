@@ -1,0 +1,287 @@
+#pragma once
+
+// A single pass, without the parser, over the compact texts the server and this codec write:
+// keys in declaration order (any of them may be left out), no escapes, printable ASCII only,
+// integers, true, false and null. On anything else it gives up and the full reader decides, so
+// a text means the same whichever of the two reads it; for a notification of a few hundred bytes
+// this pass costs a fraction of the parser's two stages.
+
+#include "internal/JsonReader.h"
+#include "internal/RecordTraits.h"
+
+#include <algorithm>
+#include <boost/mp11/algorithm.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace Jovanta::Server::DataType::internal {
+
+/// The unread rest of a text. Every read checks the end: the text carries no padding.
+class CompactText {
+public:
+    explicit CompactText(std::string_view text)
+        : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    JOVANTA_WIRE_INLINE bool AtEnd() const { return m_at == m_end; }
+
+    JOVANTA_WIRE_INLINE void SkipSpace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
+            ++m_at;
+        }
+    }
+
+    JOVANTA_WIRE_INLINE bool Take(char c) {
+        if (m_at != m_end && *m_at == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    /// `word` itself, then a quote when `quoted` (a key) or else the end of a token (a literal).
+    JOVANTA_WIRE_INLINE bool TakeWord(std::string_view word, bool quoted) {
+        const auto left = static_cast<std::size_t>(m_end - m_at);
+        if (left <= word.size() || std::memcmp(m_at, word.data(), word.size()) != 0) {
+            return false;
+        }
+        const char after = m_at[word.size()];
+        if (quoted ? after != '"' : !IsTokenEnd(after)) {
+            return false;
+        }
+        m_at += word.size() + (quoted ? 1 : 0);
+        return true;
+    }
+
+    /// -?(0|[1-9][0-9]*) within `maxDigits` digits and followed by the end of a token. Longer
+    /// numbers, minus zero, fractions and exponents are left to the full reader.
+    JOVANTA_WIRE_INLINE bool Integer(std::int64_t& value, int maxDigits) {
+        const bool negative = Take('-');
+        const char* first = m_at;
+        std::int64_t number = 0;
+        while (m_at != m_end && *m_at >= '0' && *m_at <= '9') {
+            if (m_at - first == maxDigits) {
+                return false;
+            }
+            number = number * 10 + (*m_at - '0');
+            ++m_at;
+        }
+        const auto digits = m_at - first;
+        if (digits == 0 || (digits > 1 && *first == '0') || (negative && number == 0) ||
+            m_at == m_end || !IsTokenEnd(*m_at)) {
+            return false;
+        }
+        value = negative ? -number : number;
+        return true;
+    }
+
+    /// The text between the quotes, when it holds printable ASCII only and no escape.
+    JOVANTA_WIRE_INLINE bool String(std::string& out) {
+        if (!Take('"')) {
+            return false;
+        }
+        const char* first = m_at;
+        while (m_at != m_end) {
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                out.assign(first, static_cast<std::size_t>(m_at - first));
+                ++m_at;
+                return true;
+            }
+            if (c < 0x20 || c >= 0x80 || c == '\\') {
+                return false;
+            }
+            ++m_at;
+        }
+        return false;
+    }
+
+    /// The length of a list of numbers or literals, counted to its closing bracket.
+    std::size_t ScalarCount() const {
+        const auto* close = static_cast<const char*>(
+            std::memchr(m_at, ']', static_cast<std::size_t>(m_end - m_at)));
+        return close == nullptr ? 0 : static_cast<std::size_t>(std::count(m_at, close, ',')) + 1;
+    }
+
+private:
+    JOVANTA_WIRE_INLINE static bool IsTokenEnd(char c) {
+        return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    }
+
+    const char* m_at;
+    const char* m_end;
+};
+
+template <class T> bool CompactValue(CompactText& in, T& out, int depth);
+
+template <class V> bool CompactElements(CompactText& in, V& out, int depth) {
+    in.SkipSpace();
+    if (in.Take(']')) {
+        return true;
+    }
+    do {
+        in.SkipSpace();
+        if (!CompactValue(in, out.emplace_back(), depth + 1)) {
+            return false;
+        }
+        in.SkipSpace();
+    } while (in.Take(','));
+    return in.Take(']');
+}
+
+template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
+    if (depth > kMaxDepth) {
+        return false;
+    }
+    in.SkipSpace();
+    if (in.Take('}')) {
+        return true;
+    }
+    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
+    if constexpr (kCount == 0) {
+        return false;
+    } else {
+        // A key is looked for from the member after the previous one on: one that comes earlier
+        // (out of order, or repeated) gives up.
+        std::size_t next = 0;
+        do {
+            in.SkipSpace();
+            if (!in.Take('"')) {
+                return false;
+            }
+            bool read = false;
+            while (!read) {
+                if (next == kCount) {
+                    return false;
+                }
+                const int outcome = boost::mp11::mp_with_index<kCount>(next, [&](auto i) {
+                    if (!in.TakeWord(kKeys<T>[decltype(i)::value], true)) {
+                        return 0;
+                    }
+                    in.SkipSpace();
+                    if (!in.Take(':')) {
+                        return -1;
+                    }
+                    in.SkipSpace();
+                    return CompactValue(
+                               in,
+                               out.*boost::mp11::mp_at_c<Members<T>, decltype(i)::value>::pointer,
+                               depth)
+                               ? 1
+                               : -1;
+                });
+                if (outcome < 0) {
+                    return false;
+                }
+                read = outcome > 0;
+                ++next;
+            }
+            in.SkipSpace();
+        } while (in.Take(','));
+        return in.Take('}');
+    }
+}
+
+// null leaves the default, as the full reader does; the record is fresh and keys are not
+// repeated, so there is nothing to reset.
+template <class T> JOVANTA_WIRE_INLINE bool CompactScalar(CompactText& in, T& out) {
+    if (in.TakeWord("null", false)) {
+        return true;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+        if (in.TakeWord("true", false)) {
+            out = true;
+            return true;
+        }
+        if (in.TakeWord("false", false)) {
+            out = false;
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return false; // the full reader's rounding rules apply
+    } else if constexpr (Int32<T> || Enum::CodeTable<T>) {
+        std::int64_t number = 0;
+        if (!in.Integer(number, 10) || number < INT32_MIN || number > INT32_MAX) {
+            return false;
+        }
+        out = static_cast<T>(number);
+        return true;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return in.Integer(out, 18);
+    } else {
+        return in.String(out);
+    }
+}
+
+template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
+    if constexpr (Scalar<T>) {
+        return CompactScalar(in, out);
+    } else if constexpr (Vector<T>) {
+        if (in.TakeWord("null", false)) {
+            return true;
+        }
+        if (depth + 1 > kMaxDepth || !in.Take('[')) {
+            return false;
+        }
+        using Element = typename T::value_type;
+        if constexpr (std::is_arithmetic_v<Element> || Enum::CodeTable<Element>) {
+            in.SkipSpace();
+            if (in.Take(']')) {
+                return true;
+            }
+            out.reserve(in.ScalarCount());
+            return CompactElements(in, out, depth);
+        } else {
+            // As in the full reader: read into the thread's scratch list, copied once at the
+            // exact size; a list nested in an element of the same type reads in place.
+            thread_local T scratch;
+            thread_local bool scratchInUse = false;
+            if (scratchInUse) {
+                return CompactElements(in, out, depth);
+            }
+            scratchInUse = true;
+            const bool ok = CompactElements(in, scratch, depth);
+            if (ok) {
+                out = T(std::make_move_iterator(scratch.begin()),
+                        std::make_move_iterator(scratch.end()));
+            }
+            scratch.clear();
+            scratchInUse = false;
+            return ok;
+        }
+    } else if constexpr (OptionalVector<T>) {
+        return in.TakeWord("null", false) || CompactValue(in, out.emplace(), depth);
+    } else if constexpr (Record<T>) {
+        return in.TakeWord("null", false) || (in.Take('{') && CompactFields(in, out, depth + 1));
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this field type");
+    }
+}
+
+/// Reads `text` into the fresh `record`; false when the full reader has to decide.
+template <Record T> bool ReadCompact(std::string_view text, T& record) {
+    CompactText in(text);
+    in.SkipSpace();
+    if (!in.Take('{') || !CompactFields(in, record, 1)) {
+        return false;
+    }
+    in.SkipSpace();
+    return in.AtEnd();
+}
+
+template <class T> DecodeResult<T> DecodeRecord(std::string_view text) {
+    T record{};
+    ClearCreatedEnvelope(record);
+    if (ReadCompact(text, record)) {
+        return DecodeResult<T>(std::move(record));
+    }
+    return DecodeWithParser<T>(text);
+}
+
+} // namespace Jovanta::Server::DataType::internal
