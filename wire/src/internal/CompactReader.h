@@ -31,7 +31,9 @@ public:
     JOVANTA_WIRE_INLINE bool AtEnd() const { return m_at == m_end; }
 
     JOVANTA_WIRE_INLINE void SkipSpace() {
-        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
+        // Compact texts have none: one comparison tells.
+        while (m_at != m_end && static_cast<unsigned char>(*m_at) <= ' ' &&
+               (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
             ++m_at;
         }
     }
@@ -117,76 +119,6 @@ private:
     const char* m_end;
 };
 
-template <class T> bool CompactValue(CompactText& in, T& out, int depth);
-
-template <class V> bool CompactElements(CompactText& in, V& out, int depth) {
-    in.SkipSpace();
-    if (in.Take(']')) {
-        return true;
-    }
-    do {
-        in.SkipSpace();
-        if (!CompactValue(in, out.emplace_back(), depth + 1)) {
-            return false;
-        }
-        in.SkipSpace();
-    } while (in.Take(','));
-    return in.Take(']');
-}
-
-template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
-    if (depth > kMaxDepth) {
-        return false;
-    }
-    in.SkipSpace();
-    if (in.Take('}')) {
-        return true;
-    }
-    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
-    if constexpr (kCount == 0) {
-        return false;
-    } else {
-        // A key is looked for from the member after the previous one on: one that comes earlier
-        // (out of order, or repeated) gives up.
-        std::size_t next = 0;
-        do {
-            in.SkipSpace();
-            if (!in.Take('"')) {
-                return false;
-            }
-            bool read = false;
-            while (!read) {
-                if (next == kCount) {
-                    return false;
-                }
-                const int outcome = boost::mp11::mp_with_index<kCount>(next, [&](auto i) {
-                    if (!in.TakeWord(kKeys<T>[decltype(i)::value], true)) {
-                        return 0;
-                    }
-                    in.SkipSpace();
-                    if (!in.Take(':')) {
-                        return -1;
-                    }
-                    in.SkipSpace();
-                    return CompactValue(
-                               in,
-                               out.*boost::mp11::mp_at_c<Members<T>, decltype(i)::value>::pointer,
-                               depth)
-                               ? 1
-                               : -1;
-                });
-                if (outcome < 0) {
-                    return false;
-                }
-                read = outcome > 0;
-                ++next;
-            }
-            in.SkipSpace();
-        } while (in.Take(','));
-        return in.Take('}');
-    }
-}
-
 // null leaves the default, as the full reader does; the record is fresh and keys are not
 // repeated, so there is nothing to reset.
 template <class T> JOVANTA_WIRE_INLINE bool CompactScalar(CompactText& in, T& out) {
@@ -219,10 +151,82 @@ template <class T> JOVANTA_WIRE_INLINE bool CompactScalar(CompactText& in, T& ou
     }
 }
 
-template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
+/// Lists and records.
+template <class T> bool CompactValue(CompactText& in, T& out, int depth);
+
+/// Scalars are read inline, as in the full reader; lists and records out of line.
+template <class T> JOVANTA_WIRE_INLINE bool CompactMember(CompactText& in, T& out, int depth) {
     if constexpr (Scalar<T>) {
         return CompactScalar(in, out);
-    } else if constexpr (Vector<T>) {
+    } else {
+        return CompactValue(in, out, depth);
+    }
+}
+
+template <class V> bool CompactElements(CompactText& in, V& out, int depth) {
+    in.SkipSpace();
+    if (in.Take(']')) {
+        return true;
+    }
+    do {
+        in.SkipSpace();
+        if (!CompactMember(in, out.emplace_back(), depth + 1)) {
+            return false;
+        }
+        in.SkipSpace();
+    } while (in.Take(','));
+    return in.Take(']');
+}
+
+template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
+    if (depth > kMaxDepth) {
+        return false;
+    }
+    in.SkipSpace();
+    if (in.Take('}')) {
+        return true;
+    }
+    constexpr std::size_t kCount = boost::mp11::mp_size<Members<T>>::value;
+    if constexpr (kCount == 0) {
+        return false;
+    } else {
+        // The members are tried once each, in declaration order, without a jump table: a key
+        // that comes earlier (out of order, or repeated) matches none of the later ones.
+        enum class State { AtKey, Done, Failed };
+        State state = State::AtKey;
+        in.SkipSpace();
+        if (!in.Take('"')) {
+            return false;
+        }
+        boost::mp11::mp_for_each<boost::mp11::mp_iota_c<kCount>>([&](auto i) {
+            constexpr std::size_t kIndex = decltype(i)::value;
+            if (state != State::AtKey || !in.TakeWord(kKeys<T>[kIndex], true)) {
+                return;
+            }
+            in.SkipSpace();
+            if (!in.Take(':')) {
+                state = State::Failed;
+                return;
+            }
+            in.SkipSpace();
+            if (!CompactMember(in, out.*boost::mp11::mp_at_c<Members<T>, kIndex>::pointer, depth)) {
+                state = State::Failed;
+                return;
+            }
+            in.SkipSpace();
+            if (in.Take(',')) {
+                in.SkipSpace();
+                state = in.Take('"') ? State::AtKey : State::Failed;
+                return;
+            }
+            state = in.Take('}') ? State::Done : State::Failed;
+        });
+        return state == State::Done;
+    }
+}
+
+template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
+    if constexpr (Vector<T>) {
         if (in.TakeWord("null", false)) {
             return true;
         }
