@@ -85,8 +85,8 @@ TEST(VlcVideoPlayer, RtpStream_StopsStreaming_WatchdogDeclaresPictureLost) {
     EXPECT_TRUE(view->Root().Find("UI/VideoScreen/VideoView/ErrorView").IsActiveInHierarchy());
 }
 
-// A picture larger than the view arrives scaled down to the view's pixels, its shape kept; one
-// that fits arrives as it is.
+// A picture larger than the view arrives scaled down to the view's pixels, its shape kept, and is
+// drawn as it is; one that fits arrives as it is and is smoothed as the view enlarges it.
 TEST(VlcVideoPlayer, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty()) {
@@ -130,9 +130,12 @@ TEST(VlcVideoPlayer, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
         // The decoder may pad the picture's height to a whole number of blocks (720 → 736), so
         // the shape is compared with a little room.
         const QSize frame = player.CurrentFrame().size();
+        const QQuickItem* shown = view->Root().Find("UI/VideoScreen/VideoView").Item();
         if (source.width() <= viewPixels.width() && source.height() <= viewPixels.height()) {
             EXPECT_EQ(frame.width(), source.width());
+            EXPECT_TRUE(shown->smooth()) << "an enlarged picture is smoothed";
         } else {
+            EXPECT_FALSE(shown->smooth()) << "a picture at the view's size is drawn as it is";
             EXPECT_LE(frame.width(), viewPixels.width() + 1) << source.width();
             EXPECT_LE(frame.height(), viewPixels.height() + 1) << source.width();
             EXPECT_TRUE(std::abs(frame.width() - viewPixels.width()) <= 1 ||

@@ -58,8 +58,6 @@ ScreenCanvas {
 
             Image {
                 objectName: "VideoView"
-                // Pictures arrive at the view's own size; nothing is left to smooth.
-                smooth: false
                 anchors.fill: parent
                 anchors.margins: 2
                 fillMode: Image.PreserveAspectFit

@@ -1,5 +1,6 @@
 #include "jovanta/platform/video/VideoPlayer.h"
 
+#include <algorithm>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -7,9 +8,7 @@ namespace Jovanta::Platform {
 
 void VideoPlayer::SetRenderTarget(const UiElement& target) {
     m_target = target;
-    if (!m_frame.isNull()) {
-        m_target.SetPicture(m_frame);
-    }
+    ShowFrame();
 }
 
 QSize VideoPlayer::TargetPixelSize() const {
@@ -26,9 +25,20 @@ QSize VideoPlayer::TargetPixelSize() const {
 
 void VideoPlayer::PresentFrame(const QImage& frame) {
     m_frame = frame;
-    if (m_target.IsValid()) {
-        m_target.SetPicture(m_frame);
+    ShowFrame();
+}
+
+void VideoPlayer::ShowFrame() {
+    if (m_frame.isNull() || !m_target.IsValid()) {
+        return;
     }
+    // A picture smaller than the view is enlarged and wants smoothing. One at the view's size
+    // (players scale larger ones down) is drawn pixel for pixel, which costs far less.
+    const QSize view = TargetPixelSize();
+    const double enlargement = std::min(static_cast<double>(view.width()) / m_frame.width(),
+                                        static_cast<double>(view.height()) / m_frame.height());
+    m_target.Item()->setSmooth(enlargement > 1.02);
+    m_target.SetPicture(m_frame);
 }
 
 void VideoPlayer::ClearFrame() {

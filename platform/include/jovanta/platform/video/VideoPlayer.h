@@ -37,6 +37,8 @@ protected:
     void ClearFrame();
 
 private:
+    void ShowFrame();
+
     QString m_source;
     QImage m_frame;
     UiElement m_target;
