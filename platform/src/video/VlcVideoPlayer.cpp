@@ -117,8 +117,9 @@ VlcVideoPlayer::VlcVideoPlayer(QObject* parent)
     m_decoder->owner = this;
     const char* args[] = {"--no-audio", "--quiet", "--no-video-title-show", "--network-caching=300",
                           "--swscale-mode=0", "--no-spu", "--no-osd", "--no-stats",
-                          // Each decoding thread holds a frame back: a live monitor wants few.
-                          "--avcodec-threads=2"};
+                          // Each extra decoding thread holds a frame back and costs wake-ups:
+                          // a live monitor decodes on one (or in the hardware, when there is one).
+                          "--avcodec-threads=1"};
     m_decoder->instance = libvlc_new(static_cast<int>(std::size(args)), args);
     if (m_decoder->instance == nullptr) {
         qCWarning(lcVideo) << "libVLC could not be started; the video feed stays dark";
