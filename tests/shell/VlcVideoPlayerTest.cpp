@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,46 +28,67 @@ quint16 FreeUdpPort() {
     return socket.localPort();
 }
 
-TEST(VlcVideoPlayer, RtpStream_StopsStreaming_WatchdogDeclaresPictureLost) {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        GTEST_SKIP() << "ffmpeg is not installed";
+/// The real player in a shell harness, and ffmpeg streaming to it; skipped where either is missing.
+class VlcVideoPlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty()) {
+            GTEST_SKIP() << "ffmpeg is not installed";
+        }
+        JovantaTest::EnsureApplication();
+        player = std::make_unique<Jovanta::Platform::VlcVideoPlayer>();
+        if (!player->IsAvailable()) {
+            GTEST_SKIP() << "libVLC cannot start here";
+        }
+        h = std::make_unique<JovantaTest::ShellHarness>(player.get());
     }
-    JovantaTest::EnsureApplication();
-    Jovanta::Platform::VlcVideoPlayer player;
-    if (!player.IsAvailable()) {
-        GTEST_SKIP() << "libVLC cannot start here";
-    }
-    JovantaTest::ShellHarness h(&player);
-    const QString address = QStringLiteral("127.0.0.1:%1").arg(FreeUdpPort());
-    Jovanta::Server::DataType::RecieveStoreMaster master;
-    master.stores.emplace_back();
-    master.stores.back().multicastAddress = address.toStdString();
-    h.model->HandleStoreMaster(master);
-    h.model->HandleApplicationInfo(JovantaTest::LoopbackServer::AppInfo("device-1", 1));
 
+    /// Points the store's video address at a fresh loopback port and streams `source` (an
+    /// ffmpeg test-source description) there for `seconds`; the address.
+    QString Stream(QProcess& stream, const QString& source, int seconds) {
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(FreeUdpPort());
+        Jovanta::Server::DataType::RecieveStoreMaster master;
+        master.stores.emplace_back();
+        master.stores.back().multicastAddress = address.toStdString();
+        h->model->HandleStoreMaster(master);
+        stream.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
+                              source, "-t", QString::number(seconds), "-c:v", "mpeg2video", "-f",
+                              "rtp_mpegts", "rtp://" + address});
+        return address;
+    }
+
+    GameBaseView* OpenMainMenu() {
+        h->manager->RegisterView(ViewTitle::MainMenu, [](auto& manager) {
+            return std::make_unique<JovantaTest::StubView>(manager);
+        });
+        h->manager->SwitchState(ViewTitle::MainMenu);
+        h->Frame();
+        return h->manager->Views().front();
+    }
+
+    QString ffmpeg;
+    std::unique_ptr<Jovanta::Platform::VlcVideoPlayer> player;
+    std::unique_ptr<JovantaTest::ShellHarness> h;
+};
+
+TEST_F(VlcVideoPlayerTest, RtpStream_StopsStreaming_WatchdogDeclaresPictureLost) {
+    h->model->HandleApplicationInfo(JovantaTest::LoopbackServer::AppInfo("device-1", 1));
     QProcess stream;
-    stream.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
-                          "testsrc=size=160x90:rate=25", "-t", "6", "-c:v", "mpeg2video", "-f",
-                          "rtp_mpegts", "rtp://" + address});
+    const QString address = Stream(stream, QStringLiteral("testsrc=size=160x90:rate=25"), 6);
     ASSERT_TRUE(stream.waitForStarted(10000));
 
-    h.manager->RegisterView(ViewTitle::MainMenu, [](auto& manager) {
-        return std::make_unique<JovantaTest::StubView>(manager);
-    });
-    h.manager->SwitchState(ViewTitle::MainMenu);
-    h.Frame();
-    auto* view = h.manager->Views().front();
+    auto* view = OpenMainMenu();
     view->CheckVideoReceive(false);
-    EXPECT_EQ(player.Source(), "rtp://@" + address);
-    ASSERT_TRUE(h.EventsUntil([&] { return !player.CurrentFrame().isNull(); }, 15000))
+    EXPECT_EQ(player->Source(), "rtp://@" + address);
+    ASSERT_TRUE(h->EventsUntil([&] { return !player->CurrentFrame().isNull(); }, 15000))
         << "no frame from the stream";
-    const auto first = JovantaUtility::TextureFingerprint(player.CurrentFrame());
-    ASSERT_TRUE(h.EventsUntil(
-        [&] { return JovantaUtility::TextureFingerprint(player.CurrentFrame()) != first; }, 10000))
+    const auto first = JovantaUtility::TextureFingerprint(player->CurrentFrame());
+    ASSERT_TRUE(h->EventsUntil(
+        [&] { return JovantaUtility::TextureFingerprint(player->CurrentFrame()) != first; }, 10000))
         << "the picture does not move";
-    EXPECT_TRUE(player.IsPlaying());
-    EXPECT_FALSE(h.manager->Views()
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_FALSE(h->manager->Views()
                      .front()
                      ->Root()
                      .Find("UI/VideoScreen/VideoView")
@@ -77,8 +99,8 @@ TEST(VlcVideoPlayer, RtpStream_StopsStreaming_WatchdogDeclaresPictureLost) {
     // Frames the player had buffered still arrive for a moment in real time; after that every
     // check finds no picture.
     for (int check = 0; check < 60 && !GameBaseView::videoReceiveError; ++check) {
-        h.EventsUntil([] { return false; }, 100);
-        h.loop.Advance(GameBaseView::videoCheckInterval);
+        h->EventsUntil([] { return false; }, 100);
+        h->loop.Advance(GameBaseView::videoCheckInterval);
         view->CheckVideoReceive(false);
     }
     EXPECT_TRUE(GameBaseView::videoReceiveError);
@@ -87,23 +109,8 @@ TEST(VlcVideoPlayer, RtpStream_StopsStreaming_WatchdogDeclaresPictureLost) {
 
 // A picture larger than the view arrives scaled down to the view's pixels, its shape kept, and is
 // drawn as it is; one that fits arrives as it is and is smoothed as the view enlarges it.
-TEST(VlcVideoPlayer, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        GTEST_SKIP() << "ffmpeg is not installed";
-    }
-    JovantaTest::EnsureApplication();
-    Jovanta::Platform::VlcVideoPlayer player;
-    if (!player.IsAvailable()) {
-        GTEST_SKIP() << "libVLC cannot start here";
-    }
-    JovantaTest::ShellHarness h(&player);
-    h.manager->RegisterView(ViewTitle::MainMenu, [](auto& manager) {
-        return std::make_unique<JovantaTest::StubView>(manager);
-    });
-    h.manager->SwitchState(ViewTitle::MainMenu);
-    h.Frame();
-    auto* view = h.manager->Views().front();
+TEST_F(VlcVideoPlayerTest, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
+    auto* view = OpenMainMenu();
     const QQuickItem* target = view->Root().Find("UI/VideoScreen/VideoView").Item();
     ASSERT_NE(target, nullptr);
     const QSizeF viewPixels = target->mapRectToScene(target->boundingRect()).size() *
@@ -112,24 +119,18 @@ TEST(VlcVideoPlayer, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
 
     const QSize sources[] = {{1280, 720}, {1024, 768}, {160, 90}};
     for (const QSize& source : sources) {
-        const QString address = QStringLiteral("127.0.0.1:%1").arg(FreeUdpPort());
-        Jovanta::Server::DataType::RecieveStoreMaster master;
-        master.stores.emplace_back();
-        master.stores.back().multicastAddress = address.toStdString();
-        h.model->HandleStoreMaster(master);
         QProcess stream;
-        stream.start(
-            ffmpeg,
-            {"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
-             QStringLiteral("testsrc=size=%1x%2:rate=10").arg(source.width()).arg(source.height()),
-             "-t", "8", "-c:v", "mpeg2video", "-f", "rtp_mpegts", "rtp://" + address});
+        Stream(
+            stream,
+            QStringLiteral("testsrc=size=%1x%2:rate=10").arg(source.width()).arg(source.height()),
+            8);
         ASSERT_TRUE(stream.waitForStarted(10000));
         view->RetryPlayingVideo();
-        ASSERT_TRUE(h.EventsUntil([&] { return !player.CurrentFrame().isNull(); }, 15000))
+        ASSERT_TRUE(h->EventsUntil([&] { return !player->CurrentFrame().isNull(); }, 15000))
             << "no frame from a stream of " << source.width() << "x" << source.height();
         // The decoder may pad the picture's height to a whole number of blocks (720 → 736), so
         // the shape is compared with a little room.
-        const QSize frame = player.CurrentFrame().size();
+        const QSize frame = player->CurrentFrame().size();
         const QQuickItem* shown = view->Root().Find("UI/VideoScreen/VideoView").Item();
         if (source.width() <= viewPixels.width() && source.height() <= viewPixels.height()) {
             EXPECT_EQ(frame.width(), source.width());
@@ -145,7 +146,7 @@ TEST(VlcVideoPlayer, SourceLargerThanView_Frames_ArriveFittedIntoTheView) {
             const double sourceShape = static_cast<double>(source.width()) / source.height();
             EXPECT_NEAR(shape / sourceShape, 1.0, 0.03) << source.width();
         }
-        player.Stop();
+        player->Stop();
         stream.kill();
         stream.waitForFinished(5000);
     }
