@@ -57,7 +57,8 @@ const std::vector<Case> kContentsCases = {
     {"white space everywhere",
      " {\r\n\t\"messageType\" : 23001000 ,\"contents\" : { \"partyId\" : 3 , \"joinedGuests\" : "
      "[ 1 , 2 ] , \"rankingReverse\" : false } } \n",
-     true},
+     false},
+    {"one space after a colon", Contents(R"("partyId": 3)"), false},
     {"fields left out", Contents(R"("joinedGuests":[4])"), true},
     {"empty lists and records", R"({"error":{},"contents":{"joinedGuests":[]}})", true},
     {"null for a number, a list, an element and a record",
@@ -96,6 +97,8 @@ const std::vector<Case> kContentsCases = {
     {"top-level list", "[1]", false},
     {"top-level null", "null", false},
     {"NUL after the object", std::string(R"({"contents":{}})") + '\0', false},
+    {"NUL within a number", std::string(R"({"contents":{"partyId":1)") + '\0' + "2}}", false},
+    {"NUL within a text", std::string(R"({"error":{"code":"a)") + '\0' + R"("}})", false},
 };
 
 class CompactContents : public ::testing::TestWithParam<Case> {};

@@ -1,15 +1,14 @@
 #pragma once
 
 // A single pass, without the parser, over the compact texts the server and this codec write:
-// keys in declaration order (any of them may be left out), no escapes, printable ASCII only,
-// integers, true, false and null. On anything else it gives up and the full reader decides, so
-// a text means the same whichever of the two reads it; for a notification of a few hundred bytes
-// this pass costs a fraction of the parser's two stages.
+// no white space, keys in declaration order (any of them may be left out), no escapes,
+// printable ASCII only, integers, true, false and null. On anything else it gives up and the
+// full reader decides, so a text means the same whichever of the two reads it; for a
+// notification of a few hundred bytes this pass costs a fraction of the parser's two stages.
 
 #include "internal/JsonReader.h"
 #include "internal/RecordTraits.h"
 
-#include <algorithm>
 #include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -22,24 +21,21 @@
 
 namespace Jovanta::Server::DataType::internal {
 
-/// The unread rest of a text. Every read checks the end: the text carries no padding.
+/// The unread rest of a text that ends in a NUL. No token takes a NUL, so every read stops at
+/// the end without a check of its own; only a look ahead over several bytes checks the length.
 class CompactText {
 public:
+    /// `text` must be followed by a NUL, as the text of a `std::string` is.
     explicit CompactText(std::string_view text)
         : m_at(text.data()), m_end(text.data() + text.size()) {}
 
     JOVANTA_WIRE_INLINE bool AtEnd() const { return m_at == m_end; }
 
-    JOVANTA_WIRE_INLINE void SkipSpace() {
-        // Compact texts have none: one comparison tells.
-        while (m_at != m_end && static_cast<unsigned char>(*m_at) <= ' ' &&
-               (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
-            ++m_at;
-        }
-    }
+    /// The next byte, not taken; the NUL at the end.
+    JOVANTA_WIRE_INLINE char Next() const { return *m_at; }
 
     JOVANTA_WIRE_INLINE bool Take(char c) {
-        if (m_at != m_end && *m_at == c) {
+        if (*m_at == c) {
             ++m_at;
             return true;
         }
@@ -60,60 +56,52 @@ public:
         return true;
     }
 
-    /// -?(0|[1-9][0-9]*) within `maxDigits` digits and followed by the end of a token. Longer
-    /// numbers, minus zero, fractions and exponents are left to the full reader.
+    /// -?(0|[1-9][0-9]*) within `maxDigits` (at most 18) digits and followed by the end of a
+    /// token. Longer numbers, minus zero, fractions and exponents are left to the full reader.
     JOVANTA_WIRE_INLINE bool Integer(std::int64_t& value, int maxDigits) {
         const bool negative = Take('-');
         const char* first = m_at;
-        std::int64_t number = 0;
-        while (m_at != m_end && *m_at >= '0' && *m_at <= '9') {
-            if (m_at - first == maxDigits) {
-                return false;
-            }
-            number = number * 10 + (*m_at - '0');
+        // Unsigned, so that an over-long number wraps harmlessly before the digit count
+        // rejects it.
+        std::uint64_t number = 0;
+        for (auto digit = static_cast<unsigned char>(*m_at - '0'); digit < 10;
+             digit = static_cast<unsigned char>(*m_at - '0')) {
+            number = number * 10 + digit;
             ++m_at;
         }
         const auto digits = m_at - first;
-        if (digits == 0 || (digits > 1 && *first == '0') || (negative && number == 0) ||
-            m_at == m_end || !IsTokenEnd(*m_at)) {
+        if (digits == 0 || digits > maxDigits || (digits > 1 && *first == '0') ||
+            (negative && number == 0) || !IsTokenEnd(*m_at)) {
             return false;
         }
-        value = negative ? -number : number;
+        const auto magnitude = static_cast<std::int64_t>(number);
+        value = negative ? -magnitude : magnitude;
         return true;
     }
 
-    /// The text between the quotes, when it holds printable ASCII only and no escape.
+    /// The text between the quotes, when it holds printable ASCII only and no escape. `out` is
+    /// empty before: the reader fills fresh records and takes no key twice.
     JOVANTA_WIRE_INLINE bool String(std::string& out) {
         if (!Take('"')) {
             return false;
         }
         const char* first = m_at;
-        while (m_at != m_end) {
-            const auto c = static_cast<unsigned char>(*m_at);
-            if (c == '"') {
-                out.assign(first, static_cast<std::size_t>(m_at - first));
-                ++m_at;
-                return true;
-            }
+        for (auto c = static_cast<unsigned char>(*m_at); c != '"';
+             c = static_cast<unsigned char>(*m_at)) {
             if (c < 0x20 || c >= 0x80 || c == '\\') {
                 return false;
             }
             ++m_at;
         }
-        return false;
-    }
-
-    /// The length of a list of numbers or literals, counted to its closing bracket.
-    std::size_t ScalarCount() const {
-        const auto* close = static_cast<const char*>(
-            std::memchr(m_at, ']', static_cast<std::size_t>(m_end - m_at)));
-        return close == nullptr ? 0 : static_cast<std::size_t>(std::count(m_at, close, ',')) + 1;
+        if (m_at != first) {
+            out.assign(first, static_cast<std::size_t>(m_at - first));
+        }
+        ++m_at;
+        return true;
     }
 
 private:
-    JOVANTA_WIRE_INLINE static bool IsTokenEnd(char c) {
-        return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
-    }
+    JOVANTA_WIRE_INLINE static bool IsTokenEnd(char c) { return c == ',' || c == '}' || c == ']'; }
 
     const char* m_at;
     const char* m_end;
@@ -122,8 +110,8 @@ private:
 // null leaves the default, as the full reader does; the record is fresh and keys are not
 // repeated, so there is nothing to reset.
 template <class T> JOVANTA_WIRE_INLINE bool CompactScalar(CompactText& in, T& out) {
-    if (in.TakeWord("null", false)) {
-        return true;
+    if (in.Next() == 'n') {
+        return in.TakeWord("null", false);
     }
     if constexpr (std::is_same_v<T, bool>) {
         if (in.TakeWord("true", false)) {
@@ -164,16 +152,13 @@ template <class T> JOVANTA_WIRE_INLINE bool CompactMember(CompactText& in, T& ou
 }
 
 template <class V> bool CompactElements(CompactText& in, V& out, int depth) {
-    in.SkipSpace();
     if (in.Take(']')) {
         return true;
     }
     do {
-        in.SkipSpace();
         if (!CompactMember(in, out.emplace_back(), depth + 1)) {
             return false;
         }
-        in.SkipSpace();
     } while (in.Take(','));
     return in.Take(']');
 }
@@ -182,7 +167,6 @@ template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
     if (depth > kMaxDepth) {
         return false;
     }
-    in.SkipSpace();
     if (in.Take('}')) {
         return true;
     }
@@ -194,7 +178,6 @@ template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
         // that comes earlier (out of order, or repeated) matches none of the later ones.
         enum class State { AtKey, Done, Failed };
         State state = State::AtKey;
-        in.SkipSpace();
         if (!in.Take('"')) {
             return false;
         }
@@ -203,19 +186,15 @@ template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
             if (state != State::AtKey || !in.TakeWord(kKeys<T>[kIndex], true)) {
                 return;
             }
-            in.SkipSpace();
             if (!in.Take(':')) {
                 state = State::Failed;
                 return;
             }
-            in.SkipSpace();
             if (!CompactMember(in, out.*boost::mp11::mp_at_c<Members<T>, kIndex>::pointer, depth)) {
                 state = State::Failed;
                 return;
             }
-            in.SkipSpace();
             if (in.Take(',')) {
-                in.SkipSpace();
                 state = in.Take('"') ? State::AtKey : State::Failed;
                 return;
             }
@@ -227,42 +206,38 @@ template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
 
 template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
     if constexpr (Vector<T>) {
-        if (in.TakeWord("null", false)) {
-            return true;
+        if (in.Next() == 'n') {
+            return in.TakeWord("null", false);
         }
         if (depth + 1 > kMaxDepth || !in.Take('[')) {
             return false;
         }
-        using Element = typename T::value_type;
-        if constexpr (std::is_arithmetic_v<Element> || Enum::CodeTable<Element>) {
-            in.SkipSpace();
-            if (in.Take(']')) {
-                return true;
-            }
-            out.reserve(in.ScalarCount());
+        // As in the full reader: read into the thread's scratch list, copied once at the exact
+        // size; a list nested in an element of the same type reads in place.
+        thread_local T scratch;
+        thread_local bool scratchInUse = false;
+        if (scratchInUse) {
             return CompactElements(in, out, depth);
-        } else {
-            // As in the full reader: read into the thread's scratch list, copied once at the
-            // exact size; a list nested in an element of the same type reads in place.
-            thread_local T scratch;
-            thread_local bool scratchInUse = false;
-            if (scratchInUse) {
-                return CompactElements(in, out, depth);
-            }
-            scratchInUse = true;
-            const bool ok = CompactElements(in, scratch, depth);
-            if (ok) {
-                out = T(std::make_move_iterator(scratch.begin()),
-                        std::make_move_iterator(scratch.end()));
-            }
-            scratch.clear();
-            scratchInUse = false;
-            return ok;
         }
+        scratchInUse = true;
+        const bool ok = CompactElements(in, scratch, depth);
+        if (ok && !scratch.empty()) {
+            out = T(std::make_move_iterator(scratch.begin()),
+                    std::make_move_iterator(scratch.end()));
+        }
+        scratch.clear();
+        scratchInUse = false;
+        return ok;
     } else if constexpr (OptionalVector<T>) {
-        return in.TakeWord("null", false) || CompactValue(in, out.emplace(), depth);
+        if (in.Next() == 'n') {
+            return in.TakeWord("null", false);
+        }
+        return CompactValue(in, out.emplace(), depth);
     } else if constexpr (Record<T>) {
-        return in.TakeWord("null", false) || (in.Take('{') && CompactFields(in, out, depth + 1));
+        if (in.Next() == 'n') {
+            return in.TakeWord("null", false);
+        }
+        return in.Take('{') && CompactFields(in, out, depth + 1);
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this field type");
     }
@@ -270,22 +245,22 @@ template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
 
 /// Reads `text` into the fresh `record`; false when the full reader has to decide.
 template <Record T> bool ReadCompact(std::string_view text, T& record) {
-    CompactText in(text);
-    in.SkipSpace();
-    if (!in.Take('{') || !CompactFields(in, record, 1)) {
-        return false;
-    }
-    in.SkipSpace();
-    return in.AtEnd();
+    // The thread's copy ends in a NUL, which the reads rely on; a NUL within the text stops
+    // them early, and the full reader gives its verdict.
+    thread_local std::string copy;
+    copy.assign(text);
+    CompactText in(copy);
+    return in.Take('{') && CompactFields(in, record, 1) && in.AtEnd();
 }
 
 template <class T> DecodeResult<T> DecodeRecord(std::string_view text) {
-    T record{};
-    ClearCreatedEnvelope(record);
-    if (ReadCompact(text, record)) {
-        return DecodeResult<T>(std::move(record));
+    // Filled where it is returned: one result object on every path.
+    DecodeResult<T> result(std::in_place);
+    ClearCreatedEnvelope(result.value());
+    if (!ReadCompact(text, result.value())) {
+        result = DecodeWithParser<T>(text);
     }
-    return DecodeWithParser<T>(text);
+    return result;
 }
 
 } // namespace Jovanta::Server::DataType::internal

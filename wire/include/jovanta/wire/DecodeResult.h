@@ -15,6 +15,8 @@ struct DecodeError {
 template <class T> class [[nodiscard]] DecodeResult {
 public:
     DecodeResult(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    /// A default record, built in place for a decoder to fill.
+    explicit DecodeResult(std::in_place_t) : m_state(std::in_place_index<0>) {}
     DecodeResult(DecodeError error) : m_state(std::in_place_index<1>, std::move(error)) {}
 
     bool ok() const { return m_state.index() == 0; }
