@@ -1,5 +1,6 @@
 #include "WireFuzzHarness.h"
 
+#include "internal/JsonReader.h"
 #include "jovanta/wire/JsonCodec.h"
 #include "jovanta/wire/WireRecords.h"
 
@@ -16,6 +17,14 @@ using Targets = boost::mp11::mp_push_front<AllNotifications, WebsocketReceiveBas
 
 template <class T> RoundTrip Check(std::string_view text) {
     const auto first = Decode<T>(text);
+    // The codec's quick pass must never change what a text means: the parser alone has to
+    // give the same record, or refuse it with the same message.
+    const auto parsed = Server::DataType::internal::DecodeWithParser<T>(text);
+    if (first.ok() != parsed.ok() ||
+        (first.ok() ? Encode(first.value()) != Encode(parsed.value())
+                    : first.error().message != parsed.error().message)) {
+        return RoundTrip::Mismatch;
+    }
     if (!first.ok()) {
         return RoundTrip::Refused;
     }
