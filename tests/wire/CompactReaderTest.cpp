@@ -31,7 +31,7 @@ template <class T> bool ReadCompactlyAndAgree(std::string_view text) {
     }
     T record{};
     internal::ClearCreatedEnvelope(record);
-    return internal::ReadCompact(text, record);
+    return internal::ReadCompact(internal::ThreadParseSpace().Load(text), record);
 }
 
 struct Case {

@@ -21,11 +21,11 @@
 
 namespace Jovanta::Server::DataType::internal {
 
-/// The unread rest of a text that ends in a NUL. No token takes a NUL, so every read stops at
+/// The unread rest of a text that is followed by a NUL. No token takes a NUL, so every read stops at
 /// the end without a check of its own; only a look ahead over several bytes checks the length.
 class CompactText {
 public:
-    /// `text` must be followed by a NUL, as the text of a `std::string` is.
+    /// `text` must be followed by a NUL, as a loaded text is.
     explicit CompactText(std::string_view text)
         : m_at(text.data()), m_end(text.data() + text.size()) {}
 
@@ -243,22 +243,23 @@ template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
     }
 }
 
-/// Reads `text` into the fresh `record`; false when the full reader has to decide.
-template <Record T> bool ReadCompact(std::string_view text, T& record) {
-    // The thread's copy ends in a NUL, which the reads rely on; a NUL within the text stops
-    // them early, and the full reader gives its verdict.
-    thread_local std::string copy;
-    copy.assign(text);
-    CompactText in(copy);
+/// Reads a text loaded by `ParseSpace::Load` into the fresh `record`; false when the full
+/// reader has to decide. The loaded text ends in zeroed padding, whose NUL the reads rely on; a
+/// NUL within the text stops them early, and the full reader gives its verdict.
+template <Record T> bool ReadCompact(simdjson::padded_string_view text, T& record) {
+    CompactText in(text);
     return in.Take('{') && CompactFields(in, record, 1) && in.AtEnd();
 }
 
 template <class T> DecodeResult<T> DecodeRecord(std::string_view text) {
+    // One copy of the text serves both readers.
+    ParseSpace& space = ThreadParseSpace();
+    const simdjson::padded_string_view loaded = space.Load(text);
     // Filled where it is returned: one result object on every path.
     DecodeResult<T> result(std::in_place);
     ClearCreatedEnvelope(result.value());
-    if (!ReadCompact(text, result.value())) {
-        result = DecodeWithParser<T>(text);
+    if (!ReadCompact(loaded, result.value())) {
+        result = DecodeLoaded<T>(space, loaded);
     }
     return result;
 }

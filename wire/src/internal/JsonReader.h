@@ -342,10 +342,10 @@ template <class T> void ClearCreatedEnvelope(T& record) {
     }
 }
 
-/// The whole parser: every text, with the reason and place of any failure.
-template <class T> DecodeResult<T> DecodeWithParser(std::string_view text) {
-    ParseSpace& space = ThreadParseSpace();
-    const simdjson::padded_string_view padded = space.Load(text);
+/// The whole parser over a text `space` has loaded: every text, with the reason and place of
+/// any failure.
+template <class T>
+DecodeResult<T> DecodeLoaded(ParseSpace& space, simdjson::padded_string_view padded) {
     od::document document;
     if (const auto error = space.parser.iterate(padded).get(document)) {
         return DecodeError{DocumentFailure(error)};
@@ -364,6 +364,12 @@ template <class T> DecodeResult<T> DecodeWithParser(std::string_view text) {
         return DecodeError{std::move(failure)};
     }
     return DecodeResult<T>(std::move(record));
+}
+
+/// The whole parser over any text.
+template <class T> DecodeResult<T> DecodeWithParser(std::string_view text) {
+    ParseSpace& space = ThreadParseSpace();
+    return DecodeLoaded<T>(space, space.Load(text));
 }
 
 } // namespace Jovanta::Server::DataType::internal
