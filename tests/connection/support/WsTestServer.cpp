@@ -1,5 +1,7 @@
 #include "WsTestServer.h"
 
+#include "PlainTestPort.h"
+
 #include <QCryptographicHash>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -9,7 +11,7 @@ namespace Jovanta::Testing {
 WsTestServer::WsTestServer() : m_ws(QStringLiteral("test"), QWebSocketServer::NonSecureMode) {
     connect(&m_tcp, &QTcpServer::newConnection, this, &WsTestServer::onTcp);
     connect(&m_ws, &QWebSocketServer::newConnection, this, &WsTestServer::onWebSocket);
-    m_tcp.listen(QHostAddress::LocalHost, 0);
+    ListenOnPlainPort(m_tcp);
 }
 
 WsTestServer::WsTestServer(const QSslConfiguration& tls)

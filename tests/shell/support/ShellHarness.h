@@ -17,6 +17,7 @@
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/PingManager.h"
 #include "jovanta/wire/JsonCodec.h"
+#include "PlainTestPort.h"
 
 #include <chrono>
 #include <functional>
@@ -125,7 +126,7 @@ public:
     }
 
     void Listen() {
-        m_server.listen(QHostAddress::LocalHost, m_port);
+        Testing::ListenOnPlainPort(m_server, m_port);
         m_port = m_server.serverPort();
     }
     /// Stops accepting and drops every open connection, so reconnecting fails.
