@@ -205,10 +205,11 @@ template <Record T> bool CompactFields(CompactText& in, T& out, int depth) {
 }
 
 template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
+    // null leaves a list empty, an optional list absent and a record at its defaults.
+    if (in.Next() == 'n') {
+        return in.TakeWord("null", false);
+    }
     if constexpr (Vector<T>) {
-        if (in.Next() == 'n') {
-            return in.TakeWord("null", false);
-        }
         if (depth + 1 > kMaxDepth || !in.Take('[')) {
             return false;
         }
@@ -229,14 +230,8 @@ template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
         scratchInUse = false;
         return ok;
     } else if constexpr (OptionalVector<T>) {
-        if (in.Next() == 'n') {
-            return in.TakeWord("null", false);
-        }
         return CompactValue(in, out.emplace(), depth);
     } else if constexpr (Record<T>) {
-        if (in.Next() == 'n') {
-            return in.TakeWord("null", false);
-        }
         return in.Take('{') && CompactFields(in, out, depth + 1);
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this field type");
