@@ -14,8 +14,7 @@
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/platform/video/VlcVideoPlayer.h"
 #include "jovanta/rehearsal/RehearsalServer.h"
-#include "jovanta/screens/MainMenuCanvasPresenter.h"
-#include "jovanta/screens/TopCanvasPresenter.h"
+#include "jovanta/screens/RegisterScreens.h"
 #include "jovanta/shell/FadeController.h"
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/shell/GameViewManager.h"
@@ -228,12 +227,7 @@ void ModeratorApplication::Build() {
                                             QCoreApplication::quit();
                                         }},
         Platform::UiElement(m_window->contentItem(), QString()));
-    m_manager->RegisterView(ViewTitle::Top, [](auto& manager) {
-        return std::make_unique<Presenter::TopCanvasPresenter>(manager);
-    });
-    m_manager->RegisterView(ViewTitle::MainMenu, [](auto& manager) {
-        return std::make_unique<Presenter::MainMenuCanvasPresenter>(manager);
-    });
+    Presenter::RegisterScreens(*m_manager);
     m_model->SetNoPartyHandler([this] {
         QMetaObject::invokeMethod(
             m_window.get(), [this] { m_manager->ShowError(Error::ErrorCode::MO_10001); },

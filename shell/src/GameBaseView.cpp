@@ -30,6 +30,12 @@ namespace {
 const QString kErrorModal = QStringLiteral("Prefabs/UI/Modal/ErrorModal");
 const QString kErrorSelectModal = QStringLiteral("Prefabs/UI/Modal/ErrorSelectModal");
 const QString kLoginLoadingModal = QStringLiteral("Prefabs/UI/Modal/LoginLoadingModal");
+const QString kExplanation = QStringLiteral("ModalPanel/Explanation");
+const QString kYesButton = QStringLiteral("ModalPanel/YesButton");
+const QString kNoButton = QStringLiteral("ModalPanel/NoButton");
+const QString kSpinner = QStringLiteral("Spinner/rotationBar");
+const QString kVideoView = QStringLiteral("UI/VideoScreen/VideoView");
+const QString kErrorView = QStringLiteral("ErrorView");
 constexpr int kScreenAppConnected = 1;
 
 } // namespace
@@ -233,23 +239,20 @@ Platform::TimedStep GameBaseView::ReconnectSequence() {
 UiElement GameBaseView::ShowError(ErrorCode errorCode, std::function<void()> action,
                                   const QString& supplement) {
     UiElement dialog = Services().templates.Instantiate(kErrorModal, m_root);
-    dialog.Find(QStringLiteral("ModalPanel/Explanation"))
-        .SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
-    dialog.Find(QStringLiteral("ModalPanel/NoButton"))
-        .OnPress(this, [dialog, action = std::move(action)]() mutable {
-            if (action) {
-                action();
-            }
-            dialog.Destroy();
-        });
+    dialog.Find(kExplanation).SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
+    dialog.Find(kNoButton).OnPress(this, [dialog, action = std::move(action)]() mutable {
+        if (action) {
+            action();
+        }
+        dialog.Destroy();
+    });
     return dialog;
 }
 
 UiElement GameBaseView::ShowSelectError(ErrorCode errorCode, std::function<void()> yesAction,
                                         std::function<void()> noAction, const QString& supplement) {
     UiElement dialog = Services().templates.Instantiate(kErrorSelectModal, m_root);
-    dialog.Find(QStringLiteral("ModalPanel/Explanation"))
-        .SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
+    dialog.Find(kExplanation).SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
     const auto wire = [&](const QString& path, std::function<void()> action) {
         dialog.Find(path).OnPress(this, [dialog, action = std::move(action)]() mutable {
             if (action) {
@@ -258,8 +261,8 @@ UiElement GameBaseView::ShowSelectError(ErrorCode errorCode, std::function<void(
             dialog.Destroy();
         });
     };
-    wire(QStringLiteral("ModalPanel/YesButton"), std::move(yesAction));
-    wire(QStringLiteral("ModalPanel/NoButton"), std::move(noAction));
+    wire(kYesButton, std::move(yesAction));
+    wire(kNoButton, std::move(noAction));
     return dialog;
 }
 
@@ -273,12 +276,30 @@ UiElement GameBaseView::CreateLoadingDialog(const QString& templatePath, const U
     return dialog;
 }
 
+void GameBaseView::ResetSharedMarks() {
+    targetButtons.clear();
+    videoReceiveError = false;
+}
+
+const ElementTable& GameBaseView::Elements() {
+    static const ElementTable table{{{kErrorModal, {kExplanation, kNoButton}, {}},
+                                     {kErrorSelectModal, {kExplanation, kYesButton, kNoButton}, {}},
+                                     {kLoginLoadingModal, {kSpinner}, {}}},
+                                    {}};
+    return table;
+}
+
 void GameBaseView::ActivateButtons(bool value) {
     for (const UiElement& button : targetButtons) {
         if (button.IsValid()) {
             button.SetInteractable(value);
         }
     }
+}
+
+const std::vector<QString>& GameBaseView::VideoViewPaths() {
+    static const std::vector<QString> paths{kVideoView, kVideoView + QLatin1Char('/') + kErrorView};
+    return paths;
 }
 
 void GameBaseView::SetVideoPath() {
@@ -308,8 +329,8 @@ void GameBaseView::InitVideoViewTexture() {
 }
 
 void GameBaseView::SetupVideoView() {
-    rawImage = m_root.Find(QStringLiteral("UI/VideoScreen/VideoView"));
-    screenAppErrorIndication = rawImage.Find(QStringLiteral("ErrorView"));
+    rawImage = m_root.Find(kVideoView);
+    screenAppErrorIndication = rawImage.Find(kErrorView);
     if (videoPlayer != nullptr) {
         rawImageTexture = videoPlayer->CurrentFrame();
         videoPlayer->SetRenderTarget(rawImage);

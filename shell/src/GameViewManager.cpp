@@ -46,7 +46,9 @@ const TitleEntry* Entry(ViewTitle title) {
 } // namespace
 
 GameViewManager::GameViewManager(ShellServices services, Platform::UiElement stage)
-    : m_services(std::move(services)), m_stage(std::move(stage)) {}
+    : m_services(std::move(services)), m_stage(std::move(stage)) {
+    GameBaseView::ResetSharedMarks();
+}
 
 GameViewManager::~GameViewManager() {
     for (auto& view : gameViewList) {

@@ -7,6 +7,21 @@
 
 namespace Jovanta::ScreenTransition {
 
+namespace {
+
+const QString kTimeText = QStringLiteral("timeText");
+const QString kBatteryText = QStringLiteral("batteryText");
+const QString kBatteryBackImage = QStringLiteral("batteryBackImage");
+const QString kBatteryRateImage = QStringLiteral("batteryBackImage/batteryRateImage");
+
+} // namespace
+
+const std::vector<QString>& StatusBarController::ElementPaths() {
+    static const std::vector<QString> paths{kTimeText, kBatteryText, kBatteryBackImage,
+                                            kBatteryRateImage};
+    return paths;
+}
+
 StatusBarController* StatusBarController::Attach(const Platform::UiElement& bar,
                                                  Platform::FrameLoop& loop,
                                                  Platform::DeviceFacts& device) {
@@ -18,10 +33,8 @@ StatusBarController* StatusBarController::Attach(const Platform::UiElement& bar,
 
 StatusBarController::StatusBarController(const Platform::UiElement& bar, Platform::FrameLoop& loop,
                                          Platform::DeviceFacts& device)
-    : QObject(bar.Item()), timeText(bar.Find(QStringLiteral("timeText"))),
-      batteryText(bar.Find(QStringLiteral("batteryText"))),
-      batteryBackImage(bar.Find(QStringLiteral("batteryBackImage"))),
-      batteryRateImage(bar.Find(QStringLiteral("batteryBackImage/batteryRateImage"))),
+    : QObject(bar.Item()), timeText(bar.Find(kTimeText)), batteryText(bar.Find(kBatteryText)),
+      batteryBackImage(bar.Find(kBatteryBackImage)), batteryRateImage(bar.Find(kBatteryRateImage)),
       m_device(device), m_frame(loop.OnFrame([this] { Update(); })) {}
 
 void StatusBarController::Update() {

@@ -3,7 +3,7 @@
 
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/rehearsal/RehearsalServer.h"
-#include "jovanta/screens/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "ModeratorApplication.h"

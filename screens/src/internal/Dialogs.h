@@ -2,6 +2,7 @@
 
 #include "jovanta/platform/ui/UiElement.h"
 #include "jovanta/platform/ui/UiTemplates.h"
+#include "jovanta/shell/ElementTable.h"
 
 #include <functional>
 #include <QObject>
@@ -9,20 +10,27 @@
 
 namespace Jovanta::Presenter::Internal {
 
+inline const QString kDialogYesButton = QStringLiteral("ModalPanel/YesButton");
+inline const QString kDialogNoButton = QStringLiteral("ModalPanel/NoButton");
+
+/// What OpenYesNoDialog looks up in its template.
+inline ScreenTransition::TemplateElements YesNoDialogElements(const QString& templatePath) {
+    return {templatePath, {kDialogYesButton, kDialogNoButton}, {}};
+}
+
 /// A yes/no dialog under `parent`; each button runs its action (the no button then closes it).
 inline Platform::UiElement OpenYesNoDialog(Platform::UiTemplates& templates,
                                            const QString& templatePath,
                                            const Platform::UiElement& parent, QObject* context,
                                            std::function<void()> yes, std::function<void()> no) {
     Platform::UiElement dialog = templates.Instantiate(templatePath, parent);
-    dialog.Find(QStringLiteral("ModalPanel/YesButton")).OnPress(context, std::move(yes));
-    dialog.Find(QStringLiteral("ModalPanel/NoButton"))
-        .OnPress(context, [dialog, no = std::move(no)]() mutable {
-            if (no) {
-                no();
-            }
-            dialog.Destroy();
-        });
+    dialog.Find(kDialogYesButton).OnPress(context, std::move(yes));
+    dialog.Find(kDialogNoButton).OnPress(context, [dialog, no = std::move(no)]() mutable {
+        if (no) {
+            no();
+        }
+        dialog.Destroy();
+    });
     return dialog;
 }
 

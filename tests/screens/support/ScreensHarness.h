@@ -4,8 +4,9 @@
 // server's part of a login and of the party data.
 
 #include "jovanta/model/PlayerPrefsKey.h"
-#include "jovanta/screens/MainMenuCanvasPresenter.h"
-#include "jovanta/screens/TopCanvasPresenter.h"
+#include "jovanta/screens/login/TopCanvasPresenter.h"
+#include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/RegisterScreens.h"
 #include "jovanta/shell/ErrorUtils.h"
 #include "support/ShellHarness.h"
 
@@ -24,14 +25,7 @@ constexpr int kPartyId = 10;
 
 class ScreensHarness : public ShellHarness {
 public:
-    ScreensHarness() {
-        manager->RegisterView(ViewTitle::Top,
-                              [](auto& m) { return std::make_unique<TopCanvasPresenter>(m); });
-        manager->RegisterView(ViewTitle::MainMenu,
-                              [](auto& m) { return std::make_unique<MainMenuCanvasPresenter>(m); });
-        MainMenuCanvasPresenter::userNum = 0;
-        MainMenuCanvasPresenter::teamUserNum = 0;
-    }
+    ScreensHarness() { Jovanta::Presenter::RegisterScreens(*manager); }
 
     void StoreCredentials(const std::string& code = "S001", const std::string& password = "pw") {
         prefs.SetString(PlayerPrefsKey::STORE_CODE, code);

@@ -214,7 +214,6 @@ public:
                                             }},
             Platform::UiElement(window->contentItem(), QString()));
         ping = std::make_unique<ScreenTransition::PingManager>(*model, loop);
-        ScreenTransition::GameBaseView::videoReceiveError = false;
     }
 
     ~ShellHarness() {

@@ -4,6 +4,7 @@
 #include "jovanta/platform/TimedStep.h"
 #include "jovanta/platform/TimedStepOwner.h"
 #include "jovanta/platform/ui/UiElement.h"
+#include "jovanta/shell/ElementTable.h"
 #include "jovanta/shell/ErrorCode.h"
 #include "jovanta/shell/ShellServices.h"
 
@@ -89,8 +90,16 @@ public:
     // ---- Buttons disabled while data loads or the connection is restored -------------------
     static std::vector<Platform::UiElement> targetButtons;
     static void ActivateButtons(bool value);
+    /// Clears the marks every screen shares (`targetButtons`, `videoReceiveError`); a new screen
+    /// manager starts from them clear.
+    static void ResetSharedMarks();
+
+    /// The dialog templates and elements the base presenter uses on every screen.
+    static const ElementTable& Elements();
 
     // ---- Screen video -----------------------------------------------------------------------
+    /// The video view and its error indication, under the screen's root.
+    static const std::vector<QString>& VideoViewPaths();
     void SetVideoPath();
     void RetryPlayingVideo();
     void InitVideoViewTexture();

@@ -4,6 +4,8 @@
 #include "jovanta/platform/ui/UiElement.h"
 
 #include <QObject>
+#include <QString>
+#include <vector>
 
 namespace Jovanta::Platform {
 class DeviceFacts;
@@ -19,6 +21,9 @@ public:
                                        Platform::DeviceFacts& device);
 
     void Update();
+
+    /// The elements the controller looks up under its bar.
+    static const std::vector<QString>& ElementPaths();
 
 private:
     StatusBarController(const Platform::UiElement& bar, Platform::FrameLoop& loop,

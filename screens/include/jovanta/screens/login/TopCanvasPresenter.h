@@ -18,6 +18,9 @@ public:
 
     explicit TopCanvasPresenter(ScreenTransition::GameViewManager& manager, bool needInit = false);
 
+    /// The template elements and images this screen uses.
+    static const ScreenTransition::ElementTable& Elements();
+
     bool getNeedInit() override { return needInit; }
     void SetSubscribe() override;
     void AfterBaseStart() override;

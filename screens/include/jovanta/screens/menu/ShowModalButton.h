@@ -4,6 +4,7 @@
 #include "jovanta/wire/enum/ContentsType.h"
 
 #include <QString>
+#include <vector>
 
 namespace Jovanta::ScreenTransition {
 class GameBaseView;
@@ -26,6 +27,8 @@ public:
 
     /// The picture of a content's launch dialog; empty for contents without one.
     static QString ImagePath(Server::Enum::ContentsType contentsType);
+    /// The elements looked up under the launch dialog.
+    static const std::vector<QString>& ElementPaths();
 
     [[nodiscard]] Server::Enum::ContentsType GetContentsType() const { return contentsType; }
     [[nodiscard]] const QString& ConnectedNum() const { return connectedNum; }

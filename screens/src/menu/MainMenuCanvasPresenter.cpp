@@ -1,4 +1,4 @@
-#include "jovanta/screens/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 
 #include "internal/ContentsStartRules.h"
 #include "internal/Dialogs.h"
@@ -34,8 +34,51 @@ const QString kContentsReturnModal = QStringLiteral("Prefabs/UI/Modal/ContentsRe
 const QString kLogoutModal = QStringLiteral("Prefabs/UI/Modal/LogoutModal");
 const QString kQuitModal = QStringLiteral("Prefabs/UI/Modal/QuitAppConfirmModal");
 const QString kMenuContent = QStringLiteral("UI/ContentPanel/MenuScroll/Viewport/MenuContent");
+const QString kUi = QStringLiteral("UI");
+const QString kStatusBar = QStringLiteral("UI/StatusBar");
+const QString kProgramShowButton = QStringLiteral("UI/ProgramShowButton");
+const QString kNameListButton = QStringLiteral("UI/NameListButton");
+const QString kReturnTitle = QStringLiteral("ModalPanel/ContentsTitle/Title");
+const QString kReturnOk = QStringLiteral("ModalPanel/Selection/OKButton");
+const QString kReturnCancel = QStringLiteral("ModalPanel/Selection/CancelButton");
+const QString kControllerText = QStringLiteral("UI/ModalPanel/Limitation/ControllerText");
 
 } // namespace
+
+const ScreenTransition::ElementTable& MainMenuCanvasPresenter::Elements() {
+    static const ScreenTransition::ElementTable table = [] {
+        ScreenTransition::TemplateElements canvas{
+            ScreenTransition::GameViewManager::TemplatePath(ViewTitle::MainMenu),
+            {kUi, kStatusBar, kProgramShowButton, kNameListButton, kMenuContent,
+             kConfirmationModal},
+            {QStringLiteral("演目表示"), QStringLiteral("名簿"), QStringLiteral("ログアウト"),
+             QStringLiteral("Quit"), QStringLiteral("スタート"), QStringLiteral("閉じる")}};
+        for (const QString& path : ScreenTransition::GameBaseView::VideoViewPaths()) {
+            canvas.paths.push_back(path);
+        }
+        for (const QString& path : ScreenTransition::StatusBarController::ElementPaths()) {
+            canvas.paths.push_back(kStatusBar + QLatin1Char('/') + path);
+        }
+        for (const QString& path : ShowModalButton::ElementPaths()) {
+            canvas.paths.push_back(kConfirmationModal + QLatin1Char('/') + path);
+        }
+        ScreenTransition::ElementTable result{
+            {canvas,
+             {kDataCheckLoadingModal, {QStringLiteral("Spinner/rotationBar")}, {}},
+             {kContentsReturnModal, {kReturnTitle, kReturnOk, kReturnCancel}, {}},
+             Internal::YesNoDialogElements(kLogoutModal),
+             Internal::YesNoDialogElements(kQuitModal)},
+            {}};
+        for (ContentsType type :
+             {ContentsType::PARADE, ContentsType::QUIZ, ContentsType::GROUP_QUIZ,
+              ContentsType::TEAM_QUIZ, ContentsType::COUNT_SHOW, ContentsType::BINGO,
+              ContentsType::CONTROLLER_CHECK}) {
+            result.images.push_back(ShowModalButton::ImagePath(type));
+        }
+        return result;
+    }();
+    return table;
+}
 
 MainMenuCanvasPresenter::MainMenuCanvasPresenter(ScreenTransition::GameViewManager& manager,
                                                  bool needInit)
@@ -77,14 +120,14 @@ void MainMenuCanvasPresenter::SetSubscribe() {
 
 void MainMenuCanvasPresenter::AfterBaseStart() {
     SetupVideoView();
-    ScreenTransition::StatusBarController::Attach(Root().Find(QStringLiteral("UI/StatusBar")),
-                                                  Loop(), Services().device);
+    ScreenTransition::StatusBarController::Attach(Root().Find(kStatusBar), Loop(),
+                                                  Services().device);
     checkingOpenParty = moderatorModel.partyId() == 0;
 
     const UiElement menuContent = Root().Find(kMenuContent);
     targetButtons.clear();
-    targetButtons.push_back(Root().Find(QStringLiteral("UI/ProgramShowButton")));
-    targetButtons.push_back(Root().Find(QStringLiteral("UI/NameListButton")));
+    targetButtons.push_back(Root().Find(kProgramShowButton));
+    targetButtons.push_back(Root().Find(kNameListButton));
     const UiElement confirmation = Root().Find(kConfirmationModal);
     for (const UiElement& child : menuContent.Children()) {
         targetButtons.push_back(child);
@@ -198,7 +241,7 @@ void MainMenuCanvasPresenter::AfterBaseUpdate() {
 void MainMenuCanvasPresenter::LoadingDialogControl() {
     const bool awaiting = checkingOpenParty || checkingContents;
     if (awaiting && !loadingInstance.IsValid()) {
-        loadingInstance = CreateLoadingDialog(kDataCheckLoadingModal, Root().Find("UI"));
+        loadingInstance = CreateLoadingDialog(kDataCheckLoadingModal, Root().Find(kUi));
         loadingCount = 0;
         ActivateButtons(false);
     }
@@ -235,18 +278,16 @@ void MainMenuCanvasPresenter::OfferContentsReturn() {
     }
     UiElement dialog = Services().templates.Instantiate(kContentsReturnModal, Root());
     const std::string_view title = Server::Enum::EnumUtils::GetDescription(type);
-    dialog.Find(QStringLiteral("ModalPanel/ContentsTitle/Title"))
+    dialog.Find(kReturnTitle)
         .SetText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     const auto screen = Internal::ContentsStartRules::ScreenFor(type, true);
-    dialog.Find(QStringLiteral("ModalPanel/Selection/OKButton"))
-        .OnPress(this, [this, dialog, screen]() mutable {
-            if (screen) {
-                Manager().SwitchState(*screen);
-            }
-            dialog.Destroy();
-        });
-    dialog.Find(QStringLiteral("ModalPanel/Selection/CancelButton"))
-        .OnPress(this, [dialog]() mutable { dialog.Destroy(); });
+    dialog.Find(kReturnOk).OnPress(this, [this, dialog, screen]() mutable {
+        if (screen) {
+            Manager().SwitchState(*screen);
+        }
+        dialog.Destroy();
+    });
+    dialog.Find(kReturnCancel).OnPress(this, [dialog]() mutable { dialog.Destroy(); });
 }
 
 void MainMenuCanvasPresenter::CloseAllModal() {
@@ -280,8 +321,7 @@ Platform::TimedStep MainMenuCanvasPresenter::RefreshUserNum() {
         teamUserNum = static_cast<int>(moderatorModel.GetTeamGuests().size());
     }
     const int count = contentsType == ContentsType::TEAM_QUIZ ? teamUserNum.load() : userNum.load();
-    confirmation.Find(QStringLiteral("UI/ModalPanel/Limitation/ControllerText"))
-        .SetText(QStringLiteral("登録人数：%1人").arg(count));
+    confirmation.Find(kControllerText).SetText(QStringLiteral("登録人数：%1人").arg(count));
     moderatorModel.sendedApi = false;
 }
 

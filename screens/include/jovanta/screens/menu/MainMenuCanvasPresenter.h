@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jovanta/platform/ui/UiElement.h"
-#include "jovanta/screens/ShowModalButton.h"
+#include "jovanta/screens/menu/ShowModalButton.h"
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/wire/data/Controller.h"
 #include "jovanta/wire/enum/ContentsType.h"
@@ -22,6 +22,9 @@ public:
 
     explicit MainMenuCanvasPresenter(ScreenTransition::GameViewManager& manager,
                                      bool needInit = false);
+
+    /// The template elements and images this screen uses.
+    static const ScreenTransition::ElementTable& Elements();
 
     bool getNeedInit() override { return needInit; }
     void SetSubscribe() override;

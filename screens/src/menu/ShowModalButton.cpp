@@ -1,6 +1,6 @@
-#include "jovanta/screens/ShowModalButton.h"
+#include "jovanta/screens/menu/ShowModalButton.h"
 
-#include "jovanta/screens/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 #include "jovanta/scripts/FixedPhrases.h"
 
 namespace Jovanta::Presenter {
@@ -13,7 +13,21 @@ QString FromOptional(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
 }
 
+const QString kLimitation = QStringLiteral("UI/ModalPanel/Limitation");
+const QString kTitle = QStringLiteral("UI/ModalPanel/TitlePanel/Title");
+const QString kExplanation = QStringLiteral("UI/ModalPanel/TitlePanel/Explanation");
+const QString kSupplement = QStringLiteral("UI/ModalPanel/Supplement");
+const QString kLimitationText = QStringLiteral("UI/ModalPanel/Limitation/LimitationText");
+const QString kImage = QStringLiteral("UI/ModalPanel/Image");
+const QString kControllerText = QStringLiteral("UI/ModalPanel/Limitation/ControllerText");
+
 } // namespace
+
+const std::vector<QString>& ShowModalButton::ElementPaths() {
+    static const std::vector<QString> paths{kLimitation,     kTitle, kExplanation,   kSupplement,
+                                            kLimitationText, kImage, kControllerText};
+    return paths;
+}
 
 ShowModalButton::ShowModalButton(ScreenTransition::GameBaseView* targetPresenter,
                                  Platform::UiElement targetModal,
@@ -37,16 +51,12 @@ void ShowModalButton::HideModal() {
 }
 
 void ShowModalButton::SetModalContent() {
-    LimitationTextField = TargetModal.Find(QStringLiteral("UI/ModalPanel/Limitation"));
+    LimitationTextField = TargetModal.Find(kLimitation);
     const auto phrases = Utility::FixedPhrases::GetPhrases(contentsType);
-    TargetModal.Find(QStringLiteral("UI/ModalPanel/TitlePanel/Title"))
-        .SetText(QString::fromStdString(phrases.title));
-    TargetModal.Find(QStringLiteral("UI/ModalPanel/TitlePanel/Explanation"))
-        .SetText(FromOptional(phrases.explanation));
-    TargetModal.Find(QStringLiteral("UI/ModalPanel/Supplement"))
-        .SetText(FromOptional(phrases.supplement));
-    const Platform::UiElement limitation =
-        TargetModal.Find(QStringLiteral("UI/ModalPanel/Limitation/LimitationText"));
+    TargetModal.Find(kTitle).SetText(QString::fromStdString(phrases.title));
+    TargetModal.Find(kExplanation).SetText(FromOptional(phrases.explanation));
+    TargetModal.Find(kSupplement).SetText(FromOptional(phrases.supplement));
+    const Platform::UiElement limitation = TargetModal.Find(kLimitationText);
     if (phrases.minNum) {
         limitation.SetText(QStringLiteral("［ プレイ可能人数：%1人～ ］").arg(*phrases.minNum));
         limitation.SetActive(true);
@@ -56,7 +66,7 @@ void ShowModalButton::SetModalContent() {
     if (LimitationTextField.IsValid()) {
         SetMinNumText();
     }
-    const Platform::UiElement image = TargetModal.Find(QStringLiteral("UI/ModalPanel/Image"));
+    const Platform::UiElement image = TargetModal.Find(kImage);
     const QString path = ImagePath(contentsType);
     if (path.isEmpty()) {
         image.ClearImage();
@@ -69,8 +79,7 @@ void ShowModalButton::SetMinNumText() {
     userNum = contentsType == ContentsType::TEAM_QUIZ ? MainMenuCanvasPresenter::teamUserNum.load()
                                                       : MainMenuCanvasPresenter::userNum.load();
     connectedNum = QStringLiteral("登録人数：%1人").arg(userNum);
-    TargetModal.Find(QStringLiteral("UI/ModalPanel/Limitation/ControllerText"))
-        .SetText(connectedNum);
+    TargetModal.Find(kControllerText).SetText(connectedNum);
 }
 
 QString ShowModalButton::ImagePath(Server::Enum::ContentsType contentsType) {

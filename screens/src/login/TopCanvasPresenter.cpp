@@ -1,4 +1,4 @@
-#include "jovanta/screens/TopCanvasPresenter.h"
+#include "jovanta/screens/login/TopCanvasPresenter.h"
 
 #include "internal/Dialogs.h"
 #include "internal/ScreensLog.h"
@@ -24,8 +24,28 @@ const QString kQuitModal = QStringLiteral("Prefabs/UI/Modal/QuitAppConfirmModal"
 const QString kImportant = QStringLiteral("Images/Button/texture_button_important");
 const QString kImportantDisabled =
     QStringLiteral("Images/Button/texture_button_important_disabled");
+const QString kEyeOn = QStringLiteral("Images/Misc/eye_on");
+const QString kEyeOff = QStringLiteral("Images/Misc/eye_off");
+const QString kLoginButton = QStringLiteral("LoginButton");
+const QString kPasswordImage = QStringLiteral("PasswordImage");
+const QString kPasswordErrorText = QStringLiteral("PasswordErrorText");
+const QString kStoreCode = QStringLiteral("StoreCode");
+const QString kPassword = QStringLiteral("Password");
+const QString kQuitLabel = QStringLiteral("Quit");
+const QString kEyeLabel = QStringLiteral("PasswordEye");
+const QString kLoginLabel = QStringLiteral("ログイン");
 
 } // namespace
+
+const ScreenTransition::ElementTable& TopCanvasPresenter::Elements() {
+    static const ScreenTransition::ElementTable table{
+        {{ScreenTransition::GameViewManager::TemplatePath(ViewTitle::Top),
+          {kLoginButton, kPasswordImage, kPasswordErrorText, kStoreCode, kPassword},
+          {kQuitLabel, kEyeLabel, kLoginLabel}},
+         Internal::YesNoDialogElements(kQuitModal)},
+        {kImportant, kImportantDisabled, kEyeOn, kEyeOff}};
+    return table;
+}
 
 TopCanvasPresenter::TopCanvasPresenter(ScreenTransition::GameViewManager& manager, bool needInit)
     : GameBaseView(manager), needInit(needInit) {}
@@ -40,11 +60,11 @@ void TopCanvasPresenter::SetSubscribe() {
 
 void TopCanvasPresenter::AfterBaseStart() {
     const Platform::UiElement& root = Root();
-    buttonNext = root.Find(QStringLiteral("LoginButton"));
-    buttonPassword = root.Find(QStringLiteral("PasswordImage"));
-    passwordErrorText = root.Find(QStringLiteral("PasswordErrorText"));
-    storeCode = root.Find(QStringLiteral("StoreCode"));
-    password = root.Find(QStringLiteral("Password"));
+    buttonNext = root.Find(kLoginButton);
+    buttonPassword = root.Find(kPasswordImage);
+    passwordErrorText = root.Find(kPasswordErrorText);
+    storeCode = root.Find(kStoreCode);
+    password = root.Find(kPassword);
     passwordErrorText.SetText({});
     const std::string storedCode =
         moderatorModel.Preferences().GetString(PlayerPrefsKey::STORE_CODE);
@@ -69,11 +89,11 @@ void TopCanvasPresenter::AfterBaseUpdate() {
 }
 
 void TopCanvasPresenter::ButtonControl(const QString& label) {
-    if (label == QLatin1String("Quit")) {
+    if (label == kQuitLabel) {
         OpenQuitConfirmation();
-    } else if (label == QLatin1String("PasswordEye")) {
+    } else if (label == kEyeLabel) {
         ChangePasswordButton();
-    } else if (label == QStringLiteral("ログイン")) {
+    } else if (label == kLoginLabel) {
         if (!enableTryLoginTime) {
             Login(false);
         }
@@ -166,8 +186,7 @@ Platform::TimedStep TopCanvasPresenter::CheckLoginResult() {
 
 void TopCanvasPresenter::ChangePasswordButton() {
     passwordEye = !passwordEye;
-    buttonPassword.SetImage(passwordEye ? QStringLiteral("Images/Misc/eye_on")
-                                        : QStringLiteral("Images/Misc/eye_off"));
+    buttonPassword.SetImage(passwordEye ? kEyeOn : kEyeOff);
     password.SetMasked(!passwordEye);
     password.Focus();
 }

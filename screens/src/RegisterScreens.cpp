@@ -1,0 +1,47 @@
+#include "jovanta/screens/RegisterScreens.h"
+
+#include "jovanta/screens/content/AdLibModalOpened.h"
+#include "jovanta/screens/login/TopCanvasPresenter.h"
+#include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
+
+namespace Jovanta::Presenter {
+
+using ScreenTransition::GameViewManager;
+using ScreenTransition::ViewTitle;
+
+namespace {
+
+template <class Presenter> ScreenRegistration Screen(ViewTitle title) {
+    return {title, [](GameViewManager& manager) { return std::make_unique<Presenter>(manager); },
+            &Presenter::Elements};
+}
+
+} // namespace
+
+const std::vector<ScreenRegistration>& Screens() {
+    static const std::vector<ScreenRegistration> screens{
+        Screen<TopCanvasPresenter>(ViewTitle::Top),
+        Screen<MainMenuCanvasPresenter>(ViewTitle::MainMenu),
+    };
+    return screens;
+}
+
+void RegisterScreens(GameViewManager& manager) {
+    MainMenuCanvasPresenter::userNum = 0;
+    MainMenuCanvasPresenter::teamUserNum = 0;
+    AdLibModalOpened::ResetAll();
+    for (const ScreenRegistration& screen : Screens()) {
+        manager.RegisterView(screen.title, screen.factory);
+    }
+}
+
+std::vector<const ScreenTransition::ElementTable*> ElementTables() {
+    std::vector<const ScreenTransition::ElementTable*> tables{
+        &ScreenTransition::GameBaseView::Elements()};
+    for (const ScreenRegistration& screen : Screens()) {
+        tables.push_back(&screen.elements());
+    }
+    return tables;
+}
+
+} // namespace Jovanta::Presenter
