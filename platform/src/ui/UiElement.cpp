@@ -292,6 +292,19 @@ void UiElement::OnPressAndHold(QObject* context, std::function<void()> handler) 
     }
 }
 
+void UiElement::OnPressDown(QObject* context, std::function<void()> handler) const {
+    if (Check("OnPressDown")) {
+        Connect(m_item, "pressed()", context, std::move(handler));
+    }
+}
+
+void UiElement::OnRelease(QObject* context, std::function<void()> handler) const {
+    if (Check("OnRelease")) {
+        Connect(m_item, "released()", context, handler);
+        Connect(m_item, "canceled()", context, std::move(handler));
+    }
+}
+
 void UiElement::SetScrollPosition(qreal position) const {
     if (!Check("SetScrollPosition")) {
         return;

@@ -78,6 +78,12 @@ public:
     /// Calls `handler` on every press while `context` lives.
     void OnPress(QObject* context, std::function<void()> handler) const;
     void OnPressAndHold(QObject* context, std::function<void()> handler) const;
+    /// Calls `handler` when a finger goes down on the element, before it is known whether the
+    /// press becomes a click, while `context` lives.
+    void OnPressDown(QObject* context, std::function<void()> handler) const;
+    /// Calls `handler` when that finger lifts or the press is taken away (slid off, window lost),
+    /// while `context` lives.
+    void OnRelease(QObject* context, std::function<void()> handler) const;
 
     /// Vertical scroll position of a scrolling container: 0 = bottom, 1 = top of the content.
     void SetScrollPosition(qreal position) const;
