@@ -2,6 +2,7 @@
 
 #include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/screens/login/TopCanvasPresenter.h"
+#include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 
 namespace Jovanta::Presenter {
@@ -22,6 +23,7 @@ const std::vector<ScreenRegistration>& Screens() {
     static const std::vector<ScreenRegistration> screens{
         Screen<TopCanvasPresenter>(ViewTitle::Top),
         Screen<MainMenuCanvasPresenter>(ViewTitle::MainMenu),
+        Screen<LeaderSettingCanvasPresenter>(ViewTitle::TeamQuizSetting),
     };
     return screens;
 }

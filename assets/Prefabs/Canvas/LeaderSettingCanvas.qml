@@ -165,8 +165,8 @@ ScreenCanvas {
                     height: 64
                     spacing: Theme.gap
 
-                    BodyText { width: 160; color: Theme.textMuted; font.pixelSize: Theme.caption; text: "No." }
-                    BodyText { width: 180; color: Theme.textMuted; font.pixelSize: Theme.caption; text: "区分" }
+                    BodyText { width: 140; color: Theme.textMuted; font.pixelSize: Theme.caption; text: "No." }
+                    BodyText { width: 280; color: Theme.textMuted; font.pixelSize: Theme.caption; text: "区分" }
                     BodyText { width: 600; color: Theme.textMuted; font.pixelSize: Theme.caption; text: "氏名" }
                 }
 

@@ -27,7 +27,8 @@ const QString kLeaderRecord = QStringLiteral("Prefabs/UI/Table/Record/LeaderReco
 const QString kLeaderChangeRecord = QStringLiteral("Prefabs/UI/Table/Record/LeaderChangeRecord");
 const QString kLeaderPanel = QStringLiteral("ModalPanel/LeaderSetting");
 const QString kChangePanel = QStringLiteral("ModalPanel/LeaderChange");
-const QString kLeaderTable = QStringLiteral("ModalPanel/LeaderSetting/LeaderPanel/LeaderTable/Content");
+const QString kLeaderTable =
+    QStringLiteral("ModalPanel/LeaderSetting/LeaderPanel/LeaderTable/Content");
 const QString kOperation = QStringLiteral("ModalPanel/LeaderSetting/Operation");
 const QString kOperationStop = QStringLiteral("ModalPanel/LeaderSetting/OperationStop");
 const QString kMemberTable =
@@ -35,6 +36,18 @@ const QString kMemberTable =
 const QString kCurrentLeaderName =
     QStringLiteral("ModalPanel/LeaderChange/ExplanationArea/CurrentLeaderName");
 const QString kOrderLabel = QStringLiteral("ModalPanel/LeaderChange/Panel/OrderButton/Text");
+const QString kOkButton = QStringLiteral("ModalPanel/LeaderSetting/Operation/OKButton");
+const QString kEnterButton = QStringLiteral("ModalPanel/LeaderChange/EnterButton");
+const QString kBackButton = QStringLiteral("ModalPanel/LeaderChange/BackButton");
+const QString kTeamColor = QStringLiteral("TeamColor");
+const QString kTeamColorText = QStringLiteral("TeamColor/Text");
+const QString kLeaderName = QStringLiteral("LeaderName");
+const QString kChangeButton = QStringLiteral("ButtonArea/ChangeButton");
+const QString kControllerText = QStringLiteral("ControllerColumn/Text");
+const QString kCategoryText = QStringLiteral("GuestCategoryColumn/Text");
+const QString kNameText = QStringLiteral("NameColumn/Text");
+const QString kGuestId = QStringLiteral("GuestId");
+const QString kBackground = QStringLiteral("Background");
 const QString kAbsent = QStringLiteral("欠席");
 const QString kControllerOrder = QStringLiteral("コントローラー順");
 const QString kNameOrder = QStringLiteral("氏名順");
@@ -86,6 +99,19 @@ bool IsBlack(const QColor& color) {
 
 } // namespace
 
+const ScreenTransition::ElementTable& LeaderSettingCanvasPresenter::Elements() {
+    static const ScreenTransition::ElementTable table{
+        {{ScreenTransition::GameViewManager::TemplatePath(ViewTitle::TeamQuizSetting),
+          {kLeaderPanel, kChangePanel, kLeaderTable, kOperation, kOperationStop, kMemberTable,
+           kCurrentLeaderName, kOrderLabel, kOkButton, kEnterButton, kBackButton},
+          {QStringLiteral("OK"), QStringLiteral("決定"), kControllerOrder, QStringLiteral("戻る")}},
+         {kLeaderRecord, {kTeamColor, kTeamColorText, kLeaderName, kChangeButton}, {}},
+         {kLeaderChangeRecord, {kControllerText, kCategoryText, kNameText, kGuestId}, {}},
+         {kLoadingModal, {kBackground}, {}}},
+        {}};
+    return table;
+}
+
 LeaderSettingCanvasPresenter::LeaderSettingCanvasPresenter(
     ScreenTransition::GameViewManager& manager)
     : GameBaseView(manager) {
@@ -96,10 +122,22 @@ LeaderSettingCanvasPresenter::LeaderSettingCanvasPresenter(
                                         Server::Enum::ContentsOperationType::START, 0);
              Manager().SwitchState(ViewTitle::TeamQuiz);
          }},
-        {QStringLiteral("決定"), [this] { ConfirmLeaderChange(); }},
-        {kControllerOrder, [this] { ResetTable(); }},
-        {kNameOrder, [this] { ResetTable(); }},
-        {QStringLiteral("戻る"), [this] { ShowLeaderSetting(); }},
+        {QStringLiteral("決定"),
+         [this] {
+             ConfirmLeaderChange();
+         }},
+        {kControllerOrder,
+         [this] {
+             ResetTable();
+         }},
+        {kNameOrder,
+         [this] {
+             ResetTable();
+         }},
+        {QStringLiteral("戻る"),
+         [this] {
+             ShowLeaderSetting();
+         }},
     };
 }
 
@@ -162,16 +200,15 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildLeaderTable() {
     DestroyAll(table);
     for (const auto& leader : moderatorModel.GetLeaders(false)) {
         UiElement row = Services().templates.Instantiate(rowTemplate, table);
-        const UiElement colour = row.Find(QStringLiteral("TeamColor"));
+        const UiElement colour = row.Find(kTeamColor);
         colour.SetColor(JovantaUtility::GetTeamColor(leader->team).ToQColor());
-        const std::string_view description =
-            Server::Enum::EnumUtils::GetDescription(leader->team);
+        const std::string_view description = Server::Enum::EnumUtils::GetDescription(leader->team);
         const UiElement colourName = colour.Find(QStringLiteral("Text"));
-        colourName.SetText(QString::fromUtf8(description.data(),
-                                             static_cast<qsizetype>(description.size())));
+        colourName.SetText(
+            QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
         colourName.SetColor(leader->team == TeamColor::YELLOW ? QColor(Qt::black)
                                                               : QColor(Qt::white));
-        const UiElement name = row.Find(QStringLiteral("LeaderName"));
+        const UiElement name = row.Find(kLeaderName);
         if (Attends(leader->guestId)) {
             name.SetText(FromUtf8(leader->name));
             name.SetColor(QColor(Qt::white));
@@ -181,8 +218,7 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildLeaderTable() {
             enableProceed = false;
         }
         const TeamColor team = leader->team;
-        row.Find(QStringLiteral("ButtonArea/ChangeButton"))
-            .OnPress(this, [this, team] { LeaderChangeButton(team); });
+        row.Find(kChangeButton).OnPress(this, [this, team] { LeaderChangeButton(team); });
     }
     Root().Find(kOperation).SetActive(enableProceed);
     Root().Find(kOperationStop).SetActive(!enableProceed);
@@ -205,7 +241,7 @@ void LeaderSettingCanvasPresenter::AfterBaseUpdate() {
 void LeaderSettingCanvasPresenter::LoadingDialogControl() {
     if (enableLoading && !loadingInstance.IsValid()) {
         loadingInstance = CreateLoadingDialog(kLoadingModal, Root());
-        loadingInstance.Find(QStringLiteral("Background")).SetActive(true);
+        loadingInstance.Find(kBackground).SetActive(true);
         loadingCount = 0;
     }
     if (enableLoading) {
@@ -223,8 +259,8 @@ void LeaderSettingCanvasPresenter::LoadingDialogControl() {
 bool LeaderSettingCanvasPresenter::CheckGuestData() {
     moderatorModel.sendedApi = true;
     m_holdsSendedApi = true;
-    const auto attending = moderatorModel.FilterGuestsByController(moderatorModel.GetTeamGuests(),
-                                                                   true);
+    const auto attending =
+        moderatorModel.FilterGuestsByController(moderatorModel.GetTeamGuests(), true);
     const bool waiting = std::any_of(attending.begin(), attending.end(), [](const auto& guest) {
         return guest->team == TeamColor::NO_SETTING;
     });
@@ -266,9 +302,9 @@ void LeaderSettingCanvasPresenter::LeaderChangeButton(TeamColor teamColor) {
 
     const FlagGuard calling(moderatorModel.sendedApi);
     const auto leader = moderatorModel.GetTeamLeader(teamColor, true);
-    Root().Find(kCurrentLeaderName)
-        .SetText(leader != nullptr && Attends(leader->guestId) ? FromUtf8(leader->name)
-                                                               : kAbsent);
+    Root()
+        .Find(kCurrentLeaderName)
+        .SetText(leader != nullptr && Attends(leader->guestId) ? FromUtf8(leader->name) : kAbsent);
 }
 
 void LeaderSettingCanvasPresenter::ResetTable() {
@@ -317,16 +353,16 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildMemberList() {
         UiElement row = Services().templates.Instantiate(rowTemplate, table);
         row.SetColor(QColor(Qt::black));
         const QColor categoryColour = JovantaUtility::GetTextColor(member->category).ToQColor();
-        const UiElement controller = row.Find(QStringLiteral("ControllerColumn/Text"));
+        const UiElement controller = row.Find(kControllerText);
         controller.SetText(QStringLiteral("%1").arg(member->controllerId, 3, 10, QLatin1Char('0')));
         controller.SetColor(QColor(Qt::white));
-        const UiElement category = row.Find(QStringLiteral("GuestCategoryColumn/Text"));
+        const UiElement category = row.Find(kCategoryText);
         category.SetText(JovantaUtility::FixCategoryText(member->category));
         category.SetColor(categoryColour);
-        const UiElement name = row.Find(QStringLiteral("NameColumn/Text"));
+        const UiElement name = row.Find(kNameText);
         name.SetText(FromUtf8(member->kana));
         name.SetColor(categoryColour);
-        row.Find(QStringLiteral("GuestId")).SetText(QString::number(member->guestId));
+        row.Find(kGuestId).SetText(QString::number(member->guestId));
         row.OnPress(this, [this, row] { SelectMember(row); });
         listInstance.push_back(row);
         if (member->guestId == newLeaderGuestId) {
@@ -336,11 +372,11 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildMemberList() {
 }
 
 void LeaderSettingCanvasPresenter::SelectMember(const UiElement& row) {
-    const int guestId = row.Find(QStringLiteral("GuestId")).Text().toInt();
+    const int guestId = row.Find(kGuestId).Text().toInt();
     row.SetColor(QColor(Qt::yellow));
-    row.Find(QStringLiteral("ControllerColumn/Text")).SetColor(QColor(Qt::black));
-    for (const char* path : {"GuestCategoryColumn/Text", "NameColumn/Text"}) {
-        const UiElement text = row.Find(QLatin1String(path));
+    row.Find(kControllerText).SetColor(QColor(Qt::black));
+    for (const QString& path : {kCategoryText, kNameText}) {
+        const UiElement text = row.Find(path);
         if (IsWhite(text.Color())) {
             text.SetColor(QColor(Qt::black));
         }
@@ -348,13 +384,13 @@ void LeaderSettingCanvasPresenter::SelectMember(const UiElement& row) {
     const int previous = newLeaderGuestId;
     if (previous != 0 && previous != guestId) {
         for (const UiElement& other : listInstance) {
-            if (other.Find(QStringLiteral("GuestId")).Text().toInt() != previous) {
+            if (other.Find(kGuestId).Text().toInt() != previous) {
                 continue;
             }
             other.SetColor(QColor(Qt::black));
-            other.Find(QStringLiteral("ControllerColumn/Text")).SetColor(QColor(Qt::white));
-            for (const char* path : {"GuestCategoryColumn/Text", "NameColumn/Text"}) {
-                const UiElement text = other.Find(QLatin1String(path));
+            other.Find(kControllerText).SetColor(QColor(Qt::white));
+            for (const QString& path : {kCategoryText, kNameText}) {
+                const UiElement text = other.Find(path);
                 if (IsBlack(text.Color())) {
                     text.SetColor(QColor(Qt::white));
                 }

@@ -14,8 +14,8 @@
 namespace {
 
 using namespace JovantaTest;
-using Jovanta::Presenter::LeaderSettingCanvasPresenter;
 using Enum::TeamColor;
+using Jovanta::Presenter::LeaderSettingCanvasPresenter;
 
 struct Member {
     int guestId;
@@ -41,12 +41,7 @@ constexpr Member kMembers[] = {
 
 class LeaderSetting : public testing::Test {
 protected:
-    void SetUp() override {
-        h.manager->RegisterView(ViewTitle::TeamQuizSetting, [](auto& m) {
-            return std::make_unique<LeaderSettingCanvasPresenter>(m);
-        });
-        ASSERT_TRUE(h.OpenMainMenuByAutoLogin());
-    }
+    void SetUp() override { ASSERT_TRUE(h.OpenMainMenuByAutoLogin()); }
 
     /// The party of kMembers with `edit` applied, sent and waited for.
     template <class Edit> void SendParty(Edit edit) {
@@ -103,9 +98,22 @@ protected:
         ASSERT_TRUE(h.SendPartyData());
         SendParty();
         GiveControllers();
+        OpenScreen();
+    }
+    void OpenScreen() {
         h.manager->SwitchState(ViewTitle::TeamQuizSetting);
-        ASSERT_TRUE(h.FramesUntil([&] { return Screen() != nullptr && Screen()->InitEnd() && !Screen()->IsBuilding(); }));
+        ASSERT_TRUE(Settled());
+    }
+    /// Frames until no table is being built. The builds wait for a controller refresh over the
+    /// network, so each frame first gives the network a moment; frame time passes slowly enough
+    /// that no wait of the screen runs out meanwhile.
+    bool Settled() {
+        const bool settled = h.FramesUntil([&] {
+            h.EventsUntil([] { return false; }, 10);
+            return Screen() != nullptr && Screen()->InitEnd() && !Screen()->IsBuilding();
+        });
         h.Frame();
+        return settled;
     }
 
     LeaderSettingCanvasPresenter* Screen() const {
@@ -150,13 +158,11 @@ protected:
     /// Opens the change panel of a team and waits for its member list.
     void OpenChange(const QString& colourName) {
         LeaderRow(colourName).Find("ButtonArea/ChangeButton").Press();
-        ASSERT_TRUE(h.FramesUntil([&] { return !Screen()->IsBuilding(); }));
-        h.Frame();
+        ASSERT_TRUE(Settled());
     }
     void PressOrder() {
         Find("ModalPanel/LeaderChange/Panel/OrderButton").Press();
-        ASSERT_TRUE(h.FramesUntil([&] { return !Screen()->IsBuilding(); }));
-        h.Frame();
+        ASSERT_TRUE(Settled());
     }
     std::vector<DataType::EditTeamLeaderRequest> LeaderEdits() const {
         std::vector<DataType::EditTeamLeaderRequest> edits;
@@ -206,9 +212,8 @@ TEST_F(LeaderSetting, TeamsNotAssigned_WaitsWithLoadingUntilEveryAttendingGuestH
     ASSERT_TRUE(h.SendPartyData());
     SendParty([](auto& guests) { guests[6].team = TeamColor::NO_SETTING; });
     GiveControllers();
-    h.manager->SwitchState(ViewTitle::TeamQuizSetting);
+    OpenScreen();
     h.RunFor(3);
-    ASSERT_NE(Screen(), nullptr);
     const UiElement loading = Screen()->Root().Find("DataCheckLoadingModal");
     ASSERT_TRUE(loading.IsValid());
     EXPECT_TRUE(loading.Find("Background").IsActiveInHierarchy());
@@ -310,7 +315,7 @@ TEST_F(LeaderSetting, ConfirmWithoutSelection_BackToLeaderPanelWithoutRequest) {
     EXPECT_TRUE(MemberRows().empty());
     EXPECT_EQ(Screen()->NewLeaderGuestId(), 0);
     Find("ModalPanel/LeaderChange/EnterButton").Press();
-    ASSERT_TRUE(h.FramesUntil([&] { return !Screen()->IsBuilding(); }));
+    ASSERT_TRUE(Settled());
     EXPECT_TRUE(Find("ModalPanel/LeaderSetting").IsActiveInHierarchy());
     EXPECT_FALSE(Find("ModalPanel/LeaderChange").IsActiveInHierarchy());
     EXPECT_EQ(LeaderRows().size(), 3U);
@@ -322,9 +327,7 @@ TEST_F(LeaderSetting, LeaderChange_ConfirmedByAnswerAndPartyList_NewLeaderShownA
     ASSERT_TRUE(h.SendPartyData());
     SendParty([](auto& guests) { guests[5].teamLeader = 0; });
     GiveControllers({1});
-    h.manager->SwitchState(ViewTitle::TeamQuizSetting);
-    ASSERT_TRUE(h.FramesUntil([&] { return Screen() != nullptr && Screen()->InitEnd() && !Screen()->IsBuilding(); }));
-    h.Frame();
+    OpenScreen();
     EXPECT_EQ(LeaderRow("赤").Find("LeaderName").Text(), "欠席");
     EXPECT_FALSE(Screen()->EnableProceed());
 
@@ -353,9 +356,9 @@ TEST_F(LeaderSetting, LeaderChange_ConfirmedByAnswerAndPartyList_NewLeaderShownA
         guests[2].teamLeader = 1;
         guests[5].teamLeader = 0;
     });
-    ASSERT_TRUE(h.FramesUntil([&] {
-        return !Screen()->IsBuilding() && LeaderRow("赤").Find("LeaderName").Text() == "佐藤";
-    }));
+    h.Frame();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(LeaderRow("赤").Find("LeaderName").Text(), "佐藤");
     EXPECT_TRUE(Find("ModalPanel/LeaderSetting").IsActiveInHierarchy());
     EXPECT_FALSE(Screen()->Root().Find("DataCheckLoadingModal").IsValid());
     EXPECT_TRUE(Screen()->EnableProceed());
@@ -376,9 +379,7 @@ TEST_F(LeaderSetting, Ok_StartsTheTeamQuizAndOpensItsScreen) {
     ASSERT_TRUE(h.SendPartyData());
     SendParty([](auto& guests) { guests[5].teamLeader = 0; });
     GiveControllers();
-    h.manager->SwitchState(ViewTitle::TeamQuizSetting);
-    ASSERT_TRUE(h.FramesUntil([&] { return Screen() != nullptr && Screen()->InitEnd() && !Screen()->IsBuilding(); }));
-    h.Frame();
+    OpenScreen();
     Find("ModalPanel/LeaderSetting/Operation/OKButton").Press();
     ASSERT_TRUE(h.EventsUntil([&] {
         for (const auto& text : h.server.received) {

@@ -25,7 +25,7 @@ Controls.AbstractButton {
 
         Item {
             objectName: "ControllerColumn"
-            width: 160
+            width: 140
             height: row.height
 
             Text {
@@ -41,12 +41,14 @@ Controls.AbstractButton {
 
         Item {
             objectName: "GuestCategoryColumn"
-            width: 180
+            width: 280
             height: row.height
 
             Text {
                 objectName: "Text"
                 anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
                 color: "white"
@@ -56,7 +58,7 @@ Controls.AbstractButton {
 
         Item {
             objectName: "NameColumn"
-            width: row.width - 2 * Theme.gap - 160 - 180 - 3 * Theme.gap
+            width: row.width - 140 - 280 - 4 * Theme.gap
             height: row.height
 
             Text {

@@ -3,6 +3,7 @@
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/TimedStep.h"
 #include "jovanta/platform/ui/UiElement.h"
+#include "jovanta/shell/ElementTable.h"
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/wire/enum/TeamColor.h"
 
@@ -26,6 +27,7 @@ public:
     enum class SortType { CONTROLLER, NAME };
 
     explicit LeaderSettingCanvasPresenter(ScreenTransition::GameViewManager& manager);
+    static const ScreenTransition::ElementTable& Elements();
     ~LeaderSettingCanvasPresenter() override;
 
     bool getNeedInit() override { return needInit; }
