@@ -19,6 +19,7 @@ using namespace Jovanta::Testing;
 using namespace Jovanta::Server::DataType;
 using Jovanta::Server::Enum::MessageType;
 using Jovanta::Utility::Server::JovantaModerator;
+using Kind = Jovanta::Utility::Server::ConnectionEvent::Kind;
 
 QString Text(const std::string& json) {
     return QString::fromStdString(json);
@@ -200,7 +201,9 @@ TEST_F(DispatchTest, Dispatch_HandlerReplaced_OnlyNewOneCalled) {
 
 // A message larger than the limit is bad input: it never reaches a handler, and the
 // connection comes back by itself.
-TEST(JovantaServerDispatch, Dispatch_OversizedMessage_NotHandledAndConnectionRestored) {
+// A message over the limit is read past and reported; the connection stays, so a server that
+// sends it again on every connect cannot make the client reconnect for ever.
+TEST(JovantaServerDispatch, Dispatch_OversizedMessage_DroppedReportedAndConnectionKept) {
     WsTestServer server;
     auto settings = FastSettings();
     settings.maxIncomingMessageBytes = 64 * 1024;
@@ -214,9 +217,13 @@ TEST(JovantaServerDispatch, Dispatch_OversizedMessage_NotHandledAndConnectionRes
     RecieveContentsInfo huge;
     huge.contents.joinedGuests.assign(100000, 7);
     server.sendText(Text(Encode(huge)));
-    ASSERT_TRUE(WaitFor([&] { return server.accepted() == 2 && c.client->IsAlive(); }));
+    ASSERT_TRUE(WaitFor([&] { return c.events.count(Kind::Error) == 1; }));
+    const auto events = c.events.all();
+    EXPECT_NE(events.back().text.find("65536"), std::string::npos) << events.back().text;
     server.sendText(Text(Encode(RecieveContentsInfo{})));
     ASSERT_TRUE(WaitFor([&] { return calls == 1; }));
+    EXPECT_EQ(server.accepted(), 1);
+    EXPECT_EQ(c.events.count(Kind::Closed), 0);
 }
 
 Party PartyWithPictures(int partyId, const std::vector<std::string>& pictures) {

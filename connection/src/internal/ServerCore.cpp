@@ -5,13 +5,13 @@
 #include "internal/ImageStore.h"
 #include "internal/Log.h"
 #include "internal/MessageTypePeek.h"
+#include "internal/WebSocketClient.h"
 #include "jovanta/connection/NetworkThread.h"
 
 #include <exception>
 #include <QSslCertificate>
 #include <QSslSocket>
 #include <QTimer>
-#include <QWebSocket>
 
 namespace Jovanta::Utility::Server {
 
@@ -23,7 +23,6 @@ using ::Jovanta::Server::Enum::MessageType;
 
 constexpr int kAbnormalClosure = 1006;
 constexpr int kNormalClosure = 1000;
-constexpr std::chrono::milliseconds kGracefulCloseLimit{2000};
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -210,9 +209,8 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
         c.failedAttempts = 0;
         return AttemptStart::Refused;
     }
-    auto* ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    ws->setMaxAllowedIncomingMessageSize(static_cast<quint64>(m_settings.maxIncomingMessageBytes));
-    ws->setMaxAllowedIncomingFrameSize(static_cast<quint64>(m_settings.maxIncomingMessageBytes));
+    auto* ws = new Internal::WebSocketClient(
+        static_cast<std::uint64_t>(m_settings.maxIncomingMessageBytes), this);
     if (c.secure) {
         ws->setSslConfiguration(m_tls);
     }
@@ -220,31 +218,48 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
     c.attemptId = id;
     c.socket = ws;
     c.opened = false;
-    c.closeHandshake = false;
 
-    connect(ws, &QWebSocket::connected, this, [this, id] { onOpened(id); });
-    connect(ws, &QWebSocket::disconnected, this, [this, id] { finishAttempt(id, std::nullopt); });
-    connect(ws, &QWebSocket::aboutToClose, this, [this, id] {
-        if (isCurrent(id)) {
-            m_connection->closeHandshake = true;
-        }
-    });
-    connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-            [this, id, ws](QAbstractSocket::SocketError) { onSocketError(id, ws->errorString()); });
-    connect(ws, &QWebSocket::sslErrors, this, [this, id](const QList<QSslError>& errors) {
+    Internal::WebSocketClient::Callbacks callbacks;
+    callbacks.onConnected = [this, id] {
+        onOpened(id);
+    };
+    callbacks.onDisconnected = [this, id] {
+        finishAttempt(id, std::nullopt);
+    };
+    callbacks.onError = [this, id](const QString& message) {
+        onSocketError(id, message);
+    };
+    callbacks.onSslErrors = [this](const QList<QSslError>& errors) {
         for (const auto& error : errors) {
             qCWarning(lcConnection).noquote() << "TLS:" << masked(error.errorString());
         }
-        Q_UNUSED(id);
-    });
-    connect(ws, &QWebSocket::textMessageReceived, this,
-            [this, id](const QString& text) { onText(id, text); });
-    connect(ws, &QWebSocket::pong, this, [this, id](quint64, const QByteArray&) {
+    };
+    callbacks.onText = [this, id](const std::string& text) {
+        onText(id, text);
+    };
+    callbacks.onPong = [this, id] {
         if (isCurrent(id)) {
             m_pingOutstanding = false;
             m_lastHeard.restart();
         }
-    });
+    };
+    callbacks.onActivity = [this, id] {
+        if (isCurrent(id)) {
+            m_heardBytes = true;
+        }
+    };
+    callbacks.onDropped = [this, id](std::uint64_t bytes) {
+        if (!isCurrent(id)) {
+            return;
+        }
+        const QString text =
+            QStringLiteral("受信メッセージが大きすぎるため破棄しました: %1 バイト (上限 %2)")
+                .arg(bytes)
+                .arg(m_settings.maxIncomingMessageBytes);
+        qCWarning(lcConnection).noquote() << text;
+        emitEvent({ConnectionEvent::Kind::Error, 0, 0, {}, text.toStdString()});
+    };
+    ws->setCallbacks(std::move(callbacks));
     QTimer::singleShot(m_settings.connectTimeout, ws, [this, id] {
         if (isCurrent(id) && !m_connection->opened) {
             qCWarning(lcConnection) << "接続がタイムアウトしました";
@@ -255,25 +270,12 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
     return AttemptStart::Started;
 }
 
-void ServerCore::onText(std::uint64_t attemptId, const QString& text) {
+void ServerCore::onText(std::uint64_t attemptId, const std::string& text) {
     if (!isCurrent(attemptId)) {
         return;
     }
-    m_heardText = true;
-    const auto onMessage = m_connection->plan.onMessage;
-    if (!onMessage) {
-        return;
-    }
-    std::string own;
-    std::string& utf8 = m_receiving ? own : m_received;
-    utf8.resize(static_cast<std::size_t>(m_utf8.requiredSpace(text.size())));
-    const char* end = m_utf8.appendToBuffer(utf8.data(), text);
-    utf8.resize(static_cast<std::size_t>(end - utf8.data()));
-    const bool outer = !m_receiving;
-    m_receiving = true;
-    onMessage(utf8);
-    if (outer) {
-        m_receiving = false;
+    if (const auto onMessage = m_connection->plan.onMessage) {
+        onMessage(text);
     }
 }
 
@@ -291,7 +293,7 @@ void ServerCore::onOpened(std::uint64_t attemptId) {
     m_alive = true;
     m_pingOutstanding = false;
     m_lastHeard.start();
-    m_heardText = false;
+    m_heardBytes = false;
     m_pingTimer->start(m_settings.pingInterval);
     qCInfo(lcConnection).noquote() << "接続しました:" << Q(c.maskedAddress);
     emitEvent({ConnectionEvent::Kind::Opened, 0, 0, {}, c.maskedAddress});
@@ -335,14 +337,8 @@ void ServerCore::finishAttempt(std::uint64_t attemptId, std::optional<int> force
         return;
     }
     auto& c = *m_connection;
-    QWebSocket* ws = c.socket;
     const bool wasOpened = c.opened;
-    int code = kAbnormalClosure;
-    if (forcedCode) {
-        code = *forcedCode;
-    } else if (c.closeHandshake) {
-        code = static_cast<int>(ws->closeCode());
-    }
+    const int code = forcedCode.value_or(c.socket->closeCode().value_or(kAbnormalClosure));
     releaseSocket(false);
     if (!wasOpened) {
         ++c.failedAttempts;
@@ -419,8 +415,8 @@ void ServerCore::onPingTimer() {
         m_pingTimer->stop();
         return;
     }
-    if (m_heardText) {
-        m_heardText = false;
+    if (m_heardBytes) {
+        m_heardBytes = false;
         m_lastHeard.restart();
     }
     const qint64 limit = m_settings.pongTimeout.count();
@@ -442,17 +438,18 @@ void ServerCore::releaseSocket(bool graceful) {
     if (!m_connection || m_connection->socket == nullptr) {
         return;
     }
-    QWebSocket* ws = m_connection->socket;
+    Internal::WebSocketClient* ws = m_connection->socket;
     m_connection->socket = nullptr;
     m_connection->opened = false;
-    disconnect(ws, nullptr, this, nullptr);
-    if (graceful && ws->state() == QAbstractSocket::ConnectedState) {
-        connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
-        QTimer::singleShot(kGracefulCloseLimit, ws, [ws] {
-            ws->abort();
+    ws->clearCallbacks();
+    if (graceful && ws->isOpen()) {
+        // The client ends its socket once the server answers the close, or after its grace period.
+        Internal::WebSocketClient::Callbacks last;
+        last.onDisconnected = [ws] {
             ws->deleteLater();
-        });
-        ws->close(QWebSocketProtocol::CloseCodeNormal);
+        };
+        ws->setCallbacks(std::move(last));
+        ws->close(kNormalClosure);
         return;
     }
     ws->abort();
@@ -493,7 +490,7 @@ void ServerCore::send(const std::string& text, const std::string& rid) {
         qCWarning(lcConnection).noquote() << "送信できません(未接続): rid =" << Q(rid);
         return;
     }
-    m_connection->socket->sendTextMessage(Q(text));
+    m_connection->socket->sendText(QByteArray::fromStdString(text));
 }
 
 void ServerCore::dispatch(const std::string& text) {

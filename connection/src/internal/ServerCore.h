@@ -11,19 +11,18 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSslConfiguration>
-#include <QStringEncoder>
 #include <QUrl>
 #include <string>
 #include <unordered_map>
 
 class QTimer;
-class QWebSocket;
 
 namespace Jovanta::Utility::Server {
 
 namespace Internal {
 class ImageStore;
-}
+class WebSocketClient;
+} // namespace Internal
 
 /// The network-thread half of a role client: the connection object with one fresh socket per
 /// attempt (so a close code or state never leaks from an earlier attempt), reconnection, our
@@ -82,17 +81,16 @@ private:
         std::string maskedAddress;
         bool secure = false;
         int failedAttempts = 0;
-        QWebSocket* socket = nullptr;
+        Internal::WebSocketClient* socket = nullptr;
         std::uint64_t attemptId = 0;
         bool opened = false;
-        bool closeHandshake = false;
     };
 
     AttemptStart startAttempt();
     bool isCurrent(std::uint64_t attemptId) const;
     void onOpened(std::uint64_t attemptId);
     void onSocketError(std::uint64_t attemptId, const QString& message);
-    void onText(std::uint64_t attemptId, const QString& text);
+    void onText(std::uint64_t attemptId, const std::string& text);
     void finishAttempt(std::uint64_t attemptId, std::optional<int> forcedCode);
     void onCloseCode(int code);
     void onReconnectTimer();
@@ -125,16 +123,12 @@ private:
     QTimer* m_pingTimer = nullptr;
     QElapsedTimer m_sincePing;
     QElapsedTimer m_lastHeard;
-    // Set by each text and turned into a time by the next ping tick: reading the clock for every
-    // message would cost more than the slack of one ping interval is worth.
-    bool m_heardText = false;
+    // Set by every arrival of bytes (also the middle of a long frame, during which a server cannot
+    // answer a ping) and turned into a time by the next ping tick: reading the clock for every
+    // read would cost more than the slack of one ping interval is worth.
+    bool m_heardBytes = false;
     bool m_pingOutstanding = false;
     QSslConfiguration m_tls;
-    // Each received text is turned back into UTF-8 in this one buffer, so that a message costs no
-    // allocation; a handler that somehow receives while one runs gets a buffer of its own.
-    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
-    std::string m_received;
-    bool m_receiving = false;
     std::deque<AsyncResult<::Jovanta::Server::DataType::RecievePartyInfo>> m_partyQueue;
     bool m_draining = false;
 };

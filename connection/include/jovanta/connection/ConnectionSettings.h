@@ -27,8 +27,9 @@ struct ConnectionSettings {
     std::chrono::milliseconds pingInterval{1000};
     /// A ping unanswered for this long counts as a dropped connection.
     std::chrono::milliseconds pongTimeout{3000};
-    /// Longest incoming WebSocket message; a longer one is bad input and ends the connection.
-    std::int64_t maxIncomingMessageBytes = 8 * 1024 * 1024;
+    /// Longest incoming WebSocket message (a party configuration carries prize pictures as
+    /// Base64 text). A longer one is read past, dropped and reported; the connection stays open.
+    std::int64_t maxIncomingMessageBytes = 64 * 1024 * 1024;
     /// PEM text of extra certificate authorities to trust for "wss" (a private deployment or a
     /// test server); the system's authorities are always trusted and the peer always verified.
     std::string extraCaCertificatesPem;

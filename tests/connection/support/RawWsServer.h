@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace Jovanta::Testing {
+
+/// A WebSocket server on loopback written from RFC 6455 alone, sharing no code with the
+/// toolkit's WebSocket module or ours, so a test controls every byte: frames split anywhere,
+/// fragments cut inside a character, close frames with any reason, a frame trickled slowly.
+/// It reads the client's frames (texts and close codes) and answers pings only when asked to.
+class RawWsServer : public QObject {
+    Q_OBJECT
+public:
+    RawWsServer();
+
+    QString hostPort() const;
+    int accepted() const { return m_accepted; }
+    bool hasClient() const { return m_client != nullptr; }
+    bool answerPings = false;
+    /// Runs when a client's handshake has been answered.
+    std::function<void()> onAccepted;
+
+    const QList<QByteArray>& receivedTexts() const { return m_texts; }
+    const QList<int>& closeCodesReceived() const { return m_closeCodes; }
+
+    /// One frame as the server writes it (never masked).
+    static QByteArray Frame(int opcode, bool fin, const QByteArray& payload);
+    /// `text` as a text message in fragments that begin at each of `cuts` (byte offsets).
+    static QByteArray Fragmented(const QByteArray& text, const QList<qsizetype>& cuts);
+    /// Writes raw bytes to the current client.
+    void sendRaw(const QByteArray& bytes);
+    /// Writes `bytes` in pieces of `chunk` bytes, one every `intervalMs`.
+    void trickle(const QByteArray& bytes, qsizetype chunk, int intervalMs);
+    /// Sends a close frame with `code` and `reason` (bytes as given) and ends the TCP connection.
+    void closeWith(int code, const QByteArray& reason);
+
+private:
+    void onConnection();
+    void onData(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    QTcpSocket* m_client = nullptr;
+    QByteArray m_in;
+    bool m_open = false;
+    int m_accepted = 0;
+    QList<QByteArray> m_texts;
+    QList<int> m_closeCodes;
+};
+
+} // namespace Jovanta::Testing
