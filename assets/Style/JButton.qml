@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
 
-// The one button type. Its label element "Text" carries the text presenters dispatch on.
+// The one button type. Its label element "Text" carries the text presenters dispatch on; a
+// button that shows no label (an icon) says what it does in `description`, which is its
+// accessible name.
 Controls.AbstractButton {
     id: control
 
+    property string description: ""
     property url source: ""
     property color tint: Theme.surfaceRaised
     property color labelColor: Theme.text
@@ -17,19 +20,31 @@ Controls.AbstractButton {
     font.pixelSize: Theme.body
     font.bold: true
 
+    Accessible.role: Accessible.Button
+    Accessible.name: description.length > 0 ? description : text
+
     background: Rectangle {
         radius: Theme.radius
         color: control.source.toString().length > 0 ? "transparent"
-               : control.enabled ? control.tint : Theme.disabled
-        border.color: Theme.outline
-        border.width: control.source.toString().length > 0 ? 0 : 2
-        opacity: control.down ? 0.75 : 1.0
+               : !control.enabled ? Theme.disabled
+               : control.down ? Qt.lighter(control.tint, Theme.pressLighter) : control.tint
+        border.color: control.down ? Theme.accent : Theme.outline
+        border.width: control.source.toString().length > 0 && !control.down ? 0 : 3
+        scale: control.down ? 0.96 : 1.0
 
         Image {
             anchors.fill: parent
             source: control.source
             sourceSize.width: width
             sourceSize.height: height
+        }
+
+        // A pressed picture button lights up, whatever its picture's colours.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.pressGlow
+            visible: control.down && control.source.toString().length > 0
         }
     }
 

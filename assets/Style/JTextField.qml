@@ -15,6 +15,8 @@ Controls.TextField {
     verticalAlignment: TextInput.AlignVCenter
     inputMethodHints: Qt.ImhNoPredictiveText
 
+    Accessible.role: Accessible.EditableText
+
     background: Rectangle {
         radius: Theme.radius
         color: Theme.surface

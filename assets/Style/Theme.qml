@@ -22,6 +22,9 @@ QtObject {
     readonly property color disabled: "#3b3547"
     readonly property color textDisabled: "#7d7590"
     readonly property color scrim: "#c80b0812"
+    // Press feedback: a pressed button lightens by this factor, a pressed picture takes the glow.
+    readonly property real pressLighter: 1.8
+    readonly property color pressGlow: "#50ffffff"
 
     // Radii.
     readonly property int radiusSmall: 12

@@ -1,6 +1,8 @@
 import QtQuick
 
 Text {
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     font.family: Theme.fontFamily
     font.pixelSize: Theme.headline
     font.bold: true

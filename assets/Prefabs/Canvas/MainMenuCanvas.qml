@@ -39,6 +39,7 @@ ScreenCanvas {
                 width: 104
                 height: 104
                 text: "Quit"
+                description: "アプリを終了"
                 showLabel: false
                 glyph: "qrc:/jovanta/Images/Misc/quit.svg"
             }

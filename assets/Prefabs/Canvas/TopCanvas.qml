@@ -58,6 +58,7 @@ ScreenCanvas {
                 width: Theme.touchHeight
                 height: Theme.touchHeight
                 text: "PasswordEye"
+                description: "パスワードを表示"
                 showLabel: false
                 source: "qrc:/jovanta/Images/Misc/eye_off.svg"
             }
@@ -91,6 +92,7 @@ ScreenCanvas {
         width: Theme.touchHeight
         height: Theme.touchHeight
         text: "Quit"
+        description: "アプリを終了"
         showLabel: false
         glyph: "qrc:/jovanta/Images/Misc/quit.svg"
     }

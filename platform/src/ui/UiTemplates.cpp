@@ -2,6 +2,7 @@
 
 #include "internal/PictureRegistry.h"
 #include "internal/UiLog.h"
+#include "jovanta/platform/ui/Accessibility.h"
 
 #include <QFileInfo>
 
@@ -53,6 +54,8 @@ QQmlComponent* UiTemplates::Component(const QString& templatePath) {
         qCWarning(Internal::lcUi) << "template" << templatePath
                                   << "cannot be loaded:" << component->errorString();
     }
+    // Loading a template may have brought in Qt Quick's own accessibility; ours stays in front.
+    Accessibility::Install();
     m_components.insert(templatePath, component);
     return component;
 }

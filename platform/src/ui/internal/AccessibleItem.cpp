@@ -1,0 +1,213 @@
+#include "AccessibleItem.h"
+
+#include "jovanta/platform/ui/Accessibility.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace Jovanta::Platform::Internal {
+
+namespace {
+
+constexpr int kEchoNormal = 0;
+
+bool IsButton(const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton");
+}
+
+// The shown texts below a dialog in reading order, without the labels of its buttons.
+void CollectTexts(const QQuickItem* item, QStringList& out) {
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || IsButton(child)) {
+            continue;
+        }
+        if (child->inherits("QQuickText")) {
+            const QString text = child->property("text").toString().trimmed();
+            if (!text.isEmpty()) {
+                out.push_back(text);
+            }
+        }
+        CollectTexts(child, out);
+    }
+}
+
+} // namespace
+
+AccessibleItem::AccessibleItem(QQuickItem* item) : QAccessibleQuickItem(item) {}
+
+QAccessibleInterface* AccessibleItem::Create(const QString&, QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // Only the items Qt Quick makes accessible: those with accessibility properties.
+    if (item == nullptr || !QQuickItemPrivate::get(item)->isAccessible) {
+        return nullptr;
+    }
+    return new AccessibleItem(item);
+}
+
+bool AccessibleItem::IsTextField() const {
+    return item()->inherits("QQuickTextInput") || item()->inherits("QQuickTextEdit");
+}
+
+bool AccessibleItem::TakesInput() const {
+    return IsTextField() || IsButton(item()) || item()->acceptedMouseButtons() != Qt::NoButton;
+}
+
+bool AccessibleItem::AcceptsEdit() const {
+    return IsTextField() && !item()->property("readOnly").toBool() &&
+           Accessibility::IsReachable(item());
+}
+
+QRect AccessibleItem::rect() const {
+    const QQuickItem* it = item();
+    if (it->window() == nullptr || it->width() <= 0 || it->height() <= 0) {
+        return QAccessibleQuickItem::rect();
+    }
+    // Through the scene, so that the scaling of the canvas is part of the size too.
+    const QRectF scene = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+    return {it->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize()};
+}
+
+QAccessible::State AccessibleItem::state() const {
+    QAccessible::State state = QAccessibleQuickItem::state();
+    if (!item()->isEnabled() || (TakesInput() && !Accessibility::IsReachable(item()))) {
+        state.disabled = true;
+    }
+    if (IsTextField() && !state.disabled && !item()->property("readOnly").toBool()) {
+        state.editable = true;
+    }
+    if (role() == QAccessible::Dialog) {
+        state.modal = true;
+    }
+    return state;
+}
+
+QStringList AccessibleItem::DialogTexts() const {
+    QStringList texts;
+    CollectTexts(item(), texts);
+    return texts;
+}
+
+QString AccessibleItem::text(QAccessible::Text kind) const {
+    const QString own = QAccessibleQuickItem::text(kind);
+    if (role() == QAccessible::Dialog && own.isEmpty()) {
+        // A dialog is announced by its first text (its title or message), then the rest.
+        const QStringList texts = DialogTexts();
+        if (kind == QAccessible::Name) {
+            return texts.value(0);
+        }
+        if (kind == QAccessible::Description) {
+            return texts.mid(1).join(QLatin1Char('\n'));
+        }
+    }
+    if (IsTextField()) {
+        // A field is named by what it asks for, which its placeholder says (also when masked).
+        if (kind == QAccessible::Name && own.isEmpty()) {
+            return item()->property("placeholderText").toString();
+        }
+        if (kind == QAccessible::Value) {
+            return FieldText();
+        }
+    }
+    return own;
+}
+
+void AccessibleItem::setText(QAccessible::Text kind, const QString& text) {
+    if (kind == QAccessible::Value && IsTextField()) {
+        if (AcceptsEdit()) {
+            SetFieldText(text);
+        }
+        return;
+    }
+    QAccessibleQuickItem::setText(kind, text);
+}
+
+void AccessibleItem::doAction(const QString& actionName) {
+    // What a tap would do: nothing on an element a tap does not reach.
+    if (TakesInput() && !Accessibility::IsReachable(item())) {
+        return;
+    }
+    if (actionName == pressAction() && !IsTextField()) {
+        Tap();
+        return;
+    }
+    QAccessibleQuickItem::doAction(actionName);
+}
+
+QStringList AccessibleItem::actionNames() const {
+    QStringList names = QAccessibleQuickItem::actionNames();
+    if (IsButton(item()) && !names.contains(pressAction())) {
+        names.prepend(pressAction());
+    }
+    return names;
+}
+
+void AccessibleItem::Tap() {
+    // A finger's press and release at the centre, delivered as the window delivers any tap: the
+    // button shows itself pressed and acts on release like under a finger.
+    QQuickWindow* window = item()->window();
+    const QPointF scene = item()->mapToScene(QPointF(item()->width() / 2, item()->height() / 2));
+    const QPointF global = window->mapToGlobal(scene);
+    QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+QString AccessibleItem::FieldText() const {
+    // A masked field reads as its mask characters, never as the password.
+    const bool masked = item()->property("echoMode").toInt() != kEchoNormal;
+    return item()->property(masked ? "displayText" : "text").toString();
+}
+
+void AccessibleItem::SetFieldText(const QString& text) {
+    item()->setProperty("text", text);
+}
+
+QString AccessibleItem::text(int startOffset, int endOffset) const {
+    if (!IsTextField()) {
+        return QAccessibleQuickItem::text(startOffset, endOffset);
+    }
+    const QString text = FieldText();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(text.size()));
+    const int end = endOffset < 0 ? static_cast<int>(text.size())
+                                  : std::clamp(endOffset, start, static_cast<int>(text.size()));
+    return text.mid(start, end - start);
+}
+
+int AccessibleItem::characterCount() const {
+    return IsTextField() ? static_cast<int>(FieldText().size())
+                         : QAccessibleQuickItem::characterCount();
+}
+
+void AccessibleItem::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void AccessibleItem::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void AccessibleItem::replaceText(int startOffset, int endOffset, const QString& text) {
+    if (!AcceptsEdit()) {
+        return;
+    }
+    QString current = item()->property("text").toString();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(current.size()));
+    const int end = endOffset < 0 ? static_cast<int>(current.size())
+                                  : std::clamp(endOffset, start, static_cast<int>(current.size()));
+    current.replace(start, end - start, text);
+    SetFieldText(current);
+}
+
+void* AccessibleItem::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::EditableTextInterface && IsTextField()) {
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleQuickItem::interface_cast(type);
+}
+
+} // namespace Jovanta::Platform::Internal

@@ -1,0 +1,153 @@
+#include "jovanta/platform/ui/Accessibility.h"
+
+#include "jovanta/platform/ui/CanvasScaler.h"
+#include "jovanta/platform/ui/UiTemplates.h"
+#include "support/ShellHarness.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QQuickWindow>
+
+using Jovanta::Platform::Accessibility;
+using Jovanta::Platform::CanvasScaler;
+using Jovanta::Platform::UiElement;
+using Jovanta::Platform::UiTemplates;
+
+namespace {
+
+// The login screen in a 600 × 960 window (canvas scale 0.5), as the application shows it.
+class AccessibilityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        JovantaTest::EnsureApplication();
+        // As when a screen reader or the accessibility bus is there: controls then describe
+        // themselves.
+        QAccessible::setActive(true);
+        templates = std::make_unique<UiTemplates>(engine);
+        window.resize(600, 960);
+        window.show();
+        for (int i = 0; i < 100 && window.contentItem()->height() != 960; ++i) {
+            JovantaTest::Pump();
+        }
+        ASSERT_EQ(window.contentItem()->height(), 960);
+        stage = UiElement(window.contentItem(), {});
+        screen = templates->Instantiate("Prefabs/Canvas/TopCanvas", stage);
+        ASSERT_TRUE(screen.IsValid());
+        CanvasScaler::Attach(screen.Item(), stage.Item());
+    }
+
+    static QAccessibleInterface* Of(const UiElement& element) {
+        return element.IsValid() ? QAccessible::queryAccessibleInterface(element.Item()) : nullptr;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<UiTemplates> templates;
+    QQuickWindow window;
+    UiElement stage;
+    UiElement screen;
+};
+
+TEST_F(AccessibilityTest, Controls_NamesAndRoles_AreWhatAPersonReads) {
+    struct Case {
+        const char* path;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"PasswordImage", QAccessible::Button, "パスワードを表示"},
+        {"QuitButton", QAccessible::Button, "アプリを終了"},
+        {"LoginButton", QAccessible::Button, "ログイン"},
+        {"StoreCode", QAccessible::EditableText, "店舗コード"},
+        {"Password", QAccessible::EditableText, "パスワード"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* iface = Of(screen.Find(c.path));
+        ASSERT_NE(iface, nullptr) << c.path;
+        EXPECT_EQ(iface->role(), c.role) << c.path;
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.path;
+    }
+    // The label a presenter dispatches on stays the element's own.
+    EXPECT_EQ(screen.Find("QuitButton").Label(), "Quit");
+}
+
+TEST_F(AccessibilityTest, Geometry_ScaledCanvas_IsTheOnScreenRectangle) {
+    const UiElement login = screen.Find("LoginButton");
+    const QRectF scene = login.Item()->mapRectToScene(QRectF(QPointF(), login.Size()));
+    const QRect reported = Of(login)->rect();
+    EXPECT_EQ(reported.size(), (QSize{440, 75})) << "880 × 150 at half scale";
+    EXPECT_EQ(reported.topLeft(), window.mapToGlobal(scene.topLeft().toPoint()));
+}
+
+TEST_F(AccessibilityTest, EnabledState_FollowsWhetherATapActs) {
+    const UiElement login = screen.Find("LoginButton");
+    const UiElement quit = screen.Find("QuitButton");
+    login.SetInteractable(false);
+    EXPECT_TRUE(Of(login)->state().disabled);
+    EXPECT_FALSE(Of(quit)->state().disabled);
+
+    // A dialog's scrim takes every tap below it, so what it covers is not usable.
+    UiElement dialog = templates->Instantiate("Prefabs/UI/Modal/ErrorModal", screen);
+    EXPECT_TRUE(Of(quit)->state().disabled);
+    EXPECT_FALSE(Accessibility::IsReachable(quit.Item()));
+    EXPECT_FALSE(Of(dialog.Find("ModalPanel/NoButton"))->state().disabled);
+    dialog.Destroy();
+    EXPECT_FALSE(Of(quit)->state().disabled);
+}
+
+TEST_F(AccessibilityTest, PressAction_ActsExactlyWhereATapWould) {
+    const UiElement quit = screen.Find("QuitButton");
+    int presses = 0;
+    quit.OnPress(nullptr, [&presses] { ++presses; });
+    Of(quit)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1);
+
+    UiElement dialog = templates->Instantiate("Prefabs/UI/Modal/ErrorModal", screen);
+    Of(quit)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1) << "covered by a dialog";
+    dialog.Destroy();
+    quit.SetInteractable(false);
+    Of(quit)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1) << "disabled";
+}
+
+TEST_F(AccessibilityTest, TextFields_TakeTextThroughTheEditableTextInterface) {
+    const UiElement code = screen.Find("StoreCode");
+    QAccessibleInterface* iface = Of(code);
+    ASSERT_NE(iface->editableTextInterface(), nullptr);
+    EXPECT_TRUE(iface->state().editable);
+    iface->editableTextInterface()->replaceText(0, 0, "DEMO");
+    iface->editableTextInterface()->insertText(4, "01");
+    EXPECT_EQ(code.Text(), "DEMO01");
+    iface->editableTextInterface()->deleteText(0, 2);
+    EXPECT_EQ(code.Text(), "MO01");
+    iface->setText(QAccessible::Value, "DEMO01");
+    EXPECT_EQ(code.Text(), "DEMO01");
+
+    // A masked field takes the password but reads back only its mask.
+    const UiElement password = screen.Find("Password");
+    Of(password)->editableTextInterface()->replaceText(0, 0, "secret");
+    EXPECT_EQ(password.Text(), "secret");
+    EXPECT_NE(Of(password)->text(QAccessible::Value), "secret");
+    EXPECT_EQ(Of(password)->textInterface()->characterCount(), 6);
+    EXPECT_FALSE(Of(password)->textInterface()->text(0, -1).contains("secret"));
+
+    UiElement dialog = templates->Instantiate("Prefabs/UI/Modal/ErrorModal", screen);
+    iface->setText(QAccessible::Value, "OTHER");
+    EXPECT_EQ(code.Text(), "DEMO01") << "a field under a dialog is not edited";
+    dialog.Destroy();
+}
+
+TEST_F(AccessibilityTest, Dialog_IsAnnouncedAsADialogWithItsMessage) {
+    UiElement dialog = templates->Instantiate("Prefabs/UI/Modal/ErrorSelectModal", screen);
+    dialog.Find("ModalPanel/Explanation")
+        .SetText("他の端末でログイン中ですが、\nログインしますか？");
+    QAccessibleInterface* iface = Of(dialog);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Dialog);
+    EXPECT_TRUE(iface->state().modal);
+    EXPECT_EQ(iface->text(QAccessible::Name), "他の端末でログイン中ですが、\nログインしますか？");
+    EXPECT_FALSE(iface->text(QAccessible::Name).contains("はい"))
+        << "button labels are not the message";
+}
+
+} // namespace
