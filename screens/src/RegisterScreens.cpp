@@ -4,6 +4,7 @@
 #include "jovanta/screens/login/TopCanvasPresenter.h"
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/menu/ProgramCanvasPresenter.h"
 
 namespace Jovanta::Presenter {
 
@@ -24,6 +25,7 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<TopCanvasPresenter>(ViewTitle::Top),
         Screen<MainMenuCanvasPresenter>(ViewTitle::MainMenu),
         Screen<LeaderSettingCanvasPresenter>(ViewTitle::TeamQuizSetting),
+        Screen<ProgramCanvasPresenter>(ViewTitle::Program),
     };
     return screens;
 }
