@@ -5,6 +5,7 @@
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 #include "jovanta/screens/menu/ProgramCanvasPresenter.h"
+#include "jovanta/screens/overlays/GuestListCanvasPresenter.h"
 
 namespace Jovanta::Presenter {
 
@@ -26,6 +27,7 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<MainMenuCanvasPresenter>(ViewTitle::MainMenu),
         Screen<LeaderSettingCanvasPresenter>(ViewTitle::TeamQuizSetting),
         Screen<ProgramCanvasPresenter>(ViewTitle::Program),
+        Screen<GuestListCanvasPresenter>(ViewTitle::GuestList),
     };
     return screens;
 }

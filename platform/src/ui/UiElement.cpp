@@ -369,6 +369,16 @@ int UiElement::CurrentIndex() const {
     return m_item ? m_item->property("currentIndex").toInt() : -1;
 }
 
+void UiElement::SetAsLastSibling() const {
+    if (!Check("SetAsLastSibling") || m_item->parentItem() == nullptr) {
+        return;
+    }
+    QQuickItem* last = m_item->parentItem()->childItems().constLast();
+    if (last != m_item) {
+        m_item->stackAfter(last);
+    }
+}
+
 void UiElement::Destroy() {
     if (!Check("Destroy")) {
         return;

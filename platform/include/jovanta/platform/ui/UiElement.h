@@ -101,6 +101,10 @@ public:
     void SetCurrentIndex(int index) const;
     [[nodiscard]] int CurrentIndex() const;
 
+    /// Moves the element after all its siblings, so a positioner lays it out last; reordering
+    /// rows this way keeps them instead of creating them again.
+    void SetAsLastSibling() const;
+
     /// Removes the element (at the end of the current event-loop turn); the handle turns null.
     void Destroy();
 

@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import "../../../../Style"
+
+// One guest of the guest list. "color" is the row's image colour (yellow while selected); each
+// column shows its text in its child "Text". "ControllerId" is not shown; it finds the row.
+Controls.AbstractButton {
+    id: record
+
+    property color color: "#000000"
+
+    width: parent ? parent.width : 0
+    height: 96
+
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: record.color
+        border.color: Theme.outline
+        border.width: 1
+        opacity: record.down ? 0.7 : 1.0
+    }
+
+    contentItem: Row {
+        leftPadding: 12
+
+        Item {
+            objectName: "StatusColumn"
+            width: 140
+            height: record.height
+
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.caption
+                color: "#ffffff"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Item {
+            objectName: "NumberColumn"
+            width: 100
+            height: record.height
+
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.caption
+                color: "#ffffff"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Item {
+            objectName: "PictureColumn"
+            width: 150
+            height: record.height
+
+            Image {
+                objectName: "Photo"
+                x: 6
+                y: 8
+                width: 80
+                height: 80
+                fillMode: Image.PreserveAspectCrop
+                cache: false
+            }
+
+            Text {
+                objectName: "Text"
+                x: 92
+                width: 54
+                height: parent.height
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.caption
+                color: "#ffffff"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Item {
+            objectName: "GuestCategoryColumn"
+            width: 200
+            height: record.height
+
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.caption - 2
+                color: "#ffffff"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                // Keeps coloured names legible on the yellow of a selected row.
+                style: Text.Outline
+                styleColor: "#80000000"
+            }
+        }
+
+        Item {
+            objectName: "NameColumn"
+            width: 330
+            height: record.height
+
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.caption
+                color: "#ffffff"
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                // Keeps coloured names legible on the yellow of a selected row.
+                style: Text.Outline
+                styleColor: "#80000000"
+            }
+        }
+
+        Item {
+            objectName: "LastColumn"
+            width: 100
+            height: record.height
+
+            Text {
+                objectName: "Text"
+                anchors.fill: parent
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+                font.bold: true
+                color: "#ffffff"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Text {
+            objectName: "ControllerId"
+            visible: false
+        }
+    }
+}

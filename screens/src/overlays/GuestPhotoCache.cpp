@@ -1,0 +1,98 @@
+#include "internal/GuestPhotoCache.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QImageReader>
+#include <QRect>
+#include <QThreadPool>
+
+namespace Jovanta::Presenter::Internal {
+
+namespace {
+
+// A hash of the whole text: two pictures of one guest with the same length must not share a
+// photo.
+std::uint64_t Key(std::string_view text) {
+    return qHash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace
+
+GuestPhotoCache& GuestPhotoCache::Shared() {
+    static GuestPhotoCache cache;
+    return cache;
+}
+
+GuestPhotoCache::PhotoRef GuestPhotoCache::Get(std::string_view base64) {
+    const std::uint64_t key = Key(base64);
+    std::lock_guard lock(m_mutex);
+    Entry& entry = m_entries[key];
+    entry.recent = true;
+    if (!entry.photo) {
+        entry.photo = std::make_shared<Photo>();
+        // The text is copied for the decoder: the guest record may be replaced meanwhile.
+        QThreadPool::globalInstance()->start(
+            [photo = entry.photo,
+             text = QByteArray(base64.data(), static_cast<qsizetype>(base64.size()))] {
+                Decode(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                       *photo);
+            });
+    }
+    return entry.photo;
+}
+
+void GuestPhotoCache::Decode(std::string_view base64, Photo& photo) {
+    QByteArray bytes = QByteArray::fromBase64(
+        QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && size.width() > kThumbnailSide && size.height() > kThumbnailSide) {
+        // Decoding straight to the small size lets the JPEG decoder skip most of its work.
+        const QSize scaled =
+            size.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatioByExpanding);
+        reader.setScaledSize(scaled);
+        reader.setScaledClipRect(QRect((scaled.width() - kThumbnailSide) / 2,
+                                       (scaled.height() - kThumbnailSide) / 2, kThumbnailSide,
+                                       kThumbnailSide));
+    }
+    QImage image = reader.read();
+    if (!image.isNull()) {
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    }
+    photo.m_thumbnail = std::move(image);
+    photo.m_ready.store(true, std::memory_order_release);
+}
+
+void GuestPhotoCache::KeepOnlyRecent() {
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->second.recent) {
+            it->second.recent = false;
+            ++it;
+        } else {
+            it = m_entries.erase(it);
+        }
+    }
+}
+
+std::size_t GuestPhotoCache::MemoryBytes() const {
+    std::lock_guard lock(m_mutex);
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries) {
+        if (entry.photo->Ready()) {
+            bytes += static_cast<std::size_t>(entry.photo->Thumbnail().sizeInBytes());
+        }
+    }
+    return bytes;
+}
+
+std::size_t GuestPhotoCache::Count() const {
+    std::lock_guard lock(m_mutex);
+    return m_entries.size();
+}
+
+} // namespace Jovanta::Presenter::Internal
