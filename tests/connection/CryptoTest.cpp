@@ -1,18 +1,15 @@
+#include "jovanta/connection/AESCrypto.h"
+#include "jovanta/connection/GzipUtil.h"
 #include "jovanta/connection/RSA.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <random>
-
-#include "jovanta/connection/AESCrypto.h"
-#include "jovanta/connection/GzipUtil.h"
 
 using namespace Jovanta::Utility;
 
@@ -20,9 +17,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ToBytes(const QByteArray& data) { return Bytes(data.begin(), data.end()); }
+Bytes ToBytes(const QByteArray& data) {
+    return Bytes(data.begin(), data.end());
+}
 QByteArray ToQt(std::span<const std::uint8_t> data) {
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    return QByteArray(reinterpret_cast<const char*>(data.data()),
+                      static_cast<qsizetype>(data.size()));
 }
 
 Bytes RandomBytes(std::size_t n, unsigned seed) {
@@ -39,7 +39,10 @@ const std::string kJapanese = "全員参加　クイズ王決定戦！ 新郎新
 /// Captures warnings so the fixed log texts can be checked.
 class LogCapture {
 public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::Handle); }
+    LogCapture() {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::Handle);
+    }
     ~LogCapture() { qInstallMessageHandler(m_previous); }
     bool Contains(const QString& text) const {
         for (const auto& line : s_lines) {
@@ -205,8 +208,9 @@ protected:
         keys.publicPemPath = Path("pub.pem");
         Run({"genrsa", "-out", keys.pemPath, QString::number(bits)});
         Run({"rsa", "-in", keys.pemPath, "-pubout", "-out", keys.publicPemPath});
-        keys.publicBase64 =
-            Run({"rsa", "-in", keys.pemPath, "-pubout", "-outform", "DER"}).toBase64().toStdString();
+        keys.publicBase64 = Run({"rsa", "-in", keys.pemPath, "-pubout", "-outform", "DER"})
+                                .toBase64()
+                                .toStdString();
         keys.privateBase64 = Run({"rsa", "-in", keys.pemPath, "-traditional", "-outform", "DER"})
                                  .toBase64()
                                  .toStdString();
@@ -261,11 +265,10 @@ TEST_P(PayloadTest, OurPayload_IsReadByTheOpensslTool) {
 TEST_P(PayloadTest, OpensslToolPayload_IsReadByUs) {
     const Bytes session = RandomBytes(48, 12);
     const QByteArray sessionQt = ToQt(session);
-    const QByteArray keyBlock =
-        Run({"pkeyutl", "-encrypt", "-pubin", "-inkey", m_keys.publicPemPath, "-pkeyopt",
-             "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:sha1", "-pkeyopt",
-             "rsa_mgf1_md:sha1"},
-            sessionQt);
+    const QByteArray keyBlock = Run(
+        {"pkeyutl", "-encrypt", "-pubin", "-inkey", m_keys.publicPemPath, "-pkeyopt",
+         "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:sha1", "-pkeyopt", "rsa_mgf1_md:sha1"},
+        sessionQt);
     const auto zipped = GzipUtil::ZipString(kJapanese);
     const QByteArray body =
         Run({"enc", "-aes-256-cbc", "-K", QString::fromLatin1(sessionQt.left(32).toHex()), "-iv",

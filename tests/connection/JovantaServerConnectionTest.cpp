@@ -1,4 +1,5 @@
 #include "ClientFixture.h"
+#include "HttpTestServer.h"
 #include "jovanta/connection/JovantaServer.h"
 #include "WsTestServer.h"
 
@@ -369,6 +370,37 @@ TEST_F(TlsServerTest, Open_WssWithUntrustedCertificate_NeverConnects) {
     ASSERT_TRUE(WaitFor([&] { return c.events.count(Kind::Closed) >= 2; }));
     EXPECT_FALSE(c.client->IsAlive());
     EXPECT_EQ(server.accepted(), 0);
+}
+
+// The extra authorities of the deployment are trusted by the HTTP API and the image host too,
+// not by the WebSocket alone.
+TEST_F(TlsServerTest, HttpsApiAndImages_ExtraAuthority_TrustedLikeWss) {
+    HttpTestServer host(m_tls);
+    host.respond = [](const HttpTestServer::Request& request) {
+        if (request.target.contains("getControllers")) {
+            return HttpTestServer::Reply{HttpTestServer::Reply::Kind::Answer, 200,
+                                         R"({"result":0})", 0};
+        }
+        return HttpTestServer::Reply{HttpTestServer::Reply::Kind::Answer, 200, "picture", 0};
+    };
+    for (const bool trusted : {true, false}) {
+        SCOPED_TRACE(trusted ? "trusted" : "untrusted");
+        auto settings = FastSettings();
+        settings.restApiTimeout = std::chrono::milliseconds(3000);
+        if (trusted) {
+            settings.extraCaCertificatesPem = m_certPem.toStdString();
+        }
+        ModeratorClient c(settings);
+        c.client->changeApiServer("https", host.hostPort().toStdString());
+        c.client->changeImgServer("https", host.hostPort().toStdString());
+        const auto controllers = c.client->GetControllers();
+        ASSERT_TRUE(WaitFor([&] { return controllers.isReady(); }));
+        EXPECT_EQ(static_cast<int>(controllers.value().result), trusted ? 0 : 9);
+        const auto fetched = c.client->GetImages({"/common/preset/a.png"});
+        ASSERT_TRUE(WaitFor([&] { return fetched.isReady(); }));
+        EXPECT_EQ(c.client->GetImageBase64("/common/preset/a.png"),
+                  trusted ? QByteArray("picture").toBase64().toStdString() : "");
+    }
 }
 
 } // namespace

@@ -164,3 +164,77 @@ TEST_F(ImageTest, DeleteImageCacheByPartyId_Prefix_RemovesOnlyThatParty) {
 }
 
 } // namespace
+
+namespace {
+
+// Every missing picture is requested at once, well past the six connections a client object of
+// the toolkit opens per host, and API calls to the same host never wait behind them.
+TEST(JovantaServerImageLoad, EightyPicturesAtOneSecond_AllFilledInAboutOneSecondApiNotStarved) {
+    HttpTestServer host;
+    host.respond = [](const HttpTestServer::Request& request) {
+        if (request.target.contains("getControllers")) {
+            return Reply{Reply::Kind::Answer, 200, R"({"result":0})", 0};
+        }
+        return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 1000};
+    };
+    auto settings = FastSettings();
+    settings.restApiTimeout = std::chrono::milliseconds(3000);
+    ModeratorClient c(settings);
+    c.client->changeImgServer("http", host.hostPort().toStdString());
+    c.client->changeApiServer("http", host.hostPort().toStdString());
+    std::vector<std::string> paths;
+    for (int i = 0; i < 80; ++i) {
+        paths.push_back("/common/preset/g" + std::to_string(i) + ".jpg");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const auto resolved = c.client->ParseImage(PartyList(12, paths));
+    ASSERT_TRUE(WaitFor([&] { return host.requests().size() >= 40; }));
+    const auto controllers = c.client->GetControllers();
+    ASSERT_TRUE(WaitFor([&] { return controllers.isReady(); }));
+    EXPECT_LT(clock.elapsed(), 900) << "the API call waited behind the pictures";
+    EXPECT_EQ(controllers.value().result, Jovanta::Server::Enum::ApiResult::SUCCESS);
+
+    ASSERT_TRUE(WaitFor([&] { return resolved.isReady(); }));
+    EXPECT_LT(clock.elapsed(), 2500);
+    const auto pictures = Pictures(resolved.value());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(pictures[i], B64("img:" + QByteArray::fromStdString(paths[i]))) << i;
+    }
+    EXPECT_GE(host.maxInFlight(), 80);
+}
+
+// A body over its cap is not read: that picture stays empty and that call fails with ERROR, and
+// the rest go on as usual.
+TEST(JovantaServerImageLoad, BodiesOverTheirCap_PictureEmptyApiCallError) {
+    HttpTestServer host;
+    host.respond = [](const HttpTestServer::Request& request) {
+        const bool big = request.target.contains("big");
+        if (request.target.contains("getControllers")) {
+            return Reply{Reply::Kind::Answer, 200,
+                         R"({"result":0,"pad":")" + QByteArray(big ? 70000 : 100, 'x') + "\"}", 0};
+        }
+        return Reply{Reply::Kind::Answer, 200, QByteArray(big ? 70000 : 1000, 'j'), 0};
+    };
+    auto settings = FastSettings();
+    settings.maxPictureBytes = 64 * 1024;
+    settings.maxApiBodyBytes = 64 * 1024;
+    ModeratorClient c(settings);
+    c.client->changeImgServer("http", host.hostPort().toStdString());
+    const auto resolved =
+        c.client->ParseImage(PartyList(12, {"/common/preset/big.jpg", "/common/preset/ok.jpg"}));
+    ASSERT_TRUE(WaitFor([&] { return resolved.isReady(); }));
+    EXPECT_EQ(Pictures(resolved.value()),
+              (std::vector<std::string>{"", B64(QByteArray(1000, 'j'))}));
+
+    const std::pair<std::string, int> calls[] = {{"small", 0}, {"big", 9}};
+    for (const auto& [api, result] : calls) {
+        c.client->changeApiServer("http", host.hostPort().toStdString() + "/" + api);
+        const auto answered = c.client->GetControllers();
+        ASSERT_TRUE(WaitFor([&] { return answered.isReady(); }));
+        ASSERT_TRUE(answered.ok()) << api;
+        EXPECT_EQ(static_cast<int>(answered.value().result), result) << api;
+    }
+}
+
+} // namespace

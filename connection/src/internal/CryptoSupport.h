@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <QLoggingCategory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCrypto)
 

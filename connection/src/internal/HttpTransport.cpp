@@ -10,6 +10,9 @@ namespace Jovanta::Utility::Server::Internal {
 
 namespace {
 
+// How much longer than its limit a request may wait for a free connection before it is given up.
+constexpr int kQueueWaitFactor = 5;
+
 // Content (2xx of the enumeration) and server (4xx of the enumeration) errors mean an HTTP
 // status arrived with a body, which is handed on unexamined.
 bool IsHttpStatusError(QNetworkReply::NetworkError error) {
@@ -50,9 +53,12 @@ private:
 } // namespace
 
 void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, Method method,
-                         const QUrl& url, const QByteArray& jsonBody,
-                         std::chrono::milliseconds limit, std::function<void(HttpOutcome)> done) {
+                         const QUrl& url, const QByteArray& jsonBody, const Options& options,
+                         std::function<void(HttpOutcome)> done) {
     QNetworkRequest request(url);
+    if (url.scheme() == QLatin1String("https")) {
+        request.setSslConfiguration(options.tls);
+    }
     QNetworkReply* reply = nullptr;
     if (method == Method::Post) {
         request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -66,26 +72,66 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
         QObject::connect(scope, &QObject::destroyed, reply, &QNetworkReply::abort);
     }
 
-    auto timedOut = std::make_shared<bool>(false);
+    struct State {
+        bool timedOut = false;
+        bool tooLarge = false;
+        QByteArray body;
+    };
+    auto state = std::make_shared<State>();
+    const std::int64_t cap = options.maxBodyBytes;
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, state] {
+        state->timedOut = true;
         reply->abort();
     });
-    deadline->start(limit);
+    // The limit starts when a connection takes the request; a request that never gets one is
+    // still given up, after the longest wait a full queue can cause.
+    const auto startDeadline = [deadline, limit = options.limit] {
+        if (!deadline->isActive() || deadline->remainingTime() > limit.count()) {
+            deadline->start(limit);
+        }
+    };
+    deadline->start(options.limit * kQueueWaitFactor);
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, deadline, startDeadline);
+    QObject::connect(reply, &QNetworkReply::requestSent, deadline, startDeadline);
+
+    const auto tooLarge = [reply, state, cap] {
+        state->tooLarge = true;
+        state->body.clear();
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, tooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap) {
+            tooLarge();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state, cap, tooLarge] {
+        if (state->tooLarge) {
+            return;
+        }
+        state->body += reply->readAll();
+        if (state->body.size() > cap) {
+            tooLarge();
+        }
+    });
 
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, timedOut, done = OutcomeOnce(std::move(done))] {
+                     [reply, state, cap, done = OutcomeOnce(std::move(done))] {
                          reply->deleteLater();
                          HttpOutcome outcome;
                          const auto error = reply->error();
-                         if (*timedOut) {
+                         if (state->tooLarge) {
+                             outcome.kind = HttpOutcome::Kind::Failure;
+                             outcome.message =
+                                 QStringLiteral("the body is longer than %1 bytes").arg(cap);
+                         } else if (state->timedOut) {
                              outcome.kind = HttpOutcome::Kind::Timeout;
                              outcome.message = reply->errorString();
                          } else if (error == QNetworkReply::NoError || IsHttpStatusError(error)) {
                              outcome.kind = HttpOutcome::Kind::Body;
-                             outcome.body = reply->readAll();
+                             outcome.body = std::move(state->body) + reply->readAll();
                          } else {
                              outcome.kind = HttpOutcome::Kind::Failure;
                              outcome.message = reply->errorString();

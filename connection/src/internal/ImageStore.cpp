@@ -1,6 +1,7 @@
 #include "internal/ImageStore.h"
 
 #include "internal/ConnectionAddress.h"
+#include "internal/DownloadPool.h"
 #include "internal/HttpTransport.h"
 #include "internal/Log.h"
 #include "jovanta/connection/JovantaServer.h"
@@ -29,6 +30,12 @@ QString FormatRunTime(qint64 elapsedMs) {
 }
 
 } // namespace
+
+ImageStore::ImageStore(Config config)
+    : m_config(std::move(config)),
+      m_pool(std::make_shared<DownloadPool>(m_config.scope, m_config.maxParallel)) {}
+
+ImageStore::~ImageStore() = default;
 
 AsyncResult<bool> ImageStore::Fetch(std::vector<std::string> paths) {
     AsyncResult<bool> result;
@@ -78,34 +85,31 @@ void ImageStore::RunPass(std::vector<std::string> paths, int count, std::functio
         done();
     };
 
-    QNetworkAccessManager& network = m_config.network();
     for (const std::string& path : paths) {
         const std::string address = JoinImageAddress(base, path);
         qCDebug(lcConnection).noquote() << "async start." << QString::fromStdString(path);
         qCDebug(lcConnection).noquote() << "Request Image:" << QString::fromStdString(address);
-        HttpTransport::Send(network, m_config.scope, HttpTransport::Method::Get,
-                            QUrl(QString::fromStdString(address)), {}, m_config.timeout,
-                            [weak, path, finishOne](HttpOutcome outcome) {
-                                bool ok = false;
-                                switch (outcome.kind) {
-                                case HttpOutcome::Kind::Body:
-                                    if (auto self = weak.lock()) {
-                                        self->Store(path, outcome.body.toBase64().toStdString());
-                                        ok = true;
-                                    }
-                                    break;
-                                case HttpOutcome::Kind::Timeout:
-                                    qCWarning(lcConnection).noquote()
-                                        << QStringLiteral("GetImages タイムアウト:") +
-                                               outcome.message;
-                                    break;
-                                case HttpOutcome::Kind::Failure:
-                                    qCWarning(lcConnection).noquote()
-                                        << QStringLiteral("GetImages Exception:") + outcome.message;
-                                    break;
-                                }
-                                finishOne(path, ok);
-                            });
+        m_pool->get(QUrl(QString::fromStdString(address)), m_config.download,
+                    [weak, path, finishOne](HttpOutcome outcome) {
+                        bool ok = false;
+                        switch (outcome.kind) {
+                        case HttpOutcome::Kind::Body:
+                            if (auto self = weak.lock()) {
+                                self->Store(path, outcome.body.toBase64().toStdString());
+                                ok = true;
+                            }
+                            break;
+                        case HttpOutcome::Kind::Timeout:
+                            qCWarning(lcConnection).noquote()
+                                << QStringLiteral("GetImages タイムアウト:") + outcome.message;
+                            break;
+                        case HttpOutcome::Kind::Failure:
+                            qCWarning(lcConnection).noquote()
+                                << QStringLiteral("GetImages Exception:") + outcome.message;
+                            break;
+                        }
+                        finishOne(path, ok);
+                    });
     }
     qCInfo(lcConnection) << "Wait Start.";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "internal/HttpTransport.h"
 #include "jovanta/connection/AsyncResult.h"
 #include "jovanta/connection/GuestCache.h"
 #include "jovanta/wire/data/RecievePartyInfo.h"
@@ -13,10 +14,11 @@
 #include <string>
 #include <vector>
 
-class QNetworkAccessManager;
 class QObject;
 
 namespace Jovanta::Utility::Server::Internal {
+
+class DownloadPool;
 
 /// The guest picture cache of one client and the downloads that fill it. Cache reads are safe
 /// from any thread; `Fetch` and `Resolve` run on the network thread and complete there, with a
@@ -24,14 +26,19 @@ namespace Jovanta::Utility::Server::Internal {
 class ImageStore : public std::enable_shared_from_this<ImageStore> {
 public:
     struct Config {
-        std::function<QNetworkAccessManager&()> network;
         std::function<std::string()> imgServer;
-        std::chrono::milliseconds timeout;
-        /// Its destruction aborts the downloads still running.
-        const QObject* scope = nullptr;
+        /// Time limit, body cap and trust of one download.
+        HttpTransport::Options download;
+        /// Downloads that run at once; more wait for a free place.
+        int maxParallel = 96;
+        /// Parent of the download clients; its destruction aborts the downloads still running.
+        QObject* scope = nullptr;
     };
 
-    explicit ImageStore(Config config) : m_config(std::move(config)) {}
+    explicit ImageStore(Config config);
+    ~ImageStore();
+    ImageStore(const ImageStore&) = delete;
+    ImageStore& operator=(const ImageStore&) = delete;
 
     /// Downloads `paths` into the cache: all at once, then retry passes for the failed ones.
     AsyncResult<bool> Fetch(std::vector<std::string> paths);
@@ -52,6 +59,7 @@ private:
     void Store(const std::string& path, std::string base64);
 
     Config m_config;
+    std::shared_ptr<DownloadPool> m_pool;
     mutable std::mutex m_mutex;
     std::map<std::string, GuestCache, std::less<>> m_cache;
 };

@@ -39,9 +39,16 @@ ServerCore::ServerCore(JovantaServer& owner, NetworkThread& network, ConnectionS
     m_reconnectTimer->setSingleShot(true);
     connect(m_reconnectTimer, &QTimer::timeout, this, &ServerCore::onReconnectTimer);
     connect(m_pingTimer, &QTimer::timeout, this, &ServerCore::onPingTimer);
+    m_httpTls = QSslConfiguration::defaultConfiguration();
+    if (!m_settings.extraCaCertificatesPem.empty()) {
+        m_httpTls.addCaCertificates(QSslCertificate::fromData(
+            QByteArray::fromStdString(m_settings.extraCaCertificatesPem), QSsl::Pem));
+    }
     m_images = std::make_shared<Internal::ImageStore>(Internal::ImageStore::Config{
-        [net = &m_network]() -> QNetworkAccessManager& { return net->networkAccessManager(); },
-        [this] { return imgServer(); }, m_settings.restApiTimeout, this});
+        [this] { return imgServer(); },
+        {m_settings.restApiTimeout, m_settings.maxPictureBytes, m_httpTls},
+        m_settings.maxParallelPictureDownloads,
+        this});
     moveToThread(m_network.context()->thread());
 }
 
@@ -136,9 +143,10 @@ AsyncResult<std::string> ServerCore::post(const std::string& api,
                                           const std::string& requestJson) const {
     AsyncResult<std::string> result;
     const QUrl url(Q(apiServer() + api + "?v=" + std::string(JovantaServer::SDK_VERSION)));
-    const auto limit = m_settings.restApiTimeout;
+    const Internal::HttpTransport::Options options{m_settings.restApiTimeout,
+                                                   m_settings.maxApiBodyBytes, m_httpTls};
     m_network.post([weak = weak_from_this(), net = &m_network, url,
-                    body = QByteArray::fromStdString(requestJson), limit, result] {
+                    body = QByteArray::fromStdString(requestJson), options, result] {
         // A request of a client that is gone fails at once; one still running when its
         // client goes is aborted then (the core is the scope of its requests).
         const auto core = weak.lock();
@@ -149,7 +157,7 @@ AsyncResult<std::string> ServerCore::post(const std::string& api,
         }
         Internal::HttpTransport::Send(
             net->networkAccessManager(), core.get(), Internal::HttpTransport::Method::Post, url,
-            body, limit, [result](Internal::HttpOutcome outcome) {
+            body, options, [result](Internal::HttpOutcome outcome) {
                 switch (outcome.kind) {
                 case Internal::HttpOutcome::Kind::Body:
                     result.complete(outcome.body.toStdString());
@@ -181,13 +189,9 @@ void ServerCore::open(OpenPlan plan) {
     c.secure = plan.address.rfind("wss", 0) == 0;
     c.plan = std::move(plan);
     if (c.secure) {
-        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls = m_httpTls;
         m_tls.setProtocol(QSsl::TlsV1_2);
         m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!m_settings.extraCaCertificatesPem.empty()) {
-            m_tls.addCaCertificates(QSslCertificate::fromData(
-                QByteArray::fromStdString(m_settings.extraCaCertificatesPem), QSsl::Pem));
-        }
         if (!NetworkThread::IsTlsAvailable()) {
             const QString text = QStringLiteral("TLS を利用できません: ") +
                                  Q(NetworkThread::TlsBackendDescription());

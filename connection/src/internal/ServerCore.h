@@ -129,6 +129,8 @@ private:
     bool m_heardBytes = false;
     bool m_pingOutstanding = false;
     QSslConfiguration m_tls;
+    // The trust of the HTTP API and the image host: the same authorities as for "wss".
+    QSslConfiguration m_httpTls;
     std::deque<AsyncResult<::Jovanta::Server::DataType::RecievePartyInfo>> m_partyQueue;
     bool m_draining = false;
 };

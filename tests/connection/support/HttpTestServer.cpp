@@ -2,22 +2,39 @@
 
 #include <memory>
 #include <QPointer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace Jovanta::Testing {
 
-HttpTestServer::HttpTestServer() {
-    connect(&m_server, &QTcpServer::newConnection, this, &HttpTestServer::onConnection);
-    m_server.listen(QHostAddress::LocalHost, 0);
+HttpTestServer::HttpTestServer() : m_server(std::make_unique<QTcpServer>()) {
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &HttpTestServer::onConnection);
+    // Room for a whole party's pictures arriving at once, as a real host has.
+    m_server->setListenBacklogSize(512);
+    m_server->setMaxPendingConnections(512);
+    m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+HttpTestServer::HttpTestServer(const QSslConfiguration& tls) : m_secure(true) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    m_server = std::move(server);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &HttpTestServer::onConnection);
+    // Room for a whole party's pictures arriving at once, as a real host has.
+    m_server->setListenBacklogSize(512);
+    m_server->setMaxPendingConnections(512);
+    m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 QString HttpTestServer::base() const {
-    return QStringLiteral("http://") + hostPort();
+    return (m_secure ? QStringLiteral("https://") : QStringLiteral("http://")) + hostPort();
 }
 
 QString HttpTestServer::hostPort() const {
-    return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
+    return QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort());
 }
 
 int HttpTestServer::countFor(const QByteArray& target) const {
@@ -29,7 +46,7 @@ int HttpTestServer::countFor(const QByteArray& target) const {
 }
 
 void HttpTestServer::onConnection() {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
         auto done = std::make_shared<bool>(false);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 
@@ -32,8 +34,10 @@ public:
     };
 
     HttpTestServer();
+    /// The same over TLS ("https").
+    explicit HttpTestServer(const QSslConfiguration& tls);
 
-    /// "http://127.0.0.1:port", without a trailing "/".
+    /// "http://127.0.0.1:port" (or "https://"), without a trailing "/".
     QString base() const;
     /// "127.0.0.1:port".
     QString hostPort() const;
@@ -50,7 +54,8 @@ private:
     void onConnection();
     void answer(QTcpSocket* socket, const Request& request);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_secure = false;
     QList<Request> m_requests;
     int m_inFlight = 0;
     int m_maxInFlight = 0;

@@ -18,8 +18,15 @@ struct ConnectionSettings {
 
     /// Wait after an unrequested close before reconnecting.
     std::chrono::milliseconds reconnectDelay{1000};
-    /// Hard limit of one HTTP request or image download, from start to the whole body.
+    /// Hard limit of one HTTP request or image download, from the send to the whole body.
     std::chrono::milliseconds restApiTimeout{3000};
+    /// Longest body of an HTTP API answer; a longer one fails the call (result ERROR).
+    std::int64_t maxApiBodyBytes = 16 * 1024 * 1024;
+    /// Longest guest picture; a longer body is not read and the picture stays empty.
+    std::int64_t maxPictureBytes = 16 * 1024 * 1024;
+    /// Picture downloads that run at once (each on its own connection); API calls never wait
+    /// behind them.
+    int maxParallelPictureDownloads = 96;
     /// A connection attempt whose handshake has not finished by then fails (a host that accepts
     /// the TCP connection and never answers would otherwise hold it for ever).
     std::chrono::milliseconds connectTimeout{10000};
@@ -30,8 +37,9 @@ struct ConnectionSettings {
     /// Longest incoming WebSocket message (a party configuration carries prize pictures as
     /// Base64 text). A longer one is read past, dropped and reported; the connection stays open.
     std::int64_t maxIncomingMessageBytes = 64 * 1024 * 1024;
-    /// PEM text of extra certificate authorities to trust for "wss" (a private deployment or a
-    /// test server); the system's authorities are always trusted and the peer always verified.
+    /// PEM text of extra certificate authorities to trust for "wss", the HTTP API and the image
+    /// host (a private deployment or a test server); the system's authorities are always
+    /// trusted and the peer always verified.
     std::string extraCaCertificatesPem;
 };
 
