@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 using Jovanta::Rehearsal::RehearsalOptions;
@@ -33,6 +34,9 @@ bool parseListen(const QString& text, RehearsalOptions& options) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jovanta-rehearsal"));
+    // The server reads the moderator's scripts through a model of its own; that model's notes
+    // on every contents state are not this program's output.
+    QLoggingCategory::setFilterRules(QStringLiteral("jovanta.model.info=false"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -55,7 +59,11 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption video(
         QStringLiteral("video"), QStringLiteral("Stream the big screen over RTP (needs ffmpeg)."));
-    parser.addOptions({listen, control, fixture, playTime, seed, video});
+    const QCommandLineOption videoAddress(
+        QStringLiteral("video-address"),
+        QStringLiteral("HOST:PORT of the video stream (default: the fixture's, else a free port)."),
+        QStringLiteral("HOST:PORT"));
+    parser.addOptions({listen, control, fixture, playTime, seed, video, videoAddress});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -79,6 +87,7 @@ int main(int argc, char* argv[]) {
     }
     options.fixturePath = parser.value(fixture);
     options.video = parser.isSet(video);
+    options.videoAddress = parser.value(videoAddress);
 
     RehearsalServer server(options);
     QTextStream out(stdout);

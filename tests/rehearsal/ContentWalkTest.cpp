@@ -1,7 +1,10 @@
 // Walks every content through the server: start it, press next whenever the screen waits, and
-// compare the progress codes with the orders the contents follow.
+// compare the progress codes with the orders the contents follow. After every walk the moderator's
+// scripts check each step: the screen waits exactly where the script has the moderator press next.
 #include "RehearsalHarness.h"
+#include "ScriptSteps.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Jovanta::Rehearsal::Testing {
@@ -19,6 +22,12 @@ protected:
         const auto configs = m_client->latest<DataType::RecievePartyConfig>(MT::PARTY_CONFIG);
         ASSERT_TRUE(configs && configs->partyConfigs);
         m_config = configs->partyConfigs->front();
+    }
+
+    void TearDown() override {
+        if (m_client) {
+            EXPECT_THAT(stepsAgainstTheScript(m_client->received(), 0), testing::IsEmpty());
+        }
     }
 
     void changeConfig(const std::function<void(DataType::PartyConfig&)>& change) {
@@ -56,12 +65,12 @@ const std::string kAwardsAllPlaces =
 TEST_F(ContentWalk, Quiz_DemoEvening_EveryStepInOrder) {
     Walk walk(*m_client);
     EXPECT_EQ(walk.run(Type::QUIZ, adlibAnswer(506)),
-              "10* 15 20 25* 26 30 40 "
+              "10* 15 20 25 26 30 40 "
               "100 104 105* 106 150 151 153 200 202* 203 204 205* 206 250 252 "
               "300* 301 304 305* 306 350 352 400 404 405* 406 450 452 5000* 5010 "
               "500 504 505* 506 550 551 553 600 604 605* 606 650 652 "
               "700 704 705* 706 750 751 753 800 804 805* 806 850 852 " +
-                  kAwardsAllPlaces + " 10100 10110* 10115 10120");
+                  kAwardsAllPlaces + " 10100 10110 10115* 10120");
 }
 
 TEST_F(ContentWalk, Quiz_ThreeQuestionsNoPrizesNoPenalty_NoInterimNoPrizeSteps) {
@@ -81,9 +90,9 @@ TEST_F(ContentWalk, Quiz_ThreeQuestionsNoPrizesNoPenalty_NoInterimNoPrizeSteps) 
 TEST_F(ContentWalk, GroupQuiz_DemoGroups_GroupFormingFirstAndGroupPlaces) {
     Walk walk(*m_client);
     const auto text = walk.run(Type::GROUP_QUIZ, adlibAnswer(506));
-    EXPECT_EQ(text.substr(0, 28), "5* 10* 15 20 25* 26 30 40 10");
+    EXPECT_EQ(text.substr(0, 27), "5* 10* 15 20 25 26 30 40 10");
     // The three groups of the fixture and the one the guests left alone formed: four places.
-    const std::string tail = "852 10000* 10016 10017 10018 10019 10100 10110* 10115 10120";
+    const std::string tail = "852 10000* 10016 10017 10018 10019 10100 10110 10115* 10120";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
     const auto groups = m_client->latest<DataType::RecieveGroupQuiz>(MT::GROUP_QUIZ);
@@ -93,22 +102,18 @@ TEST_F(ContentWalk, GroupQuiz_DemoGroups_GroupFormingFirstAndGroupPlaces) {
 }
 
 const std::string kTeamBuilding =
-    "10 20 30 100* 101 102 200* 201 202 300* 301 302 400* 401 402 900";
+    "10 20 30 100 101* 102 200 201* 202 300 301* 302 400 401* 402 900";
 
-std::string teamQuestion(int q) {
+/// A normal team question; after the last one "全問終了" leads on without the team points.
+std::string teamQuestion(int q, bool last = false) {
+    std::vector<std::pair<int, bool>> phases = {{0, false},  {11, true}, {12, true}, {20, false},
+                                                {30, false}, {40, true}, {50, true}, {60, false},
+                                                {70, false}, {80, true}};
+    if (!last) {
+        phases.insert(phases.end(), {{90, false}, {100, false}});
+    }
     std::string out;
-    for (const auto& [phase, automatic] : std::vector<std::pair<int, bool>>{{0, true},
-                                                                            {11, true},
-                                                                            {12, false},
-                                                                            {20, false},
-                                                                            {30, false},
-                                                                            {40, true},
-                                                                            {50, true},
-                                                                            {60, false},
-                                                                            {70, false},
-                                                                            {80, true},
-                                                                            {90, false},
-                                                                            {100, false}}) {
+    for (const auto& [phase, automatic] : phases) {
         out += (out.empty() ? "" : " ") + std::to_string(1000 * q + phase) + (automatic ? "*" : "");
     }
     return out;
@@ -120,7 +125,7 @@ TEST_F(ContentWalk, TeamQuiz_DemoEvening_RepeatedHitsInTheMiddle) {
               kTeamBuilding + " 910 920 935 940 " + teamQuestion(1) + " " + teamQuestion(2) +
                   " 103100 103110 103120 103130 103140* 103150 103160* 103162 103166 103210 "
                   "103230 " +
-                  teamQuestion(4) + " " + teamQuestion(5) + " " + teamQuestion(6) +
+                  teamQuestion(4) + " " + teamQuestion(5) + " " + teamQuestion(6, true) +
                   " 199000 200000 200010 200015 200020 200050");
 }
 
@@ -135,7 +140,7 @@ TEST_F(ContentWalk, TeamQuiz_PenaltyNoPrizesNoRepeatedHits_PenaltySteps) {
     });
     Walk walk(*m_client);
     EXPECT_EQ(walk.run(Type::TEAM_QUIZ),
-              kTeamBuilding + " 930 935 940 " + teamQuestion(1) + " " + teamQuestion(2) +
+              kTeamBuilding + " 930 935 940 " + teamQuestion(1) + " " + teamQuestion(2, true) +
                   " 199000 200000 200010 200015 200020 200030 200040 200050");
 }
 
@@ -161,7 +166,9 @@ TEST_F(ContentWalk, CountShow_Buttons_SendTheirCodes) {
         {10, command(Type::COUNT_SHOW, Op::NOT_CHANGE, 900)},
         {900, command(Type::NOT_CHANGE, Op::NEXT)},
         {20, command(Type::COUNT_SHOW, Op::NOT_CHANGE, 100)},
-        {100, command(Type::COUNT_SHOW, Op::NOT_CHANGE, 200)},
+        {100, command(Type::COUNT_SHOW, Op::NOT_CHANGE, 900)},
+        {900, command(Type::NOT_CHANGE, Op::NEXT)},
+        {20, command(Type::COUNT_SHOW, Op::NOT_CHANGE, 200)},
         {200, command(Type::COUNT_SHOW, Op::NOT_CHANGE, 900)},
         {900, command(Type::COUNT_SHOW, Op::END)},
     };
@@ -175,7 +182,7 @@ TEST_F(ContentWalk, CountShow_Buttons_SendTheirCodes) {
         m_client->send(script[static_cast<std::size_t>(presses++)].second);
         return true;
     });
-    EXPECT_EQ(text, "10 900 20 100 200 900");
+    EXPECT_EQ(text, "10 900 20 100 900 20 200 900");
 }
 
 TEST_F(ContentWalk, Bingo_DrawsAndAppeal_ResultsKeptInDrawOrder) {

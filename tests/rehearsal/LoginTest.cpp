@@ -20,7 +20,7 @@ TEST(Login, Moderator_RightPassword_AnswersThenPushesTheStore) {
     ASSERT_TRUE(store);
     ASSERT_EQ(store->stores.size(), 1U);
     EXPECT_EQ(store->stores[0].storeCode, kStore);
-    EXPECT_EQ(store->stores[0].multicastAddress, "127.0.0.1:5004");
+    EXPECT_EQ(store->stores[0].multicastAddress, "") << "no video feed, no address";
     EXPECT_TRUE(store->stores[0].password.empty()) << "the password never leaves the server";
 
     const auto apps = client->latest<DataType::RecieveApplicationInfo>(MT::APPLICATION_INFO);
@@ -131,15 +131,12 @@ TEST(Login, SecondModerator_WithoutAndWithForce_RefusedThenTakesOver) {
     EXPECT_EQ(second->closeCode(), 4001);
     EXPECT_TRUE(first->open());
 
-    const std::size_t before = first->received().size();
     auto forced = Client::moderator(server->port(), "tablet-3", true);
     const auto accepted = forced->answerTo(forced->requestId().toStdString());
     ASSERT_TRUE(accepted);
     EXPECT_EQ(accepted->result, Enum::ApiResult::SUCCESS);
-    const auto told = first->latest<DataType::RecieveApplicationInfo>(
-        MT::APPLICATION_INFO, before,
-        [](const auto& info) { return info.moderator.deviceUniqueId == "tablet-3"; });
-    EXPECT_TRUE(told) << "the old device learns which device took over";
+    ASSERT_TRUE(first->waitClosed());
+    EXPECT_EQ(first->closeCode(), 4005) << "the old device learns another one took over";
 }
 
 TEST(Login, SameDeviceAgain_WithoutForce_Accepted) {

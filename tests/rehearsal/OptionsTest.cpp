@@ -56,8 +56,8 @@ TEST_F(QuizOptions, OptionsAtTheirSteps_ContentDetoursAndComesBack) {
         }
     });
     EXPECT_NE(text.find("250 252 5000* 5010 300* 301"), std::string::npos) << text;
-    EXPECT_EQ(text.find("5000", text.find("5010")), std::string::npos)
-        << "the interim ranking comes once: " << text;
+    EXPECT_NE(text.find("450 452 5000* 5010 500"), std::string::npos)
+        << "asked for early, the regular interim ranking still comes in its place: " << text;
     EXPECT_NE(text.find("552 800 804"), std::string::npos) << text;
     EXPECT_EQ(text.find("600"), std::string::npos) << text;
     EXPECT_NE(text.find("10016 10016 10017"), std::string::npos) << text;

@@ -78,19 +78,28 @@ TEST(RankingBook, Teams_SumOverQuestions_EveryTeamListed) {
         r.time = time;
         return r;
     };
+    // Blue, yellow and purple play: they are teams 1, 2 and 3 of the per-question results.
+    const std::vector<int> colours = {1, 2, 4};
     DataType::TeamRanking ranking;
-    RankingBook::scoreTeamQuestion(ranking, 0,
-                                   {result(0, 10, 2.0F), result(1, 0, 0), result(2, 0, 0)});
-    RankingBook::scoreTeamQuestion(ranking, 1,
-                                   {result(0, 0, 0), result(1, 20, 3.0F), result(2, 0, 0)});
+    RankingBook::scoreTeamQuestion(
+        ranking, 0, {result(1, 10, 2.0F), result(2, 0, 0), result(4, 0, 0)}, colours);
+    RankingBook::scoreTeamQuestion(
+        ranking, 1, {result(1, 0, 0), result(2, 20, 3.0F), result(4, 0, 0)}, colours);
+    ASSERT_EQ(ranking.detail.size(), 2U);
+    ASSERT_EQ(ranking.detail[0].details.size(), 3U);
+    EXPECT_EQ(ranking.detail[0].details[0].teamId, 1) << "blue is team 1, not colour 1";
+    EXPECT_EQ(ranking.detail[0].details[0].point, 10);
+    EXPECT_EQ(ranking.detail[1].details[1].teamId, 2);
+    EXPECT_EQ(ranking.detail[1].details[2].teamId, 3);
     ASSERT_EQ(ranking.total.size(), 3U);
-    EXPECT_EQ(ranking.total[0].teamId, 1);
+    EXPECT_EQ(ranking.total[0].teamId, 2) << "totals name teams by colour";
     EXPECT_EQ(ranking.total[0].point, 20);
     EXPECT_EQ(ranking.total[2].point, 0) << "a team without points is still ranked";
     ASSERT_EQ(ranking.display.size(), 3U);
-    EXPECT_EQ(ranking.display[0].teamId, 1);
+    EXPECT_EQ(ranking.display[0].teamId, 2);
     EXPECT_EQ(ranking.display[0].rank, 1);
-    EXPECT_EQ(ranking.display[1].teamId, 0);
+    EXPECT_EQ(ranking.display[1].teamId, 1);
+    EXPECT_EQ(ranking.display[2].teamId, 4);
     EXPECT_EQ(ranking.display[2].rank, 3);
 }
 

@@ -340,7 +340,8 @@ void ContentEngine::teamEnter(PartyData& data, int q, int phase, bool repeatedHi
                 }
                 results.push_back(result);
             }
-            RankingBook::scoreTeamQuestion(data.teamRanking, q - 1, results);
+            RankingBook::scoreTeamQuestion(data.teamRanking, q - 1, results,
+                                           StoreState::teamColours(data));
             emit teamRankingChanged(data.party.partyId);
             break;
         }
@@ -373,7 +374,8 @@ void ContentEngine::teamEnter(PartyData& data, int q, int phase, bool repeatedHi
                 }
                 results.push_back(result);
             }
-            RankingBook::scoreTeamQuestion(data.teamRanking, q - 1, results);
+            RankingBook::scoreTeamQuestion(data.teamRanking, q - 1, results,
+                                           StoreState::teamColours(data));
             emit teamRankingChanged(data.party.partyId);
         } else if (!data.contents.teamQuizRespondents.empty()) {
             data.sittingOut.push_back(

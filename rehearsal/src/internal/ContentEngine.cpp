@@ -12,7 +12,12 @@ using Type = Enum::ContentsType;
 
 constexpr int kInterimCode = 5000;
 constexpr int kInterimEndCode = 5010;
+constexpr int kResultsCode = 10000;
 constexpr int kRepeatedHitsBase = 100000;
+constexpr int kAllQuestionsDoneCode = 199000;
+constexpr int kCountReadyCode = 900;
+constexpr int kCelebrateCode = 100;
+constexpr int kDisappointCode = 200;
 
 std::optional<StepTable> tableFor(const PartyData& data, Type type, int progress) {
     const auto& config = data.config;
@@ -47,7 +52,7 @@ std::vector<QuestionFacts> questionFacts(const std::vector<DataType::Question>& 
     std::vector<QuestionFacts> facts;
     for (const auto& question : questions) {
         facts.push_back(QuestionFacts{question.kind == Enum::QuestionType::NORMAL,
-                                      question.featuredGuestId > 0});
+                                      question.featuredGuestId > 0, question.lastQuestion});
     }
     return facts;
 }
@@ -70,9 +75,18 @@ Outcome ContentEngine::apply(const DataType::MngContentsRequest& request) {
     }
     const auto it = m_runs.find(request.partyId);
     Run* run = it == m_runs.end() ? nullptr : it->second.get();
-    const bool waiting = data->contents.status == Enum::ContentsStatus::WAIT_MODERATOR;
+    const auto status = data->contents.status;
+    const bool running = run && status != Enum::ContentsStatus::DONE;
 
     if (request.operation == Op::START) {
+        const auto partyStatus = data->party.status;
+        if (partyStatus != Enum::PartyStatus::STARTED &&
+            partyStatus != Enum::PartyStatus::REHEARSAL) {
+            return Outcome::refused("the party has not started");
+        }
+        if (running) {
+            return Outcome::refused("another content is running");
+        }
         const Type type =
             request.type == Type::NOT_CHANGE ? data->contents.currentType : request.type;
         return start(*data, type, request.progress);
@@ -87,76 +101,173 @@ Outcome ContentEngine::apply(const DataType::MngContentsRequest& request) {
     if (request.type != Type::NOT_CHANGE && request.type != run->type) {
         return Outcome::refused("another content is running");
     }
+    if (!running) {
+        return Outcome::refused("the content is over");
+    }
+    const bool waiting = status == Enum::ContentsStatus::WAIT_MODERATOR;
     switch (request.operation) {
     case Op::NEXT:
-        if (!waiting) {
+        // The count show's "カウントスタート" is usable while its step still plays.
+        if (!waiting && !m_scripts.nextUsableWhilePlaying(m_state, *data)) {
             return Outcome::refused("the screen is still playing the step");
         }
         return next(*data, *run);
     case Op::PRIZE_DISPLAY:
-        data->contents.rewardNo = request.rewardNo;
-        data->contents.operationType = Op::PRIZE_DISPLAY;
-        return replay(*data, *run);
-    case Op::RANKING_DISPLAY: {
-        const auto interim = run->table.indexOf(kInterimCode);
-        const auto interimEnd = run->table.indexOf(kInterimEndCode);
-        if (!interim || !interimEnd || !waiting) {
-            return Outcome::refused("no interim ranking can be shown now");
-        }
-        run->resumeAfter = run->index + 1;
-        run->detourEnd = *interimEnd;
-        data->contents.operationType = Op::RANKING_DISPLAY;
-        enter(*data, *run, *interim);
-        return {};
-    }
-    case Op::SKIP_LAST_QUESTION: {
         if (!waiting) {
             return Outcome::refused("the screen is still playing the step");
         }
-        const bool team = run->type == Type::TEAM_QUIZ;
-        const auto& questions =
-            team ? data->config.teamQuiz.questions : data->config.quiz.questions;
-        int last = static_cast<int>(questions.size());
-        for (int q = 1; q <= static_cast<int>(questions.size()); ++q) {
-            if (questions[static_cast<std::size_t>(q - 1)].lastQuestion) {
-                last = q;
-                break;
-            }
+        return showPrize(*data, *run, request.rewardNo);
+    case Op::RANKING_DISPLAY:
+        if (!waiting) {
+            return Outcome::refused("the screen is still playing the step");
         }
-        data->contents.operationType = Op::SKIP_LAST_QUESTION;
-        if (!team) {
-            return jump(*data, *run, 100 * last);
+        return showInterim(*data, *run);
+    case Op::SKIP_LAST_QUESTION:
+        if (!waiting) {
+            return Outcome::refused("the screen is still playing the step");
         }
-        if (run->table.indexOf(1000 * last)) {
-            return jump(*data, *run, 1000 * last);
-        }
-        return jump(*data, *run, kRepeatedHitsBase + 1000 * last + 100);
-    }
+        return skipToLast(*data, *run);
     case Op::BINGO_START:
     case Op::SUPER_BINGO_START:
-    case Op::BINGO_APPEAL: {
-        const int code = data->contents.progress;
-        if (run->type != Type::BINGO || !waiting || (code != 10 && code != 20)) {
-            return Outcome::refused("bingo is not ready to draw");
-        }
-        data->contents.operationType = request.operation;
-        const int target = request.operation == Op::BINGO_START ? ContentPlans::kBingoDraw
-                           : request.operation == Op::SUPER_BINGO_START
-                               ? ContentPlans::kBingoSuperDraw
-                               : ContentPlans::kBingoAppeal;
-        return jump(*data, *run, target);
-    }
+    case Op::BINGO_APPEAL:
+        return bingoButton(*data, *run, request.operation);
     default:
         break;
     }
     if (request.progress >= 0) {
-        return jump(*data, *run, request.progress);
+        return named(*data, *run, request.progress);
     }
     if (request.guestId > 0) {
+        if (!StoreState::guest(*data, request.guestId)) {
+            return Outcome::refused("no guest " + std::to_string(request.guestId));
+        }
         data->contents.guestId = request.guestId;
         return replay(*data, *run);
     }
     return Outcome::refused("the command asks for nothing");
+}
+
+Outcome ContentEngine::showPrize(PartyData& data, Run& run, int rewardNo) {
+    const auto& config = data.config;
+    const std::size_t prizes = run.type == Type::TEAM_QUIZ ? config.teamQuiz.rewards.size()
+                               : run.type == Type::QUIZ || run.type == Type::GROUP_QUIZ
+                                   ? config.quiz.rewards.size()
+                                   : 0;
+    if (prizes == 0) {
+        return Outcome::refused("this content has no prizes");
+    }
+    if (rewardNo < 1 || rewardNo > static_cast<int>(prizes)) {
+        return Outcome::refused("no prize " + std::to_string(rewardNo) + " of " +
+                                std::to_string(prizes));
+    }
+    data.contents.rewardNo = rewardNo;
+    data.contents.operationType = Op::PRIZE_DISPLAY;
+    return replay(data, run);
+}
+
+Outcome ContentEngine::showInterim(PartyData& data, Run& run) {
+    const auto interim = run.table.indexOf(kInterimCode);
+    const auto interimEnd = run.table.indexOf(kInterimEndCode);
+    if (!interim || !interimEnd) {
+        return Outcome::refused("only a quiz shows an interim ranking");
+    }
+    if (data.ranking.detail.empty()) {
+        return Outcome::refused("no question has results yet");
+    }
+    if (data.contents.progress >= kResultsCode) {
+        return Outcome::refused("the results are being announced");
+    }
+    if (run.index == *interim || run.index == *interimEnd) {
+        return Outcome::refused("the interim ranking is being shown");
+    }
+    // Shown early, the regular interim ranking still comes in its place; asked for where it
+    // comes next anyway, it is shown once.
+    std::size_t resume = run.index + 1;
+    if (run.table.scanFrom(resume, facts(data, run)) == interim) {
+        resume = *interimEnd + 1;
+    }
+    run.resumeAfter = resume;
+    run.detourEnd = *interimEnd;
+    data.contents.operationType = Op::RANKING_DISPLAY;
+    onLeave(data, run, data.contents.progress);
+    enter(data, run, *interim);
+    return {};
+}
+
+Outcome ContentEngine::skipToLast(PartyData& data, Run& run) {
+    const bool team = run.type == Type::TEAM_QUIZ;
+    if (!team && run.type != Type::QUIZ && run.type != Type::GROUP_QUIZ) {
+        return Outcome::refused("only a quiz skips to its last question");
+    }
+    const auto& questions = team ? data.config.teamQuiz.questions : data.config.quiz.questions;
+    int last = static_cast<int>(questions.size());
+    for (int q = 1; q <= static_cast<int>(questions.size()); ++q) {
+        if (questions[static_cast<std::size_t>(q - 1)].lastQuestion) {
+            last = q;
+            break;
+        }
+    }
+    const int code = data.contents.progress;
+    int current = 0;
+    if (team) {
+        current = code >= kRepeatedHitsBase ? (code % kRepeatedHitsBase) / 1000 : code / 1000;
+    } else if (code >= 100 && code < kInterimCode) {
+        current = code / 100;
+    } else if (code == kInterimCode || code == kInterimEndCode) {
+        current = (last + last % 2) / 2;
+    }
+    if ((team && code >= kAllQuestionsDoneCode) || (!team && code >= kResultsCode) ||
+        current >= last) {
+        return Outcome::refused("the last question has been reached");
+    }
+    data.contents.operationType = Op::SKIP_LAST_QUESTION;
+    run.resumeAfter.reset();
+    run.detourEnd.reset();
+    if (!team) {
+        return jump(data, run, 100 * last);
+    }
+    if (run.table.indexOf(1000 * last)) {
+        return jump(data, run, 1000 * last);
+    }
+    return jump(data, run, kRepeatedHitsBase + 1000 * last + 100);
+}
+
+Outcome ContentEngine::bingoButton(PartyData& data, Run& run, Op operation) {
+    const int code = data.contents.progress;
+    if (run.type != Type::BINGO) {
+        return Outcome::refused("only bingo draws");
+    }
+    if (data.contents.status != Enum::ContentsStatus::WAIT_MODERATOR) {
+        return Outcome::refused("the screen is still playing the step");
+    }
+    if (code != 10 && code != 20) {
+        return Outcome::refused("bingo is not ready to draw");
+    }
+    data.contents.operationType = operation;
+    const int target = operation == Op::BINGO_START         ? ContentPlans::kBingoDraw
+                       : operation == Op::SUPER_BINGO_START ? ContentPlans::kBingoSuperDraw
+                                                            : ContentPlans::kBingoAppeal;
+    return jump(data, run, target);
+}
+
+Outcome ContentEngine::named(PartyData& data, Run& run, int code) {
+    if (run.type != Type::COUNT_SHOW) {
+        return Outcome::refused("only the count show's buttons name a step");
+    }
+    const int current = data.contents.progress;
+    if (code == kCountReadyCode) {
+        if (current == kCountReadyCode) {
+            return Outcome::refused("the count is ready already");
+        }
+        return jump(data, run, code);
+    }
+    if (code == kCelebrateCode || code == kDisappointCode) {
+        if (!m_scripts.soundsUsable(m_state, data)) {
+            return Outcome::refused("the sound buttons are not usable now");
+        }
+        return jump(data, run, code);
+    }
+    return Outcome::refused("the count show has no button for step " + std::to_string(code));
 }
 
 Outcome ContentEngine::applyScreenStatus(int partyId, Enum::ContentsStatus status, int progress) {
@@ -176,6 +287,14 @@ Outcome ContentEngine::applyScreenStatus(int partyId, Enum::ContentsStatus statu
 }
 
 void ContentEngine::stop(int partyId) {
+    m_runs.erase(partyId);
+}
+
+void ContentEngine::end(int partyId) {
+    auto* data = m_state.party(partyId);
+    if (data && m_runs.contains(partyId) && data->contents.status != Enum::ContentsStatus::DONE) {
+        finish(*data, Op::KILL);
+    }
     m_runs.erase(partyId);
 }
 
@@ -251,9 +370,6 @@ void ContentEngine::finish(PartyData& data, Op operation) {
 void ContentEngine::enter(PartyData& data, Run& run, std::size_t index) {
     run.index = index;
     const int code = run.table.at(index).code;
-    if (code == kInterimCode && (run.type == Type::QUIZ || run.type == Type::GROUP_QUIZ)) {
-        run.interimShown = true;
-    }
     data.contents.progress = code;
     data.contents.status = Enum::ContentsStatus::STARTED;
     onEnter(data, run, code);
@@ -270,7 +386,7 @@ void ContentEngine::played(int partyId) {
     }
     Run& run = *it->second;
     onPlayed(*data, run, data->contents.progress);
-    if (run.table.isAutomatic(run.index, facts(*data, run))) {
+    if (m_scripts.goesOnByItself(m_state, *data)) {
         advance(*data, run);
         return;
     }
@@ -337,7 +453,6 @@ ProgressFacts ContentEngine::facts(const PartyData& data, const Run& run) const 
     f.respondentChose = data.leaderChose;
     f.respondentRight = data.leaderRight;
     f.someoneCounted = !data.counted.empty();
-    f.interimShown = run.interimShown;
     return f;
 }
 

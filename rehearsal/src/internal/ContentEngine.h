@@ -1,6 +1,7 @@
 #pragma once
 
 #include "internal/GuestSimulator.h"
+#include "internal/ScriptReader.h"
 #include "internal/StepTable.h"
 #include "internal/StoreState.h"
 #include "jovanta/wire/data/MngContentsRequest.h"
@@ -39,8 +40,10 @@ public:
     Outcome apply(const DataType::MngContentsRequest& request);
     /// The screen reports a step's state itself (a real screen application is connected).
     Outcome applyScreenStatus(int partyId, Enum::ContentsStatus status, int progress);
-    /// Stops every run's timer (the party was reset or deleted).
+    /// Forgets the party's run (the party was reset or deleted).
     void stop(int partyId);
+    /// The party ended: a content still running is over, and the contents say so.
+    void end(int partyId);
 
 signals:
     void contentsChanged(int partyId);
@@ -60,12 +63,17 @@ private:
         /// A step the moderator asked for out of order (interim ranking) returns here.
         std::optional<std::size_t> resumeAfter;
         std::optional<std::size_t> detourEnd;
-        bool interimShown = false;
         QTimer timer;
     };
 
     Outcome start(PartyData& data, Enum::ContentsType type, int progress);
     Outcome next(PartyData& data, Run& run);
+    Outcome showInterim(PartyData& data, Run& run);
+    Outcome skipToLast(PartyData& data, Run& run);
+    Outcome showPrize(PartyData& data, Run& run, int rewardNo);
+    Outcome bingoButton(PartyData& data, Run& run, Enum::ContentsOperationType operation);
+    /// A step named by the moderator: only the count show's buttons name one.
+    Outcome named(PartyData& data, Run& run, int code);
     Outcome jump(PartyData& data, Run& run, int code);
     Outcome replay(PartyData& data, Run& run);
     void finish(PartyData& data, Enum::ContentsOperationType operation);
@@ -91,6 +99,7 @@ private:
 
     StoreState& m_state;
     GuestSimulator& m_guests;
+    ScriptReader m_scripts;
     int m_playTimeMs = 3000;
     std::map<int, std::unique_ptr<Run>> m_runs;
 };

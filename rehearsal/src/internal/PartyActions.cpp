@@ -139,7 +139,7 @@ Handled RequestRouter::partyAction(Act act, const std::string& text) {
             break;
         case Operation::END:
             data->party.status = Status::END;
-            m_engine.stop(request->partyId);
+            m_engine.end(request->partyId);
             break;
         case Operation::REHEARSAL_START:
             data->party.status = Status::REHEARSAL;

@@ -7,8 +7,9 @@ namespace Jovanta::Rehearsal {
 
 /// What one question contributes to the choice of the next step.
 struct QuestionFacts {
-    bool normal = true;    ///< kind is NORMAL (no multiplier step, theme step waits)
+    bool normal = true;    ///< kind is NORMAL (has no multiplier step)
     bool featured = false; ///< a featured guest is set
+    bool last = false;     ///< marked as the last question: the results follow it
 };
 
 /// A snapshot of the store data the progression looks at when it picks the next step. The engine
@@ -33,11 +34,11 @@ struct ProgressFacts {
     bool respondentRight = true;
     /// Count show: at least one guest pressed at the last count.
     bool someoneCounted = false;
-    /// The interim ranking was already shown (on request or in its place).
-    bool interimShown = false;
 
     int questionCount() const { return static_cast<int>(questions.size()); }
     const QuestionFacts& question(int number) const;
+    /// Question `number` is played: no earlier question is marked as the last one.
+    bool asked(int number) const;
 };
 
 } // namespace Jovanta::Rehearsal

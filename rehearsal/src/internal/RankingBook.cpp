@@ -123,13 +123,28 @@ void RankingBook::rebuildGroups(DataType::GroupRanking& groupRanking,
 }
 
 void RankingBook::scoreTeamQuestion(DataType::TeamRanking& ranking, int questionIndex,
-                                    const std::vector<DataType::TeamQuizResult>& results) {
+                                    const std::vector<DataType::TeamQuizResult>& results,
+                                    const std::vector<int>& teamColours) {
+    const auto numberOf = [&teamColours](int colour) {
+        const auto it = std::find(teamColours.begin(), teamColours.end(), colour);
+        return it == teamColours.end() ? 0 : static_cast<int>(it - teamColours.begin()) + 1;
+    };
+    const auto colourOf = [&teamColours](int number) {
+        return number >= 1 && number <= static_cast<int>(teamColours.size())
+                   ? teamColours[static_cast<std::size_t>(number - 1)]
+                   : -1;
+    };
     std::erase_if(ranking.detail, [questionIndex](const DataType::DetailTeamQuizResult& d) {
         return d.questionIndex == questionIndex;
     });
     DataType::DetailTeamQuizResult detail;
     detail.questionIndex = questionIndex;
-    detail.details = results;
+    for (auto result : results) {
+        result.teamId = numberOf(result.teamId);
+        if (result.teamId > 0) {
+            detail.details.push_back(result);
+        }
+    }
     ranking.detail.push_back(detail);
     std::sort(ranking.detail.begin(), ranking.detail.end(),
               [](const auto& a, const auto& b) { return a.questionIndex < b.questionIndex; });
@@ -137,8 +152,12 @@ void RankingBook::scoreTeamQuestion(DataType::TeamRanking& ranking, int question
     std::map<int, DataType::TeamQuizResult> totals;
     for (const auto& question : ranking.detail) {
         for (const auto& result : question.details) {
-            auto& total = totals[result.teamId];
-            total.teamId = result.teamId;
+            const int colour = colourOf(result.teamId);
+            if (colour < 0) {
+                continue;
+            }
+            auto& total = totals[colour];
+            total.teamId = colour;
             total.correctCount += result.correctCount;
             total.point += result.point;
             total.time = roundedTime(total.time + result.time);

@@ -23,8 +23,12 @@ public:
                               const DataType::Ranking& individual,
                               const DataType::GroupQuiz& groups);
     /// Records the teams' results of one team question and rebuilds totals and display.
+    /// `results` name their team by colour value; `teamColours` are the colours of the playing
+    /// teams in colour order. The per-question details number the teams 1 to n in that order,
+    /// totals and display name them by colour, as the moderator's queries read them.
     static void scoreTeamQuestion(DataType::TeamRanking& ranking, int questionIndex,
-                                  const std::vector<DataType::TeamQuizResult>& results);
+                                  const std::vector<DataType::TeamQuizResult>& results,
+                                  const std::vector<int>& teamColours);
 };
 
 } // namespace Jovanta::Rehearsal

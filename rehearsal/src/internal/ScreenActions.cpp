@@ -89,8 +89,16 @@ Handled RequestRouter::screenAction(Act act, const std::string& text) {
         if (!request) {
             return handled;
         }
-        RankingBook::scoreTeamQuestion(data->teamRanking, request->questionIndex,
-                                       request->teamQuizResults);
+        // The screen numbers the teams as the per-question results do, 1 to n.
+        const auto colours = StoreState::teamColours(*data);
+        std::vector<DataType::TeamQuizResult> results;
+        for (auto result : request->teamQuizResults) {
+            if (result.teamId >= 1 && result.teamId <= static_cast<int>(colours.size())) {
+                result.teamId = colours[static_cast<std::size_t>(result.teamId - 1)];
+                results.push_back(result);
+            }
+        }
+        RankingBook::scoreTeamQuestion(data->teamRanking, request->questionIndex, results, colours);
         handled.changes = kTeamRanking;
         return handled;
     }

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QTimer>
+#include <QUdpSocket>
 #include <QUrlQuery>
 
 namespace Jovanta::Rehearsal {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr quint16 kCloseNormal = 1000;
 constexpr quint16 kClosePolicy = 1008;
+/// Another device holds the login now.
+constexpr quint16 kCloseTakenOver = 4005;
 /// Texts kept for the control API's report; the oldest go first.
 constexpr qsizetype kReceivedKept = 10000;
 
@@ -105,8 +108,20 @@ std::optional<QString> ServerCore::start() {
             .arg(m_options.controlPort);
     }
     if (m_options.video) {
-        m_video =
-            std::make_unique<VideoFeed>(QString::fromStdString(m_state.store.multicastAddress));
+        QString address = m_options.videoAddress;
+        if (address.isEmpty()) {
+            address = QString::fromStdString(m_state.store.multicastAddress);
+        }
+        if (address.isEmpty()) {
+            // A port of its own, so two rehearsals on one machine never show each other's screen.
+            QUdpSocket probe;
+            if (!probe.bind(QHostAddress::LocalHost, 0)) {
+                return QStringLiteral("no free port for the video feed");
+            }
+            address = QStringLiteral("127.0.0.1:%1").arg(probe.localPort());
+        }
+        m_state.store.multicastAddress = address.toStdString();
+        m_video = std::make_unique<VideoFeed>(address);
         if (auto error = m_video->start()) {
             m_video.reset();
             return error;
@@ -167,11 +182,13 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
         return;
     }
     if (holder) {
+        holder->superseded = true;
         if (decision.takesOver) {
-            holder->superseded = true;
+            // The device that lost its login is told so, and hears nothing more.
+            holder->socket->close(static_cast<QWebSocketProtocol::CloseCode>(kCloseTakenOver),
+                                  QStringLiteral("logged in from another device"));
         } else {
             // The same device comes back: its old connection is stale.
-            holder->superseded = true;
             holder->socket->close(static_cast<QWebSocketProtocol::CloseCode>(kCloseNormal));
         }
     }
@@ -369,7 +386,9 @@ void ServerCore::broadcast(const std::string& text) {
     // A failing send may end its session on the spot: walk a copy.
     std::vector<QPointer<QWebSocket>> sockets;
     for (const auto& session : m_sessions) {
-        sockets.emplace_back(session->socket.get());
+        if (!session->superseded) {
+            sockets.emplace_back(session->socket.get());
+        }
     }
     for (const auto& socket : sockets) {
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {

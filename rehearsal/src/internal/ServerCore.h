@@ -27,7 +27,8 @@ class VideoFeed;
 struct Session {
     std::unique_ptr<QWebSocket> socket;
     LoginRequest login;
-    /// Another device took this login over; the connection stays until its client leaves.
+    /// Refused, replaced by a new connection of the same device, or taken over by another one:
+    /// closing, it is sent nothing more and its requests are not handled.
     bool superseded = false;
 };
 

@@ -12,13 +12,17 @@ const QuestionFacts& ProgressFacts::question(int number) const {
     return questions[static_cast<std::size_t>(number - 1)];
 }
 
-void StepTable::add(int code, FactsPredicate occurs, FactsPredicate autoAdvance,
-                    std::optional<int> continueAt) {
-    m_steps.push_back(Step{code, std::move(occurs), std::move(autoAdvance), continueAt});
+bool ProgressFacts::asked(int number) const {
+    for (int earlier = 1; earlier < number && earlier <= questionCount(); ++earlier) {
+        if (question(earlier).last) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void StepTable::automatic(int code) {
-    add(code, {}, [](const ProgressFacts&) { return true; });
+void StepTable::add(int code, FactsPredicate occurs, std::optional<int> continueAt) {
+    m_steps.push_back(Step{code, std::move(occurs), continueAt});
 }
 
 std::optional<std::size_t> StepTable::indexOf(int code) const {
@@ -55,11 +59,6 @@ std::optional<std::size_t> StepTable::next(std::size_t index, const ProgressFact
         }
     }
     return scanFrom(index + 1, facts);
-}
-
-bool StepTable::isAutomatic(std::size_t index, const ProgressFacts& facts) const {
-    const auto& step = m_steps.at(index);
-    return step.autoAdvance && step.autoAdvance(facts);
 }
 
 } // namespace Jovanta::Rehearsal

@@ -11,12 +11,12 @@ namespace Jovanta::Rehearsal {
 
 using FactsPredicate = std::function<bool(const ProgressFacts&)>;
 
-/// One step of a content: its progress code, whether it comes at all, whether the screen goes on
-/// by itself after playing it, and where a step that loops back continues.
+/// One step of a content: its progress code, whether it comes at all, and where a step that loops
+/// back continues. Whether the screen waits after a step is the moderator's script's to say
+/// (StepRule), not the table's.
 struct Step {
     int code = 0;
     FactsPredicate occurs;
-    FactsPredicate autoAdvance;
     std::optional<int> continueAt;
 };
 
@@ -24,12 +24,7 @@ struct Step {
 /// occurs under the facts of the moment; a step with `continueAt` resumes the scan at that code.
 class StepTable {
 public:
-    void add(int code, FactsPredicate occurs = {}, FactsPredicate autoAdvance = {},
-             std::optional<int> continueAt = std::nullopt);
-    /// A step that always occurs and waits for the moderator.
-    void wait(int code) { add(code); }
-    /// A step that always occurs and goes on by itself.
-    void automatic(int code);
+    void add(int code, FactsPredicate occurs = {}, std::optional<int> continueAt = std::nullopt);
 
     std::size_t size() const { return m_steps.size(); }
     const Step& at(std::size_t index) const { return m_steps.at(index); }
@@ -41,7 +36,6 @@ public:
     std::optional<std::size_t> next(std::size_t index, const ProgressFacts& facts) const;
     /// The first occurring step at or after `index`.
     std::optional<std::size_t> scanFrom(std::size_t index, const ProgressFacts& facts) const;
-    bool isAutomatic(std::size_t index, const ProgressFacts& facts) const;
 
 private:
     std::vector<Step> m_steps;

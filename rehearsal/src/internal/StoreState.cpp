@@ -106,4 +106,19 @@ std::vector<int> StoreState::playingGuests(const PartyData& data) {
     return ids;
 }
 
+std::vector<int> StoreState::teamColours(const PartyData& data) {
+    constexpr int kLastColour = 5;
+    std::vector<int> colours;
+    for (const auto& guest : data.party.guests) {
+        const int colour = static_cast<int>(guest.team);
+        if (guest.teamLeader == 1 && guest.controllerId > 0 && colour >= 0 &&
+            colour <= kLastColour &&
+            std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+            colours.push_back(colour);
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    return colours;
+}
+
 } // namespace Jovanta::Rehearsal

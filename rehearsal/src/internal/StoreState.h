@@ -72,6 +72,9 @@ public:
     std::vector<DataType::GroupQuiz> groupList() const;
     /// Guests that take part in the contents: those with a controller.
     static std::vector<int> playingGuests(const PartyData& data);
+    /// Colour values of the teams whose leader has a controller, ascending: team number t of the
+    /// per-question team results is the t-th of them.
+    static std::vector<int> teamColours(const PartyData& data);
 };
 
 } // namespace Jovanta::Rehearsal

@@ -22,6 +22,9 @@ struct RehearsalOptions {
     std::uint32_t seed = 1;
     /// Stream a picture of the big screen over RTP (needs ffmpeg).
     bool video = false;
+    /// "host:port" of that stream, handed to the moderator in the store master. Empty: the
+    /// fixture's address, or a free loopback port of this run when the fixture names none.
+    QString videoAddress;
 };
 
 } // namespace Jovanta::Rehearsal

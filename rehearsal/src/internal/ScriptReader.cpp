@@ -1,0 +1,112 @@
+#include "internal/ScriptReader.h"
+
+#include "internal/StepRule.h"
+#include "jovanta/connection/DeviceInfo.h"
+#include "jovanta/connection/JovantaModerator.h"
+#include "jovanta/connection/NetworkThread.h"
+#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/MemoryCredentialStore.h"
+#include "jovanta/platform/MemoryPreferenceStore.h"
+#include "jovanta/scripts/CountShowController.h"
+#include "jovanta/wire/WireRecords.h"
+
+namespace Jovanta::Rehearsal {
+namespace {
+
+/// The reader's model asks nothing of a device.
+class NoDevice final : public Platform::DeviceFacts {
+public:
+    std::string DeviceUniqueId() const override { return "rehearsal-script-reader"; }
+    std::string PlatformName() const override { return "rehearsal"; }
+    Platform::DeviceOrientation Orientation() const override {
+        return Platform::DeviceOrientation::Portrait;
+    }
+    std::optional<float> BatteryLevel() const override { return std::nullopt; }
+    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
+    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
+};
+
+/// Nowhere to connect to: port 1 on loopback refuses at once, should anything try.
+Model::ApplicationDefines nowhere() {
+    Model::ApplicationDefines defines;
+    defines.CONNECTION_SERVER = "127.0.0.1:1";
+    defines.CONNECTION_SERVER_SCHEMA = "http";
+    return defines;
+}
+
+} // namespace
+
+struct ScriptReader::Parts {
+    Utility::Server::NetworkThread network;
+    Utility::Server::JovantaModerator client{
+        network, Utility::Server::ConnectionSettings{},
+        Utility::Server::DeviceInfo::Fixed("rehearsal-script-reader", "")};
+    Platform::MemoryPreferenceStore prefs;
+    Platform::MemoryCredentialStore credentials;
+    NoDevice device;
+    Model::ModeratorModel model{client, prefs, credentials, device, nowhere()};
+};
+
+ScriptReader::ScriptReader() : m_parts(std::make_unique<Parts>()) {}
+
+ScriptReader::~ScriptReader() = default;
+
+Model::ModeratorModel& ScriptReader::read(const StoreState& state, const PartyData& data,
+                                          Enum::ContentsStatus status) {
+    auto& model = m_parts->model;
+    // The party is the model's current one, its step as the moderator sees it once played.
+    DataType::RecievePartyInfo parties;
+    parties.parties = std::vector{data.party};
+    parties.parties->front().status = Enum::PartyStatus::STARTED;
+    model.HandlePartyInfo(parties);
+    DataType::RecievePartyConfig configs;
+    configs.partyConfigs = std::vector{data.config};
+    model.HandlePartyConfig(configs);
+    DataType::RecieveContentsInfo contents;
+    contents.contents = data.contents;
+    contents.contents.status = status;
+    model.HandleContentsInfo(contents);
+    DataType::RecieveRankingAllInfo ranking;
+    ranking.ranking = data.ranking;
+    model.HandleRankingAllInfo(ranking);
+    DataType::RecieveRankingTeamInfo teamRanking;
+    teamRanking.ranking = data.teamRanking;
+    model.HandleRankingTeamInfo(teamRanking);
+    DataType::RecieveRankingGroupInfo groupRanking;
+    groupRanking.ranking = data.groupRanking;
+    model.HandleRankingGroupInfo(groupRanking);
+    DataType::RecieveGroupQuiz groups;
+    groups.groupQuizzes = {data.groups};
+    model.HandleGroupQuiz(groups);
+    DataType::GetControllersResponse controllers;
+    controllers.result = Enum::ApiResult::SUCCESS;
+    controllers.controllers = state.controllers;
+    model.HandleControllersResponse(controllers);
+    return model;
+}
+
+bool ScriptReader::goesOnByItself(const StoreState& state, const PartyData& data) {
+    auto& model = read(state, data, Enum::ContentsStatus::WAIT_MODERATOR);
+    return StepRule::goesOnByItself(model, data.contents.currentType, data.contents.progress);
+}
+
+bool ScriptReader::nextUsableWhilePlaying(const StoreState& state, const PartyData& data) {
+    if (data.contents.currentType != Enum::ContentsType::COUNT_SHOW) {
+        return false;
+    }
+    const auto& model = read(state, data, data.contents.status);
+    return View::CountShowController::DoForceActivateButton(model, data.contents.progress,
+                                                            Utility::Enum::ButtonType::NEXT)
+        .value_or(false);
+}
+
+bool ScriptReader::soundsUsable(const StoreState& state, const PartyData& data) {
+    if (data.contents.currentType != Enum::ContentsType::COUNT_SHOW) {
+        return false;
+    }
+    const auto& model = read(state, data, data.contents.status);
+    return View::CountShowController::GetActivateEffect(model, data.contents.progress);
+}
+
+} // namespace Jovanta::Rehearsal

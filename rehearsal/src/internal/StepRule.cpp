@@ -1,0 +1,100 @@
+#include "internal/StepRule.h"
+
+#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/scripts/BingoController.h"
+#include "jovanta/scripts/CountShowController.h"
+#include "jovanta/scripts/FixedPhrases.h"
+#include "jovanta/scripts/GroupQuizController.h"
+#include "jovanta/scripts/QuizController.h"
+#include "jovanta/scripts/TeamQuizController.h"
+
+#include <optional>
+
+namespace Jovanta::Rehearsal {
+namespace {
+
+using Jovanta::Utility::ButtonInfo;
+using Jovanta::Utility::ButtonInfoList;
+using Jovanta::Utility::ContentsMessage;
+using Jovanta::Utility::ContentsMessageList;
+using Jovanta::Utility::WaitItem;
+using Timing = Jovanta::Utility::Enum::ActivateTiming;
+using Type = Server::Enum::ContentsType;
+
+/// The items after the last pause: what the moderator sees once the screen has played the step.
+template <class Item> std::vector<Item> lastPage(const std::vector<Item>& list) {
+    auto begin = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (std::holds_alternative<WaitItem>(*it)) {
+            begin = it + 1;
+        }
+    }
+    return {begin, list.end()};
+}
+
+bool anyLine(const ContentsMessageList& page, const auto& test) {
+    for (const auto& item : page) {
+        const auto* line = std::get_if<ContentsMessage>(&item);
+        if (line && line->message() && test(*line->message())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ButtonInfo> lastButton(const ButtonInfoList& list) {
+    std::optional<ButtonInfo> found;
+    for (const auto& item : lastPage(list)) {
+        if (const auto* button = std::get_if<ButtonInfo>(&item)) {
+            found = *button;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+bool StepRule::goesOnByItself(Model::ModeratorModel& model, Type type, int progress) {
+    std::optional<ButtonInfo> next;
+    bool keepsDisplay = false;
+    // The team quiz's script asks for a controller refresh unless a call is marked in flight;
+    // this model never connects, its controllers are the server's own.
+    model.sendedApi = true;
+    switch (type) {
+    case Type::QUIZ:
+        keepsDisplay = View::QuizController::StopUpdateContents(progress);
+        next = View::QuizController::GetNextButtonInfo(model, progress);
+        break;
+    case Type::GROUP_QUIZ:
+        keepsDisplay = View::GroupQuizController::StopUpdateContents(progress);
+        next = View::GroupQuizController::GetNextButtonInfo(model, progress);
+        break;
+    case Type::TEAM_QUIZ:
+        keepsDisplay = View::TeamQuizController::StopUpdateContents(progress);
+        next = lastButton(View::TeamQuizController::GetNextButtonInfo(model, progress));
+        break;
+    case Type::COUNT_SHOW:
+        next = lastButton(View::CountShowController::GetNextButtonInfo(model, progress));
+        break;
+    case Type::BINGO:
+        next = lastButton(View::BingoController::GetNextButtonInfo(progress));
+        break;
+    default:
+        break;
+    }
+    model.sendedApi = true;
+    const auto page =
+        lastPage(Jovanta::Utility::FixedPhrases::GetContentsMessages(model, type, progress));
+    model.sendedApi = false;
+    if (keepsDisplay) {
+        return true;
+    }
+    if (anyLine(page, [](const std::string& text) { return text == "（つづく）"; })) {
+        return true;
+    }
+    const bool asksForNext =
+        anyLine(page, [](const std::string& text) { return text.find("【次へ】") != text.npos; });
+    return next && next->activateTiming() == Timing::DISABLE && !asksForNext;
+}
+
+} // namespace Jovanta::Rehearsal
