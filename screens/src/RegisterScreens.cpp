@@ -1,6 +1,8 @@
 #include "jovanta/screens/RegisterScreens.h"
 
 #include "jovanta/screens/content/AdLibModalOpened.h"
+#include "jovanta/screens/content/GroupQuizCanvasPresenter.h"
+#include "jovanta/screens/content/QuizCanvasPresenter.h"
 #include "jovanta/screens/login/TopCanvasPresenter.h"
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
@@ -28,6 +30,8 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<LeaderSettingCanvasPresenter>(ViewTitle::TeamQuizSetting),
         Screen<ProgramCanvasPresenter>(ViewTitle::Program),
         Screen<GuestListCanvasPresenter>(ViewTitle::GuestList),
+        Screen<QuizCanvasPresenter>(ViewTitle::Quiz),
+        Screen<GroupQuizCanvasPresenter>(ViewTitle::GroupQuiz),
     };
     return screens;
 }

@@ -64,19 +64,14 @@ ScreenCanvas {
             }
         }
 
-        // The error line keeps its place while hidden, so the login button never moves.
-        Item {
+        BodyText {
+            objectName: "PasswordErrorText"
             width: parent.width
-            height: Math.ceil(Theme.body * 1.3) * 2
-
-            BodyText {
-                objectName: "PasswordErrorText"
-                width: parent.width
-                anchors.verticalCenter: parent.verticalCenter
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.danger
-            }
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.danger
         }
+
+        Item { width: 1; height: 40 }
 
         JButton {
             objectName: "LoginButton"

@@ -3,7 +3,6 @@
 #include "internal/PictureRegistry.h"
 #include "internal/PressRelay.h"
 #include "internal/UiLog.h"
-#include "jovanta/platform/ui/Accessibility.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 
 #include <algorithm>
@@ -306,16 +305,6 @@ void UiElement::OnRelease(QObject* context, std::function<void()> handler) const
     }
 }
 
-void UiElement::OnSubmit(QObject* context, std::function<void()> handler) const {
-    if (Check("OnSubmit")) {
-        Connect(m_item, "accepted()", context, std::move(handler));
-    }
-}
-
-bool UiElement::IsReachable() const {
-    return Accessibility::IsReachable(m_item.data());
-}
-
 void UiElement::SetScrollPosition(qreal position) const {
     if (!Check("SetScrollPosition")) {
         return;
@@ -329,6 +318,32 @@ void UiElement::SetScrollPosition(qreal position) const {
                                                  flickable->property("height").toReal());
     const qreal origin = flickable->property("originY").toReal();
     flickable->setProperty("contentY", origin + (1.0 - std::clamp<qreal>(position, 0, 1)) * range);
+}
+
+void UiElement::KeepEndInView() const {
+    if (!Check("KeepEndInView")) {
+        return;
+    }
+    QObject* flickable = nullptr;
+    for (QQuickItem* item = m_item; item != nullptr && flickable == nullptr;
+         item = item->parentItem()) {
+        flickable = Flickable(item);
+    }
+    if (flickable == nullptr) {
+        qCDebug(Internal::lcUi) << "element" << m_path << "does not scroll";
+        return;
+    }
+    const QPointer<QObject> target(flickable);
+    const auto toEnd = [target] {
+        if (target) {
+            const qreal range = std::max<qreal>(0.0, target->property("contentHeight").toReal() -
+                                                         target->property("height").toReal());
+            target->setProperty("contentY", target->property("originY").toReal() + range);
+        }
+    };
+    // Rows are laid out after they are added: the content height, not the adding, says when.
+    auto* relay = new Internal::PressRelay(flickable, nullptr, toEnd);
+    QObject::connect(flickable, SIGNAL(contentHeightChanged()), relay, SLOT(Fire()));
 }
 
 qreal UiElement::ScrollPosition() const {

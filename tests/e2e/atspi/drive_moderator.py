@@ -124,7 +124,14 @@ def main():
     check(control(app, "push button", "ログアウト") is None,
           "the main menu stays usable under the launch dialog")
     press(app, "スタート", within=launch)
-    press(app, "閉じる", within=launch)
+
+    # The quiz's screen: end the quiz through its quit confirmation.
+    press(app, "終了")
+    quit_dialog = wait_for("the quit confirmation", lambda: dialog(app, "終了"))
+    press(app, "はい", within=quit_dialog)
+    wait_for("the main menu again", lambda: control(app, "push button", "演目表示"))
+    # A screen takes presses from its first frame on; a press before it would be lost.
+    time.sleep(1.0)
 
     # Back on the main menu: log out through its confirmation dialog.
     press(app, "ログアウト")
@@ -132,7 +139,7 @@ def main():
     press(app, "はい", within=confirm)
     wait_for("the login screen again",
              lambda: control(app, "text", "店舗コード", usable=False))
-    print("atspi: login, launch dialog, start and logout driven through the accessibility bus")
+    print("atspi: login, launch dialog, start, quit and logout driven through the accessibility bus")
 
 
 if __name__ == "__main__":

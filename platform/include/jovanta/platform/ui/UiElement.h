@@ -78,10 +78,6 @@ public:
     /// Calls `handler` on every press while `context` lives.
     void OnPress(QObject* context, std::function<void()> handler) const;
     void OnPressAndHold(QObject* context, std::function<void()> handler) const;
-    /// Calls `handler` when the keyboard's Enter (or done) key is pressed in an input field.
-    void OnSubmit(QObject* context, std::function<void()> handler) const;
-    /// Whether a tap on the element would reach it: shown, usable and not covered by a dialog.
-    [[nodiscard]] bool IsReachable() const;
     /// Calls `handler` when a finger goes down on the element, before it is known whether the
     /// press becomes a click, while `context` lives.
     void OnPressDown(QObject* context, std::function<void()> handler) const;
@@ -92,6 +88,9 @@ public:
     /// Vertical scroll position of a scrolling container: 0 = bottom, 1 = top of the content.
     void SetScrollPosition(qreal position) const;
     [[nodiscard]] qreal ScrollPosition() const;
+    /// From now on, whenever the content of this scrolling container (or of the scrolling
+    /// container it lies in) grows, scrolls so that the content's end is in view.
+    void KeepEndInView() const;
 
     /// Whether an input field masks its text.
     void SetMasked(bool masked) const;

@@ -1,0 +1,10 @@
+import QtQuick
+import "../../../Style"
+
+// Background for the moderator, not to be read out.
+MessageRow {
+    bubbleColor: "transparent"
+    borderColor: Theme.outline
+    textColor: Theme.textMuted
+    textSize: Theme.caption
+}

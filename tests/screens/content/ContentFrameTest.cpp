@@ -1,0 +1,250 @@
+// The frame's parts that the quiz screens do not use, on a small screen written the way the paged
+// and time-switched screens are: pages with wait items, time-switched lines, timed button
+// activation, labels taken from the script, and ResetCoroutine.
+
+#include "jovanta/platform/ui/UiTemplates.h"
+#include "jovanta/screens/content/ContentButton.h"
+#include "jovanta/screens/content/PagedList.h"
+#include "jovanta/screens/content/TimeSwitchedLines.h"
+#include "support/ContentHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace JovantaTest;
+using Enum::ContentsStatus;
+using Enum::ContentsType;
+using Jovanta::Platform::UiTemplates;
+using Jovanta::Presenter::ContentButton;
+using Jovanta::Presenter::PagedList;
+using Jovanta::Presenter::TimeSwitchedLines;
+using Jovanta::Utility::ButtonInfo;
+using Jovanta::Utility::ButtonInfoList;
+using Jovanta::Utility::ContentsMessage;
+using Jovanta::Utility::ContentsMessageList;
+using Jovanta::Utility::WaitItem;
+using Jovanta::Utility::Enum::ActivateTiming;
+using Jovanta::Utility::Enum::AutoTransitionType;
+using Kind = RowFactory::Kind;
+
+/// A paged, time-switched screen whose lists come from the test.
+class PagedScreen final : public ContentCanvasPresenter {
+public:
+    explicit PagedScreen(Jovanta::ScreenTransition::GameViewManager& manager)
+        : ContentCanvasPresenter(manager, ContentsType::COUNT_SHOW,
+                                 {Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION,
+                                  Kind::EXPLANATION, Kind::SPACE}),
+          m_lines(Rows(), Starter(true)),
+          m_messages(
+              AutoTransitionType::CONTENTS_MESSAGE,
+              [this](const ContentsMessage& line) { m_lines.Show(line); },
+              [this] { m_lines.Clear(); }, Starter(true)),
+          m_options(
+              AutoTransitionType::OPTION_BUTTON,
+              [this](const ButtonInfo& info) {
+                  SetOptionTarget(info);
+                  StartListedStep(ContentButton::ActiveTimingControl(optionButton, info,
+                                                                     ContentButton::kNormalImage));
+              },
+              [this] { optionButton.Init(); }, Starter(true)),
+          m_next(
+              AutoTransitionType::NEXT_BUTTON,
+              [this](const ButtonInfo& info) {
+                  nextButton.SetLabel(QString::fromStdString(info.text1().value_or("")));
+              },
+              {}, Starter(true)) {
+        RegisterPages(m_messages);
+        RegisterPages(m_options);
+        RegisterPages(m_next);
+        OnLabel(QStringLiteral("オプション"), [this] { OpenOptionTarget(); });
+        for (const char* label : {"質問をする", "カウントスタート"}) {
+            OnLabel(QString::fromUtf8(label),
+                    [this, label] { pressed.push_back(QString::fromUtf8(label)); });
+        }
+    }
+
+    void ResetCoroutine() { ContentCanvasPresenter::ResetCoroutine(); }
+
+    ContentsMessageList lines;
+    ButtonInfoList options;
+    ButtonInfoList nexts;
+    std::vector<QString> pressed;
+    ContentButton optionButton;
+    ContentButton nextButton;
+
+private:
+    void StartContent() override {
+        optionButton = ContentButton(Root().Find(QStringLiteral("UI/Option/OptionButton")));
+        nextButton = ContentButton(Root().Find(QStringLiteral("UI/Operation/NextButton")));
+    }
+    void ResetContent(bool firstResetContent) override {
+        const auto c = CurrentContents();
+        if (!firstResetContent && RepeatsPrevious(*c)) {
+            return;
+        }
+        m_lines.Clear();
+        optionButton.Init();
+        m_messages.Walk(lines);
+        m_options.Walk(options);
+        m_next.Walk(nexts);
+        previousContents = c;
+    }
+
+    TimeSwitchedLines m_lines;
+    PagedList<ContentsMessage> m_messages;
+    PagedList<ButtonInfo> m_options;
+    PagedList<ButtonInfo> m_next;
+};
+
+ContentsMessage Line(const char* text, ActivateTiming timing = ActivateTiming::ENABLE,
+                     float wait = 1.0F) {
+    return ContentsMessage(Jovanta::Utility::Enum::ContentsMessageType::MODERATOR_READING, timing,
+                           wait, text);
+}
+
+class ContentFrame : public testing::Test {
+protected:
+    void SetUp() override {
+        h.manager->RegisterView(ViewTitle::Quiz,
+                                [](auto& m) { return std::make_unique<PagedScreen>(m); });
+        ASSERT_TRUE(h.FeedWorld(ContentsType::COUNT_SHOW, 10, ContentsStatus::STARTED));
+    }
+    PagedScreen* Open() {
+        h.Open(ViewTitle::Quiz);
+        return dynamic_cast<PagedScreen*>(h.Screen());
+    }
+    void Render(PagedScreen* screen, int progress) {
+        static_cast<void>(screen);
+        h.Notify(ContentsType::COUNT_SHOW, progress, ContentsStatus::STARTED);
+    }
+    std::vector<QString> Texts() const { return h.ShownTexts(); }
+
+    ContentHarness h;
+};
+
+const QString kA = QStringLiteral("前半");
+const QString kB = QStringLiteral("後半");
+
+TEST_F(ContentFrame, WaitItemOf13Seconds_LinesPaged_RowsReplacedAfterTheWait) {
+    h.manager->RegisterView(ViewTitle::Quiz, [](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        screen->lines = {Line("前半"), WaitItem{13.0F}, Line("後半")};
+        return screen;
+    });
+    PagedScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    h.Frame();
+    EXPECT_EQ(Texts(), std::vector<QString>{kA});
+    h.RunFor(12.9);
+    EXPECT_EQ(Texts(), std::vector<QString>{kA});
+    h.RunFor(0.2);
+    EXPECT_EQ(Texts(), std::vector<QString>{kB});
+}
+
+TEST_F(ContentFrame, ResetCoroutine_PendingPage_DroppedAndWalkStartsOver) {
+    h.manager->RegisterView(ViewTitle::Quiz, [](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        screen->lines = {Line("前半"), WaitItem{13.0F}, Line("後半")};
+        return screen;
+    });
+    PagedScreen* screen = Open();
+    h.Frame();
+    screen->ResetCoroutine();
+    h.RunFor(14);
+    EXPECT_EQ(Texts(), std::vector<QString>{kA}) << "the page change was cancelled";
+    Render(screen, 20);
+    EXPECT_EQ(Texts(), std::vector<QString>{kA}) << "the walk starts at the beginning again";
+}
+
+TEST_F(ContentFrame, PendingPage_SurvivesARebuild_AndContinuesFromItsPosition) {
+    h.manager->RegisterView(ViewTitle::Quiz, [](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        screen->lines = {Line("前半"), WaitItem{13.0F}, Line("後半")};
+        return screen;
+    });
+    PagedScreen* screen = Open();
+    h.Frame();
+    h.RunFor(5);
+    Render(screen, 20);
+    EXPECT_EQ(Texts(), std::vector<QString>{kB}) << "the rebuild resumes after the wait item";
+}
+
+struct TimingCase {
+    const char* name;
+    ActivateTiming timing;
+    bool dimmedAtOnce;
+    bool dimmedAfterWait;
+};
+
+class TimeSwitched : public ContentFrame, public testing::WithParamInterface<TimingCase> {};
+
+TEST_P(TimeSwitched, LineTiming_AtOnceAndAfterItsWait_OverlayAsTheTimingSays) {
+    const TimingCase c = GetParam();
+    h.manager->RegisterView(ViewTitle::Quiz, [c](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        screen->lines = {Line("行", c.timing, 2.0F)};
+        return screen;
+    });
+    Open();
+    h.Frame();
+    EXPECT_EQ(h.Dimmed(), std::vector<bool>{c.dimmedAtOnce});
+    h.RunFor(2.1);
+    EXPECT_EQ(h.Dimmed(), std::vector<bool>{c.dimmedAfterWait});
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, TimeSwitched,
+                         testing::Values(TimingCase{"enable", ActivateTiming::ENABLE, false, false},
+                                         TimingCase{"disable", ActivateTiming::DISABLE, true, true},
+                                         TimingCase{"custom", ActivateTiming::CUSTOM, true, true},
+                                         TimingCase{"first", ActivateTiming::FIRST, false, true},
+                                         TimingCase{"second", ActivateTiming::SECOND, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentFrame, OptionButtonTiming_SecondAfterItsWait_DisableNever) {
+    h.manager->RegisterView(ViewTitle::Quiz, [](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        screen->options = {ButtonInfo(ViewTitle::OptionMenu,
+                                      Jovanta::Utility::Enum::OptionMenuType::BINGO_HISTORY,
+                                      Jovanta::Utility::Enum::ShowOptionButtonType::NONE,
+                                      ActivateTiming::SECOND, "", "", 3.0F)};
+        return screen;
+    });
+    PagedScreen* screen = Open();
+    h.Frame();
+    EXPECT_FALSE(screen->optionButton.IsUsable());
+    h.RunFor(3.1);
+    EXPECT_TRUE(screen->optionButton.IsUsable());
+    EXPECT_EQ(screen->optionButton.Element().ImageSource(),
+              UiTemplates::ImageUrl(ContentButton::kNormalImage));
+    screen->optionButton.Element().Press();
+    EXPECT_EQ(h.LastRequested(), ViewTitle::OptionMenu) << "the option target opens";
+    ASSERT_TRUE(h.LastOptionData());
+    EXPECT_EQ(h.LastOptionData()->optionMenuType,
+              Jovanta::Utility::Enum::OptionMenuType::BINGO_HISTORY);
+
+    screen->options = {ButtonInfo(ActivateTiming::DISABLE)};
+    Render(screen, 20);
+    h.RunFor(3.1);
+    EXPECT_FALSE(screen->optionButton.IsUsable());
+}
+
+TEST_F(ContentFrame, NextLabelFromTheScript_Pressed_SelectsTheAction) {
+    h.manager->RegisterView(ViewTitle::Quiz, [](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        screen->nexts = {ButtonInfo(ActivateTiming::ENABLE, "質問をする"), WaitItem{2.0F},
+                         ButtonInfo(ActivateTiming::ENABLE, "カウントスタート")};
+        return screen;
+    });
+    PagedScreen* screen = Open();
+    h.Frame();
+    screen->nextButton.Activate(ContentButton::kLongImage);
+    screen->nextButton.Element().Press();
+    h.RunFor(2.1);
+    screen->nextButton.Element().Press();
+    h.Frame();
+    EXPECT_EQ(screen->pressed, (std::vector<QString>{QStringLiteral("質問をする"),
+                                                     QStringLiteral("カウントスタート")}));
+}
+
+} // namespace
