@@ -39,9 +39,10 @@ public:
         return found;
     }
 
-    /// Starts `type` and presses next at every wait until the screen waits at `code`.
-    void reach(Type type, int code) {
-        m_client->send(command(type, Op::START, 0));
+    /// Starts `type` at `startProgress` and presses next at every wait until the screen waits
+    /// at `code`.
+    void reach(Type type, int code, int startProgress = 0) {
+        m_client->send(command(type, Op::START, startProgress));
         int pressed = -1;
         const auto state = contentsWhen([&](const DataType::Contents& c) {
             if (c.status == Status::WAIT_MODERATOR && c.progress == code) {
@@ -134,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "only a quiz skips to its last question"},
         Refusal{"SoundBeforeACount", kAtCountShowStart,
                 command(Type::COUNT_SHOW, Op::NOT_CHANGE, 100),
-                "the sound buttons are not usable now"}),
+                "the sound buttons are not usable now"},
+        Refusal{"ProgrammeLineUnknown",
+                {},
+                command(Type::PROGRAM, Op::START, 99),
+                "no programme line 99"},
+        Refusal{"EndOfAnotherContent", kAtQuizRules, command(Type::COUNT_SHOW, Op::KILL, 0),
+                "another content is running"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentRules, CountStart_WhileTheQuestionStepPlays_Accepted) {
@@ -147,6 +154,20 @@ TEST_F(ContentRules, CountStart_WhileTheQuestionStepPlays_Accepted) {
     const auto response = answer(command(Type::NOT_CHANGE, Op::NEXT));
     EXPECT_EQ(response.result, Enum::ApiResult::SUCCESS) << response.message;
     EXPECT_TRUE(contentsWhen([](const auto& c) { return c.progress == 20 || c.progress == 30; }));
+}
+
+TEST_F(ContentRules, ProgrammeDisplay_NextLineWhileOneIsShown_Replaces) {
+    reach(Type::PROGRAM, 3, 3);
+    ASSERT_EQ(answer(command(Type::PROGRAM, Op::START, 5)).result, Enum::ApiResult::SUCCESS);
+    ASSERT_TRUE(contentsWhen(
+        [](const auto& c) { return c.progress == 5 && c.status == Status::WAIT_MODERATOR; }));
+    ASSERT_EQ(answer(command(Type::PROGRAM, Op::END, 5)).result, Enum::ApiResult::SUCCESS);
+    EXPECT_TRUE(contentsWhen([](const auto& c) {
+        return c.status == Status::DONE && c.operationType == Op::END;
+    })) << "the display is taken down";
+    reach(Type::PROGRAM, 2, 2);
+    EXPECT_EQ(answer(command(Type::QUIZ, Op::START, 0)).result, Enum::ApiResult::SUCCESS)
+        << "a content takes the screen from a programme line";
 }
 
 TEST_F(ContentRules, InterimAskedInItsOwnPlace_ShownOnce) {

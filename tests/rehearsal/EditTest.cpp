@@ -176,6 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
                      return decoded<DataType::RecieveContentsInfo>(text).contents.questionAnswer ==
                             Enum::Button::C_BUTTON;
                  }},
+        EditCase{"FeaturedGuestUnknown",
+                 sending<DataType::EditQuestionRequest>([](auto& r) {
+                     r.partyId = kParty;
+                     r.questionIndex = 0;
+                     r.point = -1;
+                     r.featuredGuestId = 999;
+                     r.kind = Enum::QuestionType::NOT_CHANGE;
+                 }),
+                 Enum::ApiResult::ERROR,
+                 MT::PARTY_CONFIG,
+                 {}},
         EditCase{"PartyConfigUnknownParty",
                  sending<DataType::EditPartyConfigRequest>([](auto& r) { r.partyId = 42; }),
                  Enum::ApiResult::ERROR,

@@ -2,6 +2,7 @@
 
 #include "internal/ContentPlans.h"
 
+#include <algorithm>
 #include <QDateTime>
 
 namespace Jovanta::Rehearsal {
@@ -84,14 +85,26 @@ Outcome ContentEngine::apply(const DataType::MngContentsRequest& request) {
             partyStatus != Enum::PartyStatus::REHEARSAL) {
             return Outcome::refused("the party has not started");
         }
-        if (running) {
-            return Outcome::refused("another content is running");
-        }
         const Type type =
             request.type == Type::NOT_CHANGE ? data->contents.currentType : request.type;
+        // A programme line stays on the screen only until the next line or content replaces it.
+        if (running && run->type != Type::PROGRAM) {
+            return Outcome::refused("another content is running");
+        }
+        if (type == Type::PROGRAM) {
+            const auto& lines = data->config.program;
+            if (std::none_of(lines.begin(), lines.end(), [&request](const auto& line) {
+                    return line.programId == request.progress;
+                })) {
+                return Outcome::refused("no programme line " + std::to_string(request.progress));
+            }
+        }
         return start(*data, type, request.progress);
     }
     if (request.operation == Op::END || request.operation == Op::KILL) {
+        if (running && request.type != Type::NOT_CHANGE && request.type != run->type) {
+            return Outcome::refused("another content is running");
+        }
         finish(*data, request.operation);
         return {};
     }

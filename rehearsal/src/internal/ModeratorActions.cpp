@@ -62,6 +62,12 @@ Handled RequestRouter::moderatorAction(Act act, const std::string& text) {
                 Outcome::refused("no question " + std::to_string(request->questionIndex));
             return handled;
         }
+        // The featured guest's lines are read from the guest record: it must exist.
+        if (request->featuredGuestId > 0 && !StoreState::guest(*data, request->featuredGuestId)) {
+            handled.outcome =
+                Outcome::refused("no guest " + std::to_string(request->featuredGuestId));
+            return handled;
+        }
         editQuestion(*question, request->point, request->kind, request->isChangeLastQuestion,
                      request->isLastQuestion);
         if (request->featuredGuestId >= 0) {
