@@ -7,6 +7,8 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/wire/Uuid.h"
 
+#include <QByteArray>
+
 namespace Jovanta::Utility::Server {
 
 using ::Jovanta::Server::DataType::RecieveActiveApiResponse;
@@ -251,6 +253,21 @@ void JovantaServer::DeleteImageCacheByPartyId(const std::string& storeCode,
 
 bool JovantaServer::IsAcceptedPicturePath(std::string_view path, std::string_view storeCode,
                                           int partyId) {
+    // The prefix only holds for the path the host will resolve: no query or fragment, no
+    // backslash some hosts read as "/", and no dot segment, also when percent-encoded.
+    if (path.find_first_of("?#\\") != std::string_view::npos) {
+        return false;
+    }
+    const QByteArray decoded = QByteArray::fromPercentEncoding(
+        QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+    for (const QByteArray& segment : decoded.split('/')) {
+        if (segment == "." || segment == "..") {
+            return false;
+        }
+    }
+    if (decoded.contains('?') || decoded.contains('#') || decoded.contains('\\')) {
+        return false;
+    }
     const std::string partyPrefix =
         "/" + std::string(storeCode) + "/" + std::to_string(partyId) + "/";
     return path.starts_with(partyPrefix) || path.starts_with("/common/preset/");

@@ -188,6 +188,41 @@ TEST_F(DispatchTest, Dispatch_MessageTypeSpellings_OnlySoundIntegerOfTheKindReac
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 42}));
 }
 
+// The kind a text is dispatched as is the kind the codec reads from it: the last of repeated
+// keys, an escaped spelling of the key, never a key of a nested record.
+TEST_F(DispatchTest, Dispatch_RepeatedEscapedOrNestedKey_KindAsTheCodecReadsIt) {
+    std::mutex mutex;
+    std::vector<std::string> seen;
+    c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo& info) {
+        std::lock_guard lock(mutex);
+        seen.push_back("contents " + std::to_string(info.contents.progress));
+    });
+    c.client->setRecieveActiveApiResponse([&](const RecieveActiveApiResponse& response) {
+        std::lock_guard lock(mutex);
+        seen.push_back("api " + response.requestId);
+    });
+    Connect();
+    const QString texts[] = {
+        R"({"messageType":23001000,"messageType":20000000,"requestId":"repeated"})",
+        R"({"mess\u0061geType":20000000,"requestId":"escaped"})",
+        R"({"messageType":20000000,"requestId":"nested","x":{"messageType":23001000}})",
+        R"({"messageType":20000000,"requestId":"nested","x":{"messageType":23001000}})",
+        R"({"messageType":20000000,"requestId":"\"messageType\":23001000"})",
+        R"({"messageType":23001000,"contents":{"progress":42}})",
+    };
+    for (const QString& text : texts) {
+        server.sendText(text);
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(mutex);
+        return !seen.empty() && seen.back() == "contents 42";
+    }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"api repeated", "api escaped", "api nested", "api nested",
+                                        "api \"messageType\":23001000", "contents 42"}));
+}
+
 TEST_F(DispatchTest, Dispatch_HandlerReplaced_OnlyNewOneCalled) {
     std::atomic<int> first{0};
     std::atomic<int> second{0};

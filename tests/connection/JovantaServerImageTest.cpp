@@ -63,14 +63,39 @@ protected:
 
 TEST(JovantaServerImage, IsAcceptedPicturePath_Prefixes_OnlyOwnPartyOrPresets) {
     const std::pair<std::string, bool> cases[] = {
-        {"/S1/12/a.jpg", true},     {"/common/preset/x.png", true},
-        {"/S1/120/a.jpg", false},   {"/S2/12/a.jpg", false},
-        {"/S1/1/a.jpg", false},     {"S1/12/a.jpg", false},
-        {"/common/other/x", false}, {"", false},
+        {"/S1/12/a.jpg", true},
+        {"/common/preset/x.png", true},
+        {"/S1/120/a.jpg", false},
+        {"/S2/12/a.jpg", false},
+        {"/S1/1/a.jpg", false},
+        {"S1/12/a.jpg", false},
+        {"/common/other/x", false},
+        {"", false},
+        // Dot segments, plain or encoded, and anything the host would read as another path.
+        {"/S1/12/../../etc/passwd", false},
+        {"/S1/12/../13/a.jpg", false},
+        {"/S1/12/./a.jpg", false},
+        {"/S1/12/%2e%2e/%2E%2E/etc/passwd", false},
+        {"/S1/12/.%2e/x", false},
+        {"/common/preset/../../x", false},
+        {"/S1/12/a.jpg?x=1", false},
+        {"/S1/12/a.jpg#top", false},
+        {"/S1/12/a.jpg%3Fx", false},
+        {"/S1/12/..\\..\\x", false},
+        {"/S1/12/a..b.jpg", true},
+        {"/S1/12/.hidden.jpg", true},
     };
     for (const auto& [path, accepted] : cases) {
         EXPECT_EQ(JovantaServer::IsAcceptedPicturePath(path, "S1", 12), accepted) << path;
     }
+}
+
+// A path that leaves the party's folder once the host normalises it is never requested.
+TEST_F(ImageTest, ParseImage_PathWithDotSegments_NotFetchedAndKept) {
+    const std::vector<std::string> paths{"/S1/12/../../etc/passwd", "/S1/12/%2e%2e/x.jpg",
+                                         "/S1/12/a.jpg?../x"};
+    EXPECT_EQ(Pictures(Resolve(PartyList(12, paths))), paths);
+    EXPECT_TRUE(host.requests().isEmpty());
 }
 
 TEST_F(ImageTest, ParseImage_MixedPaths_ResolvesOnlyAcceptedOnes) {

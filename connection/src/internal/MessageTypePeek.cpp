@@ -1,8 +1,10 @@
 #include "internal/MessageTypePeek.h"
 
+#include "jovanta/wire/JsonCodec.h"
+#include "jovanta/wire/WireRecords.h"
+
+#include <cstring>
 #include <limits>
-#include <simdjson.h>
-#include <vector>
 
 namespace Jovanta::Utility::Server::Internal {
 
@@ -65,40 +67,36 @@ std::optional<std::int32_t> ReadLeadingMessageType(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+// The first key is the codec's answer only when no other key can spell it: no second literal
+// occurrence anywhere (a repeated key, whose last value the codec takes) and no backslash (an
+// escaped key such as "mess\u0061geType").
+bool LeadingKeyIsTheOnlyOne(std::string_view text) {
+    if (std::memchr(text.data(), '\\', text.size()) != nullptr) {
+        return false;
+    }
+    const std::size_t first = text.find(kLeadingKey);
+    const std::size_t after = first + kLeadingKey.size();
+    return memmem(text.data() + after, text.size() - after, kLeadingKey.data(),
+                  kLeadingKey.size()) == nullptr;
+}
+
 } // namespace
 
 MessageTypePeek MessageTypePeek::Read(std::string_view text) {
     if (const auto leading = ReadLeadingMessageType(text)) {
-        return {leading, {}};
+        if (LeadingKeyIsTheOnlyOne(text)) {
+            return {leading, {}};
+        }
     }
-    // One parser and one padded copy per thread, reused; dispatch runs on the network thread only.
-    thread_local simdjson::ondemand::parser parser;
-    thread_local std::vector<char> buffer;
-    buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
-    std::copy(text.begin(), text.end(), buffer.begin());
-    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(text.size()), buffer.end(), '\0');
-    const simdjson::padded_string_view padded(buffer.data(), text.size(), buffer.size());
-    simdjson::ondemand::document document;
-    if (const auto error = parser.iterate(padded).get(document)) {
-        return {std::nullopt, simdjson::error_message(error)};
+    // Anything unusual is read by the codec itself, so that dispatch and the record's decoding
+    // can never disagree on the kind.
+    const auto envelope =
+        ::Jovanta::Server::DataType::Decode<::Jovanta::Server::DataType::WebsocketReceiveBase>(
+            text);
+    if (!envelope) {
+        return {std::nullopt, envelope.error().message};
     }
-    simdjson::ondemand::object object;
-    if (const auto error = document.get_object().get(object)) {
-        return {std::nullopt, std::string("not a JSON object: ") + simdjson::error_message(error)};
-    }
-    std::int64_t value = 0;
-    const auto error = object["messageType"].get_int64().get(value);
-    if (error == simdjson::NO_SUCH_FIELD) {
-        return {0, {}};
-    }
-    if (error) {
-        return {std::nullopt, std::string("messageType: ") + simdjson::error_message(error)};
-    }
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return {std::nullopt, "messageType: out of range"};
-    }
-    return {static_cast<std::int32_t>(value), {}};
+    return {static_cast<std::int32_t>(envelope.value().messageType), {}};
 }
 
 } // namespace Jovanta::Utility::Server::Internal
