@@ -8,6 +8,7 @@
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 #include "jovanta/screens/menu/ProgramCanvasPresenter.h"
 #include "jovanta/screens/overlays/GuestListCanvasPresenter.h"
+#include "jovanta/screens/overlays/OptionMenuCanvasPresenter.h"
 
 namespace Jovanta::Presenter {
 
@@ -32,6 +33,7 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<GuestListCanvasPresenter>(ViewTitle::GuestList),
         Screen<QuizCanvasPresenter>(ViewTitle::Quiz),
         Screen<GroupQuizCanvasPresenter>(ViewTitle::GroupQuiz),
+        Screen<OptionMenuCanvasPresenter>(ViewTitle::OptionMenu),
     };
     return screens;
 }
