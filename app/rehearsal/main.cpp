@@ -2,6 +2,7 @@
 #include "jovanta/rehearsal/RehearsalServer.h"
 
 #include <cstdio>
+#include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,20 +14,50 @@ using Jovanta::Rehearsal::RehearsalServer;
 
 namespace {
 
-bool parseListen(const QString& text, RehearsalOptions& options) {
-    const auto colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon <= 0) {
-        return false;
-    }
-    bool ok = false;
-    const uint port = text.mid(colon + 1).toUInt(&ok);
+/// A usage error: the message is shown and the program exits with this code.
+constexpr int kUsageError = 2;
+
+struct Endpoint {
     QHostAddress address;
-    if (!ok || port > 65535 || !address.setAddress(text.left(colon))) {
-        return false;
+    quint16 port = 0;
+};
+
+std::optional<quint16> parsePort(const QString& text) {
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (!ok || port > 65535) {
+        return std::nullopt;
     }
-    options.address = address;
-    options.port = static_cast<quint16>(port);
-    return true;
+    return static_cast<quint16>(port);
+}
+
+/// "HOST:PORT" with an IPv4 address, or "[IPv6]:PORT": an IPv6 address is
+/// always bracketed, so its last group is never read as the port.
+std::optional<Endpoint> parseEndpoint(const QString& text) {
+    QString host;
+    QString port;
+    if (text.startsWith(QLatin1Char('['))) {
+        const auto close = text.indexOf(QLatin1String("]:"));
+        if (close < 0) {
+            return std::nullopt;
+        }
+        host = text.mid(1, close - 1);
+        port = text.mid(close + 2);
+    } else {
+        const auto colon = text.lastIndexOf(QLatin1Char(':'));
+        if (colon <= 0 || text.left(colon).contains(QLatin1Char(':'))) {
+            return std::nullopt;
+        }
+        host = text.left(colon);
+        port = text.mid(colon + 1);
+    }
+    Endpoint endpoint;
+    const auto number = parsePort(port);
+    if (!number || !endpoint.address.setAddress(host)) {
+        return std::nullopt;
+    }
+    endpoint.port = *number;
+    return endpoint;
 }
 
 } // namespace
@@ -41,19 +72,21 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Stand-in server, image host and screen application for rehearsals and tests."));
-    parser.addHelpOption();
-    const QCommandLineOption listen(QStringLiteral("listen"),
-                                    QStringLiteral("Address and port of the endpoints."),
-                                    QStringLiteral("HOST:PORT"), QStringLiteral("127.0.0.1:3000"));
+    const auto help = parser.addHelpOption();
+    const QCommandLineOption listen(
+        QStringLiteral("listen"),
+        QStringLiteral("Address and port of the endpoints; an IPv6 address in brackets."),
+        QStringLiteral("HOST:PORT"), QStringLiteral("127.0.0.1:3000"));
     const QCommandLineOption control(QStringLiteral("control-port"),
                                      QStringLiteral("Port of the loopback control API (0: any)."),
                                      QStringLiteral("PORT"), QStringLiteral("0"));
     const QCommandLineOption fixture(
         QStringLiteral("fixture"), QStringLiteral("Fixture with the store and its parties."),
         QStringLiteral("FILE"), QStringLiteral(JOVANTA_REHEARSAL_FIXTURE));
-    const QCommandLineOption playTime(QStringLiteral("play-time"),
-                                      QStringLiteral("Seconds the screen plays each step."),
-                                      QStringLiteral("SECONDS"), QStringLiteral("3"));
+    const QCommandLineOption playTime(
+        QStringLiteral("play-time"),
+        QStringLiteral("Seconds the screen plays each step (above 0, at most 3600)."),
+        QStringLiteral("SECONDS"), QStringLiteral("3"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the simulated guests."),
                                   QStringLiteral("N"), QStringLiteral("1"));
@@ -64,30 +97,58 @@ int main(int argc, char* argv[]) {
         QStringLiteral("HOST:PORT of the video stream (default: the fixture's, else a free port)."),
         QStringLiteral("HOST:PORT"));
     parser.addOptions({listen, control, fixture, playTime, seed, video, videoAddress});
-    parser.process(app);
 
     QTextStream err(stderr);
-    RehearsalOptions options;
-    if (!parseListen(parser.value(listen), options)) {
-        err << "jovanta-rehearsal: --listen wants HOST:PORT, got " << parser.value(listen) << "\n";
-        return 2;
+    const auto usage = [&err](const QString& message) {
+        err << "jovanta-rehearsal: " << message << "\n";
+        return kUsageError;
+    };
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return usage(parser.errorText());
     }
+    if (parser.isSet(help)) {
+        parser.showHelp(0);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return usage(QStringLiteral("unexpected argument %1")
+                         .arg(parser.positionalArguments().constFirst()));
+    }
+
+    RehearsalOptions options;
+    const auto endpoint = parseEndpoint(parser.value(listen));
+    if (!endpoint) {
+        return usage(QStringLiteral("--listen wants HOST:PORT or [IPv6]:PORT, got %1")
+                         .arg(parser.value(listen)));
+    }
+    options.address = endpoint->address;
+    options.port = endpoint->port;
+    const auto controlPort = parsePort(parser.value(control));
+    if (!controlPort) {
+        return usage(QStringLiteral("--control-port wants a port from 0 to 65535, got %1")
+                         .arg(parser.value(control)));
+    }
+    options.controlPort = *controlPort;
     bool ok = false;
-    options.controlPort = static_cast<quint16>(parser.value(control).toUInt(&ok));
     const double seconds = parser.value(playTime).toDouble(&ok);
-    if (!ok || seconds <= 0) {
-        err << "jovanta-rehearsal: --play-time wants a positive number of seconds\n";
-        return 2;
+    if (!ok || !RehearsalOptions::validPlayTime(seconds)) {
+        return usage(QStringLiteral("--play-time wants seconds above 0 and at most 3600, got %1")
+                         .arg(parser.value(playTime)));
     }
     options.playTimeSeconds = seconds;
     options.seed = parser.value(seed).toUInt(&ok);
     if (!ok) {
-        err << "jovanta-rehearsal: --seed wants a number\n";
-        return 2;
+        return usage(QStringLiteral("--seed wants a number from 0 to 4294967295, got %1")
+                         .arg(parser.value(seed)));
     }
     options.fixturePath = parser.value(fixture);
     options.video = parser.isSet(video);
-    options.videoAddress = parser.value(videoAddress);
+    if (parser.isSet(videoAddress)) {
+        if (!parseEndpoint(parser.value(videoAddress))) {
+            return usage(QStringLiteral("--video-address wants HOST:PORT, got %1")
+                             .arg(parser.value(videoAddress)));
+        }
+        options.videoAddress = parser.value(videoAddress);
+    }
 
     RehearsalServer server(options);
     QTextStream out(stdout);

@@ -177,7 +177,10 @@ TEST_F(Host, ControlConnectionFaults_ReachTheClient) {
 }
 
 TEST_F(Host, ControlAnswerAndPlayTime_ChangeTheRun) {
-    EXPECT_EQ(control(QStringLiteral("play-time?seconds=0")).status, 400);
+    for (const char* bad : {"0", "inf", "nan", "1e308", "-1"}) {
+        EXPECT_EQ(control(QStringLiteral("play-time?seconds=") + QLatin1String(bad)).status, 400)
+            << bad;
+    }
     EXPECT_EQ(control(QStringLiteral("answer?button=7")).status, 400);
     ASSERT_EQ(control(QStringLiteral("play-time?seconds=0.02")).status, 200);
     // Question 2 of the demo quiz has C as its answer.

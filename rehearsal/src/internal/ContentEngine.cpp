@@ -1,6 +1,7 @@
 #include "internal/ContentEngine.h"
 
 #include "internal/ContentPlans.h"
+#include "jovanta/rehearsal/RehearsalOptions.h"
 
 #include <algorithm>
 #include <QDateTime>
@@ -66,7 +67,10 @@ ContentEngine::ContentEngine(StoreState& state, GuestSimulator& guests, QObject*
 ContentEngine::~ContentEngine() = default;
 
 void ContentEngine::setPlayTime(double seconds) {
-    m_playTimeMs = std::max(1, static_cast<int>(seconds * 1000.0));
+    // Callers check the value; one that is not a play time keeps the one in force.
+    if (RehearsalOptions::validPlayTime(seconds)) {
+        m_playTimeMs = std::max(1, static_cast<int>(seconds * 1000.0));
+    }
 }
 
 Outcome ContentEngine::apply(const DataType::MngContentsRequest& request) {

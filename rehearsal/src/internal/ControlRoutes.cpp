@@ -91,8 +91,8 @@ void ServerCore::installControlRoutes() {
         bool ok = false;
         const double seconds =
             request.query().queryItemValue(QStringLiteral("seconds")).toDouble(&ok);
-        if (!ok || seconds <= 0) {
-            return bad(QStringLiteral("seconds must be a positive number"));
+        if (!ok || !RehearsalOptions::validPlayTime(seconds)) {
+            return bad(QStringLiteral("seconds must be a number above 0 and at most 3600"));
         }
         setPlayTime(seconds);
         return done();

@@ -3,6 +3,7 @@
 #include "internal/PictureFactory.h"
 #include "jovanta/wire/JsonCodec.h"
 
+#include <map>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,9 @@ namespace Jovanta::Rehearsal {
 namespace {
 
 template <class T> std::variant<T, QString> decodeValue(const QJsonValue& value, const char* what) {
+    if (!value.isObject()) {
+        return QStringLiteral("%1: not a JSON object").arg(QString::fromLatin1(what));
+    }
     const auto text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
     auto result = DataType::Decode<T>(std::string_view(text.constData(), text.size()));
     if (!result.ok()) {
@@ -23,6 +27,18 @@ template <class T> std::variant<T, QString> decodeValue(const QJsonValue& value,
 
 bool acceptedPath(const std::string& path) {
     return !path.empty() && path.front() == '/';
+}
+
+/// The list under `key`: absent is an empty list, anything but an array is refused.
+std::variant<QJsonArray, QString> listOf(const QJsonObject& root, const char* key) {
+    const auto value = root.value(QLatin1String(key));
+    if (value.isUndefined()) {
+        return QJsonArray();
+    }
+    if (!value.isArray()) {
+        return QStringLiteral("\"%1\" must be a list").arg(QLatin1String(key));
+    }
+    return value.toArray();
 }
 
 } // namespace
@@ -49,13 +65,24 @@ std::variant<LoadedFixture, QString> FixtureLoader::load(const QString& path) {
         return QStringLiteral("the fixture's store needs a store code and a password");
     }
 
-    for (const auto& value : root.value("parties").toArray()) {
+    std::map<std::string, QJsonArray> lists;
+    for (const char* key : {"parties", "partyConfigs", "groupQuizzes", "prizePictures"}) {
+        auto list = listOf(root, key);
+        if (auto* error = std::get_if<QString>(&list)) {
+            return QStringLiteral("%1: %2").arg(path, *error);
+        }
+        lists[key] = std::get<QJsonArray>(list);
+    }
+    for (const auto& value : lists["parties"]) {
         auto party = decodeValue<DataType::Party>(value, "party");
         if (auto* error = std::get_if<QString>(&party)) {
             return *error;
         }
         PartyData data;
         data.party = std::get<DataType::Party>(party);
+        if (fixture.state.party(data.party.partyId)) {
+            return QStringLiteral("party %1 is listed twice").arg(data.party.partyId);
+        }
         data.config.partyId = data.party.partyId;
         data.contents.partyId = data.party.partyId;
         data.contents.currentType = Enum::ContentsType::NOT_CHANGE;
@@ -66,32 +93,37 @@ std::variant<LoadedFixture, QString> FixtureLoader::load(const QString& path) {
         data.groups.partyId = data.bingo.partyId = data.party.partyId;
         fixture.state.parties.push_back(std::move(data));
     }
-    for (const auto& value : root.value("partyConfigs").toArray()) {
+    for (const auto& value : lists["partyConfigs"]) {
         auto config = decodeValue<DataType::PartyConfig>(value, "partyConfig");
         if (auto* error = std::get_if<QString>(&config)) {
             return *error;
         }
         auto& decoded = std::get<DataType::PartyConfig>(config);
-        if (auto* data = fixture.state.party(decoded.partyId)) {
-            data->config = decoded;
+        auto* data = fixture.state.party(decoded.partyId);
+        if (!data) {
+            return QStringLiteral("partyConfig: no party %1").arg(decoded.partyId);
         }
+        data->config = decoded;
     }
-    for (const auto& value : root.value("groupQuizzes").toArray()) {
+    for (const auto& value : lists["groupQuizzes"]) {
         auto groups = decodeValue<DataType::GroupQuiz>(value, "groupQuiz");
         if (auto* error = std::get_if<QString>(&groups)) {
             return *error;
         }
         auto& decoded = std::get<DataType::GroupQuiz>(groups);
-        if (auto* data = fixture.state.party(decoded.partyId)) {
-            data->groups = decoded;
+        auto* data = fixture.state.party(decoded.partyId);
+        if (!data) {
+            return QStringLiteral("groupQuiz: no party %1").arg(decoded.partyId);
         }
+        data->groups = decoded;
     }
     int prizeNumber = 0;
-    for (const auto& value : root.value("prizePictures").toArray()) {
+    for (const auto& value : lists["prizePictures"]) {
         const auto object = value.toObject();
         auto* data = fixture.state.party(object.value("partyId").toInt());
         if (!data) {
-            continue;
+            return QStringLiteral("prizePictures: no party %1")
+                .arg(object.value("partyId").toInt());
         }
         auto& rewards = object.value("content").toString() == QLatin1String("teamQuiz")
                             ? data->config.teamQuiz.rewards

@@ -18,6 +18,12 @@ struct RehearsalOptions {
     QString fixturePath;
     /// How long the screen plays each step before it waits or goes on.
     double playTimeSeconds = 3.0;
+    /// The longest play time a step may have: an hour.
+    static constexpr double kMaxPlayTimeSeconds = 3600.0;
+    /// Whether `seconds` is a play time a step can have: finite, above 0, at most an hour.
+    static bool validPlayTime(double seconds) {
+        return seconds > 0.0 && seconds <= kMaxPlayTimeSeconds;
+    }
     /// Seed of the simulated guests' answers.
     std::uint32_t seed = 1;
     /// Stream a picture of the big screen over RTP (needs ffmpeg).
