@@ -31,6 +31,13 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
     const QCommandLineOption imageSchema(QStringLiteral("image-schema"),
                                          QStringLiteral("Scheme of the image host."),
                                          QStringLiteral("SCHEME"));
+    const QCommandLineOption standIn(
+        QStringLiteral("rehearsal-server"),
+        QStringLiteral("A stand-in server started on its own (jovanta-rehearsal): its WebSocket "
+                       "endpoint, HTTP API and image host, all plain (ws, http) on one port. "
+                       "Takes the place of --server, --schema, --image-server and "
+                       "--image-schema."),
+        QStringLiteral("HOST:PORT"));
     const QCommandLineOption rehearsal(
         QStringLiteral("rehearsal"),
         QStringLiteral("Start the stand-in server with its demo store and use it."));
@@ -59,9 +66,9 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         QStringLiteral("exit-after-main-menu"),
         QStringLiteral("Print \"main menu: party <id>, guests <count>\" and quit once the main "
                        "menu is ready."));
-    parser.addOptions({config, server, schema, image, imageSchema, rehearsal, rehearsalVideo,
-                       fixture, noVideo, rehearsalLogin, reportScreens, screenshots, exitFirstFrame,
-                       exitMainMenu});
+    parser.addOptions({config, server, schema, image, imageSchema, standIn, rehearsal,
+                       rehearsalVideo, fixture, noVideo, rehearsalLogin, reportScreens, screenshots,
+                       exitFirstFrame, exitMainMenu});
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + QStringLiteral(" (see --help)");
         return std::nullopt;
@@ -95,6 +102,35 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
     take(schema, settings.defines.CONNECTION_SERVER_SCHEMA);
     take(image, settings.defines.IMAGE_SERVER);
     take(imageSchema, settings.defines.IMAGE_SERVER_SCHEMA);
+    if (parser.isSet(standIn)) {
+        if (parser.isSet(server) || parser.isSet(schema) || parser.isSet(image) ||
+            parser.isSet(imageSchema) || parser.isSet(rehearsal)) {
+            *error = QStringLiteral("--rehearsal-server replaces --server, --schema, "
+                                    "--image-server and --image-schema, and cannot go with "
+                                    "--rehearsal (see --help)");
+            return std::nullopt;
+        }
+        const QString address = parser.value(standIn);
+        const qsizetype colon = address.lastIndexOf(QLatin1Char(':'));
+        bool portOk = false;
+        const int port = colon > 0 ? address.mid(colon + 1).toInt(&portOk) : 0;
+        if (!portOk || port < 1 || port > 65535 || address.mid(colon + 1).startsWith('+')) {
+            *error =
+                QStringLiteral("--rehearsal-server: expected HOST:PORT, got \"%1\"").arg(address);
+            return std::nullopt;
+        }
+        // The client speaks TLS to a port ending in 443; the stand-in server speaks plain.
+        if (address.endsWith(QLatin1String("443"))) {
+            *error = QStringLiteral("--rehearsal-server: the stand-in server speaks no TLS, and a "
+                                    "port ending in 443 means TLS (%1)")
+                         .arg(address);
+            return std::nullopt;
+        }
+        settings.defines.CONNECTION_SERVER = address.toStdString();
+        settings.defines.CONNECTION_SERVER_SCHEMA = "http";
+        settings.defines.IMAGE_SERVER = address.toStdString();
+        settings.defines.IMAGE_SERVER_SCHEMA = "http";
+    }
     settings.rehearsal = parser.isSet(rehearsal);
     settings.rehearsalVideo = parser.isSet(rehearsalVideo);
     settings.rehearsalFixture = parser.value(fixture);

@@ -69,6 +69,20 @@ TEST(ModeratorProcess, CommandLine_HelpOrBadOptions_ExitCodeAndMessage) {
         {"RehearsalOptionAlone", {"--rehearsal-login"}, 2, "", "need --rehearsal"},
         {"MissingConfigFile", {"--config", "/nonexistent/moderator.ini"}, 2, "", "not found"},
         {"ScreenshotsWithoutReport", {"--screenshots", "/tmp"}, 2, "", "--report-screens"},
+        {"HelpNamesStandInOption", {"--help"}, 0, "--rehearsal-server", ""},
+        {"StandInWithoutPort", {"--rehearsal-server", "127.0.0.1"}, 2, "", "HOST:PORT"},
+        {"StandInBadPort", {"--rehearsal-server", "127.0.0.1:70000"}, 2, "", "HOST:PORT"},
+        {"StandInTlsPort", {"--rehearsal-server", "127.0.0.1:8443"}, 2, "", "no TLS"},
+        {"StandInAndServer",
+         {"--rehearsal-server", "127.0.0.1:3000", "--server", "127.0.0.1:3001"},
+         2,
+         "",
+         "replaces --server"},
+        {"StandInAndRehearsal",
+         {"--rehearsal-server", "127.0.0.1:3000", "--rehearsal"},
+         2,
+         "",
+         "--rehearsal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,9 +12,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -51,6 +53,14 @@ protected:
     UiElement Base() {
         const auto& views = app->Manager().Views();
         return views.empty() ? UiElement() : views.front()->Root();
+    }
+
+    /// A mouse click at the element's centre, delivered to the window.
+    void Click(const UiElement& element) {
+        QQuickItem* item = element.Item();
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&app->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
     void Screenshot(const char* file) {
@@ -102,6 +112,70 @@ TEST_F(ModeratorRehearsal, DemoLogin_Rehearsal_ReachesMainMenuWithGuestCount) {
     EXPECT_TRUE(Until([&] { return guests.match(count.Text()).hasMatch(); }))
         << count.Text().toStdString();
     Screenshot("main_menu.png");
+}
+
+// A stand-in server started on its own is reached with one option: the WebSocket, the HTTP API
+// (the launch dialog's count) and the image host (every guest's picture) all over plain http.
+TEST_F(ModeratorRehearsal, SeparateStandIn_RehearsalServerOption_MainMenuWithPicturesAndCount) {
+    Jovanta::Rehearsal::RehearsalOptions options;
+    options.port = 0;
+    options.fixturePath = QStringLiteral(JOVANTA_DEMO_FIXTURE);
+    Jovanta::Rehearsal::RehearsalServer standIn(options);
+    ASSERT_FALSE(standIn.start().has_value());
+
+    QString error;
+    const auto settings =
+        ModeratorSettings::Parse({"jovanta-moderator", "--no-video", "--rehearsal-server",
+                                  QStringLiteral("127.0.0.1:%1").arg(standIn.port())},
+                                 &error);
+    ASSERT_TRUE(settings.has_value()) << error.toStdString();
+    app = std::make_unique<ModeratorApplication>(*settings);
+    ASSERT_FALSE(app->Start().has_value());
+    ASSERT_TRUE(Until([&] {
+        const auto& views = app->Manager().Views();
+        return !views.empty() && views.front()->Root().Name() == "TopCanvas" &&
+               views.front()->InitEnd();
+    }));
+    QFile fixture(options.fixturePath);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QJsonObject demo = QJsonDocument::fromJson(fixture.readAll()).object();
+    const QJsonObject store = demo["store"].toObject();
+    std::size_t withPicture = 0;
+    for (const auto guest : demo["parties"].toArray().first().toObject()["guests"].toArray()) {
+        withPicture += guest.toObject()["picture"].toString().isEmpty() ? 0 : 1;
+    }
+    Base().Find("StoreCode").SetText(store["storeCode"].toString());
+    Base().Find("Password").SetText(store["password"].toString());
+    ASSERT_TRUE(Until([&] { return Base().Find("LoginButton").IsInteractable(); }));
+    Click(Base().Find("LoginButton"));
+
+    ASSERT_TRUE(Until([&] { return Base().Name() == "MainMenuCanvas"; }));
+    ASSERT_TRUE(Until([&] {
+        return app->Manager().Views().front()->InitEnd() && app->Model().partyId() != 0 &&
+               !Base().Find("UI/DataCheckLoadingModal").IsValid() &&
+               Base().Find("UI/ProgramShowButton").IsInteractable();
+    }));
+    const auto parties = app->Model().GetParties();
+    ASSERT_TRUE(parties && !parties->empty());
+    // A fetched picture is its Base64 text; a path left as it came was never fetched.
+    std::size_t fetched = 0;
+    for (const auto& guest : parties->front().guests) {
+        EXPECT_TRUE(guest.picture.empty() || guest.picture.front() != '/') << guest.picture;
+        fetched += guest.picture.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(fetched, withPicture);
+    for (const auto& button :
+         Base().Find("UI/ContentPanel/MenuScroll/Viewport/MenuContent").Children()) {
+        if (button.Item()->property("contentsType").toInt() == 9) {
+            Click(button);
+        }
+    }
+    const UiElement count =
+        Base().Find("ConfirmationModal/UI/ModalPanel/Limitation/ControllerText");
+    const QRegularExpression guests(QStringLiteral("^登録人数：[1-9][0-9]*人$"));
+    EXPECT_TRUE(Until([&] { return guests.match(count.Text()).hasMatch(); }))
+        << count.Text().toStdString();
+    Screenshot("main_menu_separate_stand_in.png");
 }
 
 } // namespace
