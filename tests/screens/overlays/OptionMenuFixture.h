@@ -89,7 +89,7 @@ protected:
         h.Frame();
     }
 
-    static constexpr ViewTitle kBelow = ViewTitle::MainMenu;
+    static constexpr ViewTitle kBelow = ViewTitle::Quiz;
 
 public:
     // ---- What the model holds ---------------------------------------------------------------
