@@ -100,6 +100,27 @@ TEST(GzipUtil_UnZipString, DamagedInput_FailsWithReason) {
     EXPECT_FALSE(GzipUtil::UnZipString(std::string_view("not base64 !!")).ok());
 }
 
+// A few kilobytes can unpack to gigabytes: the output stops at its cap, with a clear failure.
+TEST(GzipUtil_UnZipString, OutputCap_LongerTextFailsWithoutGrowingPastIt) {
+    const std::string zeros(1'000'000, '0');
+    const auto zipped = GzipUtil::ZipString(zeros);
+    ASSERT_LT(zipped.size(), 10'000u);
+    const std::pair<std::size_t, bool> cases[] = {
+        {1'000'000, true}, {999'999, false}, {2048, false}, {10'000'000, true}};
+    for (const auto& [cap, ok] : cases) {
+        const auto back = GzipUtil::UnZipString(std::span<const std::uint8_t>(zipped), cap);
+        EXPECT_EQ(back.ok(), ok) << cap;
+        if (!ok) {
+            EXPECT_EQ(back.error(),
+                      "gzip: the text is longer than " + std::to_string(cap) + " bytes");
+        }
+    }
+    // The default cap is far above every real payload and far below the memory of a tablet.
+    const std::string bomb(GzipUtil::DefaultMaxOutputBytes + 1, '0');
+    const auto bombZipped = GzipUtil::ZipString(bomb);
+    EXPECT_FALSE(GzipUtil::UnZipString(std::span<const std::uint8_t>(bombZipped)).ok());
+}
+
 TEST(AESCrypto_RoundTrip, TextAndBinary_ComeBackUnchanged) {
     const Bytes key = RandomBytes(32, 1);
     const Bytes iv = RandomBytes(16, 2);
@@ -280,6 +301,18 @@ TEST_P(PayloadTest, OpensslToolPayload_IsReadByUs) {
     const auto text = rsa.ApiDataDecrypt(payload);
     ASSERT_TRUE(text.ok()) << text.error();
     EXPECT_EQ(text.value(), kJapanese);
+}
+
+TEST_P(PayloadTest, TextOverTheCap_FailsCleanly) {
+    RSA sender(m_keys.publicBase64, m_keys.privateBase64);
+    const auto payload = sender.ApiDataEncrypt(std::string(100'000, 'x'));
+    ASSERT_TRUE(payload.ok()) << payload.error();
+    RSA small(m_keys.publicBase64, m_keys.privateBase64, 50'000);
+    const auto refused = small.ApiDataDecrypt(payload.value());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "gzip: the text is longer than 50000 bytes");
+    RSA roomy(m_keys.publicBase64, m_keys.privateBase64, 100'000);
+    EXPECT_TRUE(roomy.ApiDataDecrypt(payload.value()).ok());
 }
 
 TEST_P(PayloadTest, DamagedPayload_Fails) {

@@ -1,10 +1,9 @@
 #include "jovanta/connection/AESCrypto.h"
 
-#include <memory>
-
-#include <openssl/evp.h>
-
 #include "internal/CryptoSupport.h"
+
+#include <memory>
+#include <openssl/evp.h>
 
 namespace Jovanta::Utility {
 

@@ -1,18 +1,17 @@
 #include "internal/CryptoSupport.h"
 
+#include <openssl/err.h>
 #include <QByteArray>
 #include <QStringDecoder>
-
-#include <openssl/err.h>
 
 Q_LOGGING_CATEGORY(lcCrypto, "jovanta.connection.crypto")
 
 namespace Jovanta::Utility::Internal {
 
 std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
-    auto decoded = QByteArray::fromBase64Encoding(
-        QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-        QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
         return std::nullopt;
     }
@@ -22,9 +21,8 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
 
 bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text =
-        decoder(QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
-                               static_cast<qsizetype>(bytes.size())));
+    const QString text = decoder(QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())));
     return !decoder.hasError();
 }
 

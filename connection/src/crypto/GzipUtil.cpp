@@ -1,10 +1,9 @@
 #include "jovanta/connection/GzipUtil.h"
 
-#include <array>
-
-#include <zlib.h>
-
 #include "internal/CryptoSupport.h"
+
+#include <array>
+#include <zlib.h>
 
 namespace Jovanta::Utility {
 
@@ -32,11 +31,12 @@ std::vector<std::uint8_t> GzipUtil::ZipString(std::span<const std::uint8_t> byte
 }
 
 std::vector<std::uint8_t> GzipUtil::ZipString(std::string_view rawString) {
-    return ZipString(std::span(reinterpret_cast<const std::uint8_t*>(rawString.data()),
-                               rawString.size()));
+    return ZipString(
+        std::span(reinterpret_cast<const std::uint8_t*>(rawString.data()), rawString.size()));
 }
 
-CryptoResult<std::string> GzipUtil::UnZipString(std::span<const std::uint8_t> zippedBytes) {
+CryptoResult<std::string> GzipUtil::UnZipString(std::span<const std::uint8_t> zippedBytes,
+                                                std::size_t maxOutputBytes) {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) {
         return CryptoResult<std::string>::Failure("gzip: cannot start decompression");
@@ -52,6 +52,11 @@ CryptoResult<std::string> GzipUtil::UnZipString(std::span<const std::uint8_t> zi
         stream.avail_out = static_cast<uInt>(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
         const std::size_t produced = chunk.size() - stream.avail_out;
+        if (text.size() + produced > maxOutputBytes) {
+            inflateEnd(&stream);
+            return CryptoResult<std::string>::Failure("gzip: the text is longer than " +
+                                                      std::to_string(maxOutputBytes) + " bytes");
+        }
         text.append(reinterpret_cast<const char*>(chunk.data()), produced);
         if (status == Z_BUF_ERROR && stream.avail_in == 0) {
             break; // the input ended before the stream did
@@ -68,12 +73,13 @@ CryptoResult<std::string> GzipUtil::UnZipString(std::span<const std::uint8_t> zi
     return text;
 }
 
-CryptoResult<std::string> GzipUtil::UnZipString(std::string_view compressedString) {
+CryptoResult<std::string> GzipUtil::UnZipString(std::string_view compressedString,
+                                                std::size_t maxOutputBytes) {
     const auto bytes = Internal::DecodeBase64(compressedString);
     if (!bytes) {
         return CryptoResult<std::string>::Failure("gzip: input is not Base64 text");
     }
-    return UnZipString(std::span<const std::uint8_t>(*bytes));
+    return UnZipString(std::span<const std::uint8_t>(*bytes), maxOutputBytes);
 }
 
 } // namespace Jovanta::Utility

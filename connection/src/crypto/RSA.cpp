@@ -1,15 +1,14 @@
 #include "jovanta/connection/RSA.h"
 
-#include <array>
+#include "internal/CryptoSupport.h"
+#include "jovanta/connection/AESCrypto.h"
+#include "jovanta/connection/GzipUtil.h"
 
+#include <array>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
-
-#include "internal/CryptoSupport.h"
-#include "jovanta/connection/AESCrypto.h"
-#include "jovanta/connection/GzipUtil.h"
 
 namespace Jovanta::Utility {
 
@@ -42,9 +41,10 @@ struct RSA::Key {
     std::size_t modulusBytes = 0;
 };
 
-RSA::RSA(std::string serverPublicKeyBase64, std::string clientPrivateKeyBase64)
+RSA::RSA(std::string serverPublicKeyBase64, std::string clientPrivateKeyBase64,
+         std::size_t maxPlainBytes)
     : m_publicKeyBase64(std::move(serverPublicKeyBase64)),
-      m_privateKeyBase64(std::move(clientPrivateKeyBase64)) {}
+      m_privateKeyBase64(std::move(clientPrivateKeyBase64)), m_maxPlainBytes(maxPlainBytes) {}
 
 RSA::~RSA() = default;
 
@@ -62,7 +62,8 @@ const RSA::Key* RSA::RsaEncryptor() {
     const unsigned char* cursor = der->data();
     std::unique_ptr<EVP_PKEY, PkeyDeleter> pkey(
         d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der->size())));
-    if (!pkey || cursor != der->data() + der->size() || EVP_PKEY_get_base_id(pkey.get()) != EVP_PKEY_RSA) {
+    if (!pkey || cursor != der->data() + der->size() ||
+        EVP_PKEY_get_base_id(pkey.get()) != EVP_PKEY_RSA) {
         qCWarning(lcCrypto, "RSA public key cannot be decoded: %s",
                   Internal::TakeOpenSslError().c_str());
         return nullptr;
@@ -176,7 +177,7 @@ CryptoResult<std::string> RSA::ApiDataDecrypt(std::span<const std::uint8_t> data
     if (!zipped) {
         return Result::Failure(zipped.error());
     }
-    return GzipUtil::UnZipString(std::span<const std::uint8_t>(zipped.value()));
+    return GzipUtil::UnZipString(std::span<const std::uint8_t>(zipped.value()), m_maxPlainBytes);
 }
 
 } // namespace Jovanta::Utility
