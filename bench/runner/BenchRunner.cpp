@@ -1,6 +1,7 @@
 // Runs every benchmark program of the build (listed in the manifest that bench/CMakeLists.txt
 // writes) and prints one table: the median CPU time per message of every figure and the ratios the
-// programs declare. `--json` prints the same as one JSON object {figure or ratio name: value}.
+// programs declare, and the programs' own counters (a memory figure, say) at their median.
+// `--json` prints the same as one JSON object {figure, counter or ratio name: value}.
 // Other `--benchmark_...` options go to every program (for example `--benchmark_filter=wire`).
 
 #include <algorithm>
@@ -131,11 +132,22 @@ std::string FigureName(const std::string& runName) {
     return name;
 }
 
+/// The fields Google Benchmark writes for every run; any other number is a program's counter.
+bool IsStandardField(const std::string& key) {
+    static constexpr std::string_view kFields[] = {"family_index",     "per_family_instance_index",
+                                                   "repetitions",      "repetition_index",
+                                                   "threads",          "iterations",
+                                                   "real_time",        "cpu_time",
+                                                   "bytes_per_second", "items_per_second"};
+    return std::find(std::begin(kFields), std::end(kFields), key) != std::end(kFields);
+}
+
 /// Median figures of one program's Google Benchmark JSON report, in report order. CPU time, not
 /// wall time, since other work on a shared machine should not count; but a benchmark that times
 /// itself (manual time, for work on other threads) is reported with the time it measured. CPU time,
 /// not wall time: the programs are single-threaded and other work on the machine should not count.
-bool CollectMedians(const std::string& report, std::vector<std::pair<std::string, double>>& out) {
+bool CollectMedians(const std::string& report, std::vector<std::pair<std::string, double>>& out,
+                    std::vector<std::pair<std::string, double>>& counters) {
     const auto json = nlohmann::json::parse(report, nullptr, false);
     if (json.is_discarded() || !json.contains("benchmarks")) {
         return false;
@@ -149,7 +161,8 @@ bool CollectMedians(const std::string& report, std::vector<std::pair<std::string
             continue;
         }
         // A benchmark run only once (a long one) reports no aggregates: its one run is its median.
-        const bool lone = run.value("run_type", "") == "iteration" && run.value("repetitions", 1) <= 1;
+        const bool lone =
+            run.value("run_type", "") == "iteration" && run.value("repetitions", 1) <= 1;
         if (run.value("aggregate_name", "") != "median" && !lone) {
             continue;
         }
@@ -157,6 +170,12 @@ bool CollectMedians(const std::string& report, std::vector<std::pair<std::string
         const bool manual = runName.find("/manual_time") != std::string::npos;
         out.emplace_back(FigureName(runName), run.value(manual ? "real_time" : "cpu_time", 0.0) *
                                                   NanosecondsPer(run.value("time_unit", "ns")));
+        // A program's own counters (a memory figure, say), each as "<figure>/<counter>".
+        for (const auto& [key, value] : run.items()) {
+            if (value.is_number() && !IsStandardField(key)) {
+                counters.emplace_back(FigureName(runName) + "/" + key, value.get<double>());
+            }
+        }
     }
     return ok;
 }
@@ -170,6 +189,7 @@ bool BarMet(const std::string& bar, double value) {
 }
 
 void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
+                const std::vector<std::pair<std::string, double>>& counters,
                 const std::vector<std::pair<Ratio, std::optional<double>>>& ratios) {
     std::size_t width = 6;
     for (const auto& [name, ns] : figures) {
@@ -178,9 +198,18 @@ void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
     for (const auto& [ratio, value] : ratios) {
         width = std::max(width, ratio.name.size());
     }
+    for (const auto& [name, value] : counters) {
+        width = std::max(width, name.size());
+    }
     std::printf("%-*s %16s\n", static_cast<int>(width), "Figure", "median CPU ns");
     for (const auto& [name, ns] : figures) {
         std::printf("%-*s %16.1f\n", static_cast<int>(width), name.c_str(), ns);
+    }
+    if (!counters.empty()) {
+        std::printf("\n%-*s %16s\n", static_cast<int>(width), "Counter", "median value");
+        for (const auto& [name, value] : counters) {
+            std::printf("%-*s %16.1f\n", static_cast<int>(width), name.c_str(), value);
+        }
     }
     if (ratios.empty()) {
         return;
@@ -237,6 +266,7 @@ int main(int argc, char** argv) {
     }
     bool allRan = true;
     std::vector<std::pair<std::string, double>> figures;
+    std::vector<std::pair<std::string, double>> counters;
     for (const auto& program : manifest->programs) {
         if (!json) {
             std::cerr << "running " << program << "\n";
@@ -247,7 +277,7 @@ int main(int argc, char** argv) {
         if (filterGiven && report.text.find("\"run_name\"") == std::string::npos) {
             continue; // nothing of this program matches the filter
         }
-        if (!report.exitedCleanly || !CollectMedians(report.text, figures)) {
+        if (!report.exitedCleanly || !CollectMedians(report.text, figures, counters)) {
             std::cerr << "bench runner: " << program << " failed\n";
             allRan = false;
         }
@@ -255,6 +285,7 @@ int main(int argc, char** argv) {
 
     // Repetitions run interleaved, so report order is random; names group by layer and subject.
     std::sort(figures.begin(), figures.end());
+    std::sort(counters.begin(), counters.end());
     std::map<std::string, double> byName(figures.begin(), figures.end());
     std::vector<std::pair<Ratio, std::optional<double>>> ratios;
     for (const auto& ratio : manifest->ratios) {
@@ -272,6 +303,9 @@ int main(int argc, char** argv) {
         for (const auto& [name, ns] : figures) {
             out[name] = ns;
         }
+        for (const auto& [name, value] : counters) {
+            out[name] = value;
+        }
         for (const auto& [ratio, value] : ratios) {
             if (value) {
                 out[ratio.name] = *value;
@@ -279,7 +313,7 @@ int main(int argc, char** argv) {
         }
         std::cout << out.dump(2) << "\n";
     } else {
-        PrintTable(figures, ratios);
+        PrintTable(figures, counters, ratios);
     }
     return allRan ? 0 : 1;
 }

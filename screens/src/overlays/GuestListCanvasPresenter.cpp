@@ -113,11 +113,11 @@ Platform::TimedStep GuestListCanvasPresenter::Start() {
     ArrangeRows();
     SortData(sortTypes[currentSortTypesOrder]);
     SetSupplement();
-    GuestPhotoCache::Shared().KeepOnlyRecent();
     m_built = true;
 }
 
 void GuestListCanvasPresenter::AfterBaseUpdate() {
+    CreateRows(kRowsPerFrame);
     std::erase_if(m_pendingPhotos,
                   [](GuestListRecordView* view) { return view->ShowPhotoWhenReady(); });
 }
@@ -239,31 +239,53 @@ void GuestListCanvasPresenter::ShowRows() {
     if (!tableContent.IsValid()) {
         return;
     }
-    if (listInstance.empty() && !m_rows.empty()) {
-        // Created once, in arranged order; a new order only moves them.
+    if (m_creationOrder.empty()) {
+        // Made once, in the order shown at opening; a new order only moves them.
+        m_creationOrder = m_order;
         listInstance.resize(m_rows.size());
-        for (const std::size_t index : m_order) {
-            UiElement row =
-                Services().templates.Instantiate(GuestListRecordView::kTemplate, tableContent);
-            const std::string& picture = m_rowGuests[index]->picture;
-            listInstance[index] = std::make_unique<GuestListRecordView>(
-                row, m_rows[index],
-                picture.empty() ? nullptr : GuestPhotoCache::Shared().Get(picture));
-            if (!listInstance[index]->ShowPhotoWhenReady()) {
-                m_pendingPhotos.push_back(listInstance[index].get());
-            }
-            if (m_rows[index].usageStatus == ControllerIDUsageStatus::IN_USE) {
-                const int controllerId = m_rows[index].controllerId;
-                row.OnPress(this, [this, controllerId] { ClickRecord(controllerId); });
-            } else {
-                row.SetInteractable(false);
-            }
-        }
+        CreateRows(kFirstRows);
         return;
     }
+    CreateRows(m_creationOrder.size());
     for (const std::size_t index : m_order) {
         listInstance[index]->Row().SetAsLastSibling();
     }
+}
+
+void GuestListCanvasPresenter::CreateRows(std::size_t count) {
+    const std::size_t end = std::min(m_creationOrder.size(), m_created + count);
+    for (; m_created < end; ++m_created) {
+        const std::size_t index = m_creationOrder[m_created];
+        UiElement row =
+            Services().templates.Instantiate(GuestListRecordView::kTemplate, tableContent);
+        const std::string& picture = m_rowGuests[index]->picture;
+        listInstance[index] = std::make_unique<GuestListRecordView>(
+            row, m_rows[index], picture.empty() ? nullptr : GuestPhotoCache::Shared().Get(picture));
+        if (!listInstance[index]->ShowPhotoWhenReady()) {
+            m_pendingPhotos.push_back(listInstance[index].get());
+        }
+        const int controllerId = m_rows[index].controllerId;
+        if (m_rows[index].usageStatus == ControllerIDUsageStatus::IN_USE) {
+            row.OnPress(this, [this, controllerId] { ClickRecord(controllerId); });
+        } else {
+            row.SetInteractable(false);
+        }
+        // Selected before the row was made (all selected at once, for instance).
+        const auto first = m_firstRowOfController.constFind(controllerId);
+        if (first != m_firstRowOfController.constEnd() && *first == index &&
+            std::find(selectedControllersIds.begin(), selectedControllersIds.end(), controllerId) !=
+                selectedControllersIds.end()) {
+            listInstance[index]->SetHighlighted(true);
+        }
+        if (m_created + 1 == m_creationOrder.size()) {
+            // Every row has named its picture: the photos of earlier rosters can go.
+            GuestPhotoCache::Shared().KeepOnlyRecent();
+        }
+    }
+}
+
+std::size_t GuestListCanvasPresenter::PhotoMemoryBytes() {
+    return GuestPhotoCache::Shared().MemoryBytes();
 }
 
 std::vector<UiElement> GuestListCanvasPresenter::RowObjects() const {

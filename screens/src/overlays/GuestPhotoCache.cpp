@@ -90,9 +90,4 @@ std::size_t GuestPhotoCache::MemoryBytes() const {
     return bytes;
 }
 
-std::size_t GuestPhotoCache::Count() const {
-    std::lock_guard lock(m_mutex);
-    return m_entries.size();
-}
-
 } // namespace Jovanta::Presenter::Internal

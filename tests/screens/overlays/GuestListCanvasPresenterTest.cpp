@@ -310,6 +310,42 @@ TEST_F(GuestList, Reopen_StartsAgainInNameOrderWithoutSelection) {
     EXPECT_FALSE(Highlighted(RowOf("さとう")));
 }
 
+TEST_F(GuestList, LongList_RowsMadeOverFrames_SelectionAndSortReachTheLaterRows) {
+    ButtonLabelled("閉じる").Press();
+    h.Frame();
+    DataType::RecievePartyInfo info = ScreensHarness::PartyInfo();
+    DataType::GetControllersResponse response;
+    response.result = Enum::ApiResult::SUCCESS;
+    const int guests = static_cast<int>(GuestListCanvasPresenter::kFirstRows) * 4;
+    (*info.parties)[0].guests.clear();
+    for (int id = 1; id <= guests; ++id) {
+        const std::string kana = "か" + std::to_string(1000 + id);
+        (*info.parties)[0].guests.push_back(
+            Guest(id, kana.c_str(), id, "", Enum::GuestCategory::OTHER, Enum::Gender::MAN));
+        response.controllers.push_back(Controller(id, kPartyId, id, Enum::Button::NEUTRAL));
+    }
+    h.model->HandlePartyInfo(info);
+    h.model->HandleControllersResponse(response);
+    Open();
+    ASSERT_LT(list->RowObjects().size(), static_cast<std::size_t>(guests));
+    ButtonLabelled("全選択").Press();
+    ASSERT_TRUE(h.FramesUntil([this] { return list->RowsComplete(); }));
+    const auto rows = list->RowObjects();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(guests));
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), Highlighted));
+
+    // A new order before every row is made: the rest are made at once, in the new order.
+    ButtonLabelled("閉じる").Press();
+    h.Frame();
+    Open();
+    Press("ModalPanel/Panel/OrderButton");
+    Press("ModalPanel/Panel/OrderButton");
+    ASSERT_TRUE(list->RowsComplete());
+    EXPECT_EQ(Column(list->RowObjects().back(), "NameColumn"),
+              QString::fromStdString("か" + std::to_string(1000 + guests)));
+    EXPECT_EQ(Column(list->RowObjects().front(), "NumberColumn"), "001");
+}
+
 TEST_F(GuestList, NoCurrentParty_EmptyTable_SupplementAlone) {
     ButtonLabelled("閉じる").Press();
     h.Frame();

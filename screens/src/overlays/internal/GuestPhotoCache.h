@@ -43,8 +43,6 @@ public:
     void KeepOnlyRecent();
     /// Bytes of the decoded thumbnails held.
     [[nodiscard]] std::size_t MemoryBytes() const;
-    /// Pictures held.
-    [[nodiscard]] std::size_t Count() const;
 
 private:
     struct Entry {

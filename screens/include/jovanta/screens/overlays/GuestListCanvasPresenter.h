@@ -26,6 +26,11 @@ class GuestListRecordView;
 /// controllers called. The roster is built once when the screen opens.
 class GuestListCanvasPresenter : public ScreenTransition::GameBaseView {
 public:
+    /// Rows made in the frame that first shows the table: more than a screen holds. The rest
+    /// follow a batch per frame, so opening a long list never stalls a frame.
+    static constexpr std::size_t kFirstRows = 24;
+    static constexpr std::size_t kRowsPerFrame = 48;
+
     explicit GuestListCanvasPresenter(ScreenTransition::GameViewManager& manager,
                                       bool needInit = false);
     ~GuestListCanvasPresenter() override;
@@ -56,11 +61,18 @@ public:
     [[nodiscard]] std::vector<Platform::UiElement> RowObjects() const;
     /// True once the table is built.
     [[nodiscard]] bool Built() const { return m_built; }
+    /// True once every row object is made.
+    [[nodiscard]] bool RowsComplete() const { return m_created == m_rows.size(); }
+    /// True while some row still waits for its photo to be decoded.
+    [[nodiscard]] bool PhotosPending() const { return !m_pendingPhotos.empty(); }
+    /// Bytes the decoded photos of the guest lists take (those of the last roster shown).
+    static std::size_t PhotoMemoryBytes();
 
 private:
     Platform::TimedStep Start();
     void ArrangeRows();
     void ShowRows();
+    void CreateRows(std::size_t count);
     void ClickRecord(int controllerId);
     void SetHighlight(int controllerId, bool highlighted);
     void UpdateCallButton() const;
@@ -88,6 +100,9 @@ private:
     std::vector<QString> m_kana;
     std::vector<const Server::DataType::Guest*> m_rowGuests;
     std::vector<std::size_t> m_order;
+    /// The order the row objects are made in, and how many of them are made.
+    std::vector<std::size_t> m_creationOrder;
+    std::size_t m_created = 0;
     /// The first shown row of each controller id.
     QHash<int, std::size_t> m_firstRowOfController;
     std::vector<Internal::GuestListRecordView*> m_pendingPhotos;
