@@ -1,5 +1,8 @@
 #include "CommandArgs.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Jovanta::Cli {
 
 QJsonValue CommandArgs::take(const QString& key) {
@@ -18,11 +21,17 @@ std::optional<int> CommandArgs::optInt(const QString& key) {
     if (value.isUndefined() || value.isNull()) {
         return std::nullopt;
     }
-    if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInt())) {
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number)) {
         fail(key + " must be an integer");
         return std::nullopt;
     }
-    return value.toInt();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        fail(key + " is out of range (" + QString::number(std::numeric_limits<int>::min()) +
+             " to " + QString::number(std::numeric_limits<int>::max()) + ")");
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
 }
 
 int CommandArgs::reqInt(const QString& key) {
@@ -84,11 +93,18 @@ std::optional<std::vector<int>> CommandArgs::optIntList(const QString& key) {
     }
     std::vector<int> out;
     for (const QJsonValue& item : value.toArray()) {
-        if (!item.isDouble() || item.toDouble() != static_cast<double>(item.toInt())) {
+        const double number = item.toDouble();
+        if (!item.isDouble() || number != std::floor(number)) {
             fail(key + " must be an array of integers");
             return std::nullopt;
         }
-        out.push_back(item.toInt());
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            fail(key + " has a number out of range (" +
+                 QString::number(std::numeric_limits<int>::min()) + " to " +
+                 QString::number(std::numeric_limits<int>::max()) + ")");
+            return std::nullopt;
+        }
+        out.push_back(static_cast<int>(number));
     }
     return out;
 }

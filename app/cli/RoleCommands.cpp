@@ -1,5 +1,8 @@
 #include "RoleCommands.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -47,6 +50,29 @@ std::unique_ptr<RoleCommands> MakeRoleCommands(const QString& role,
         return MakeRegisterCommands(network, std::move(settings), std::move(device));
     }
     return nullptr;
+}
+
+std::optional<QString> CheckRoleOptions(const QCommandLineParser& parser) {
+    for (const QString name : {QStringLiteral("id"), QStringLiteral("party")}) {
+        if (!parser.isSet(name)) {
+            continue;
+        }
+        const QString text = parser.value(name);
+        bool ok = false;
+        const qlonglong value = text.toLongLong(&ok);
+        const bool digits =
+            !text.isEmpty() && std::all_of(text.begin() + (text.startsWith('-') ? 1 : 0),
+                                           text.end(), [](QChar c) { return c.isDigit(); });
+        if (!ok || !digits) {
+            return QStringLiteral("--%1: expected a whole number, got \"%2\"").arg(name, text);
+        }
+        if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) {
+            return QStringLiteral("--%1: %2 is out of range (0 to %3)")
+                .arg(name, text)
+                .arg(std::numeric_limits<std::int32_t>::max());
+        }
+    }
+    return std::nullopt;
 }
 
 int IntOption(const QCommandLineParser& parser, const QString& name, int fallback) {

@@ -76,6 +76,10 @@ bool RunCommandLine(const QString& line, Utility::Server::JovantaServer& client,
 /// The numeric value of the role option `name` (--id, --party), or `fallback` when not given.
 int IntOption(const QCommandLineParser& parser, const QString& name, int fallback);
 
+/// Why the role options given cannot be used (a number that is not a whole number in range), or
+/// nothing when they can.
+std::optional<QString> CheckRoleOptions(const QCommandLineParser& parser);
+
 /// Prints `result` as a response line of `op` when it is ready, or an error line.
 template <class Response>
 void PrintWhenReady(const QString& op, const Utility::Server::AsyncResult<Response>& result) {

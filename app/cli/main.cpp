@@ -7,11 +7,13 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "RoleCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSslCertificate>
 #include <QTimer>
 #include <string>
 #include <thread>
@@ -86,7 +88,16 @@ int main(int argc, char** argv) {
     parser.addOptions({server, store, passwordEnv, passwordFile, forceLogin, wsBase, apiBase,
                        imageBase, caFile, deviceId, localIp});
     Jovanta::Cli::AddRoleOptions(parser);
-    parser.process(app);
+    // Every usage error ends with status 2, as in the other programs (process() would use 1).
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return Fail(parser.errorText() + " (see --help)");
+    }
+    if (parser.isSet("help")) {
+        parser.showHelp(0);
+    }
+    if (const auto error = Jovanta::Cli::CheckRoleOptions(parser)) {
+        return Fail(*error);
+    }
 
     const QStringList roles = Jovanta::Cli::RoleNames();
     if (parser.positionalArguments().size() != 1 ||
@@ -123,7 +134,15 @@ int main(int argc, char** argv) {
         if (!file.open(QIODevice::ReadOnly)) {
             return Fail("cannot read the certificate file");
         }
-        settings.extraCaCertificatesPem = file.readAll().toStdString();
+        const QByteArray pem = file.readAll();
+        // A file that holds no certificate would silently trust nothing extra.
+        const auto certificates = QSslCertificate::fromData(pem, QSsl::Pem);
+        if (certificates.isEmpty() ||
+            std::any_of(certificates.begin(), certificates.end(),
+                        [](const QSslCertificate& c) { return c.isNull(); })) {
+            return Fail("--ca-file: " + parser.value(caFile) + " holds no PEM certificate");
+        }
+        settings.extraCaCertificatesPem = pem.toStdString();
     }
     if (parser.isSet(wsBase)) {
         settings.wsServer = WithSlash(parser.value(wsBase)).toStdString();

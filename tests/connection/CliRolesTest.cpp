@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -232,6 +234,8 @@ TEST(CliRoles, ModeratorBadArguments_ErrorLinesAndNothingSent) {
         {R"(editQuestion {"partyId":12,"questionIndex":2,"isLastQuestion":"yes"})",
          "editQuestion: isLastQuestion must be true or false"},
         {R"(mngContents {"partyId":1.5})", "mngContents: partyId must be an integer"},
+        {R"(mngContents {"partyId":3000000000})",
+         "mngContents: partyId is out of range (-2147483648 to 2147483647)"},
         {R"(callController {"controllerId":3,"extra":1})",
          "callController: unknown argument extra"},
         {R"(editParty {"party":[]})", "editParty: party must be an object"},
@@ -250,6 +254,44 @@ TEST(CliRoles, ModeratorBadArguments_ErrorLinesAndNothingSent) {
     const auto sent = Decode<EditQuestionRequest>(server.received().front().toStdString());
     ASSERT_TRUE(sent.ok());
     EXPECT_EQ(sent.value().questionIndex, 2);
+}
+
+// Options that cannot be used end the program at once with status 2 and say which and why;
+// nothing is opened.
+TEST(CliRoles, CommandLine_BadOptions_UsageErrorNamingTheOption) {
+    WsTestServer server;
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("garbage.pem");
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no certificate\n");
+    file.close();
+    const std::pair<QStringList, QString> cases[] = {
+        {{"--id", "abc"}, "--id: expected a whole number, got \"abc\""},
+        {{"--party", "zz"}, "--party: expected a whole number, got \"zz\""},
+        {{"--id", "1.5"}, "--id: expected a whole number, got \"1.5\""},
+        {{"--id", "+3"}, "--id: expected a whole number, got \"+3\""},
+        {{"--party", "3000000000"}, "--party: 3000000000 is out of range (0 to 2147483647)"},
+        {{"--id", "-1"}, "--id: -1 is out of range (0 to 2147483647)"},
+        {{"--ca-file", garbage}, "--ca-file: " + garbage + " holds no PEM certificate"},
+        {{"--ca-file", dir.filePath("missing.pem")}, "cannot read the certificate file"},
+        {{"--bogus"}, "Unknown option 'bogus'."},
+    };
+    for (const auto& [options, message] : cases) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("JOVANTA_PASSWORD", "pw");
+        process.setProcessEnvironment(env);
+        process.start(JOVANTA_CLI,
+                      QStringList{"controller", "--server", server.hostPort(), "--store", "S1"} +
+                          options);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(message));
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    }
+    EXPECT_EQ(server.accepted(), 0);
 }
 
 } // namespace
