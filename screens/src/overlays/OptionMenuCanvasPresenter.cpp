@@ -119,6 +119,8 @@ void OptionMenuCanvasPresenter::SetSubscribe() {
 void OptionMenuCanvasPresenter::AfterBaseStart() {
     // The content screen below keeps watching the connection.
     isParentCanvas = false;
+    // A contents notification between the display and this start found no subscription yet.
+    checkContentsInfo = true;
 }
 
 void OptionMenuCanvasPresenter::AfterBaseUpdate() {

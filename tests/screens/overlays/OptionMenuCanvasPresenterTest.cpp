@@ -390,6 +390,19 @@ TEST_F(OptionMenuTest, RunButtons_WhilePlaying_RefuseUntilTheServerWaits) {
     }
 }
 
+TEST_F(OptionMenuTest, RunButton_ServerWaitsBeforeTheMenusFirstFrame_UsableOnThatFrame) {
+    SetConfig(Questions(10));
+    SetContents(ContentsType::QUIZ, 5000, Enum::ContentsStatus::STARTED);
+    h.manager->SwitchState(ViewTitle::OptionMenu,
+                           OptionModalInfo{OptionMenuType::RANKING_DISPLAY, {}});
+    ASSERT_FALSE(El(kYes).IsInteractable());
+    // The screen below takes the notification's flag before the menu has subscribed.
+    SetContents(ContentsType::QUIZ, 5000);
+    h.model->InitContentsInfoFlg();
+    h.Frame();
+    EXPECT_TRUE(El(kYes).IsInteractable());
+}
+
 TEST_F(OptionMenuTest, RankingDisplay_OtherContent_ClosesWithoutSending) {
     SetContents(ContentsType::TEAM_QUIZ, 3000);
     Open(OptionMenuType::RANKING_DISPLAY);
