@@ -184,6 +184,35 @@ TEST_F(GuestListRehearsal, MainMenu_OpenSortCallClose_CallReachesTheServer) {
     EXPECT_EQ(Base().Name(), "MainMenuCanvas");
 }
 
+TEST_F(GuestListRehearsal, RunningQuiz_OpenSortClose_QuizStaysBelow) {
+    for (const auto& button :
+         Base().Find("UI/ContentPanel/MenuScroll/Viewport/MenuContent").Children()) {
+        if (button.Item()->property("contentsType").toInt() == 9) {
+            Click(button);
+        }
+    }
+    Click(Base().Find("ConfirmationModal/UI/ModalPanel/StartButton"));
+    ASSERT_TRUE(Until([&] {
+        return Base().Name() == "QuizCanvas" && app->Manager().Views().front()->InitEnd();
+    }));
+    Settle();
+
+    Click(Base().Find("UI/NameListButton"));
+    GuestListCanvasPresenter* list = nullptr;
+    ASSERT_TRUE(Until([&] {
+        list = Overlay<GuestListCanvasPresenter>();
+        return list != nullptr && list->Built() && !list->RowObjects().empty();
+    }));
+    Settle();
+    Screenshot("guest_list_over_quiz.png");
+    Click(list->Root().Find("ModalPanel/Panel/OrderButton"));
+    EXPECT_EQ(list->Root().Find("ModalPanel/Panel/OrderButton/Text").Text(), "ボタン順");
+
+    Click(ButtonLabelled(list->Root(), "閉じる"));
+    ASSERT_TRUE(Until([&] { return app->Manager().Views().size() == 1; }));
+    EXPECT_EQ(Base().Name(), "QuizCanvas");
+}
+
 TEST_F(GuestListRehearsal, MainMenu_ProgrammeShowHideClose_CommandsReachTheServer) {
     Click(Base().Find("UI/ProgramShowButton"));
     ProgramCanvasPresenter* program = nullptr;
