@@ -8,6 +8,7 @@
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 #include "jovanta/screens/menu/ProgramCanvasPresenter.h"
 #include "jovanta/screens/overlays/GuestListCanvasPresenter.h"
+#include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/screens/overlays/OptionMenuCanvasPresenter.h"
 
 namespace Jovanta::Presenter {
@@ -34,6 +35,7 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<QuizCanvasPresenter>(ViewTitle::Quiz),
         Screen<GroupQuizCanvasPresenter>(ViewTitle::GroupQuiz),
         Screen<OptionMenuCanvasPresenter>(ViewTitle::OptionMenu),
+        Screen<OptionListCanvasPresenter>(ViewTitle::OptionList),
     };
     return screens;
 }

@@ -1,0 +1,131 @@
+import QtQuick
+import "../../../Style"
+
+// The team member table: controller, category, name, team and reception state.
+Rectangle {
+    x: Theme.margin
+    y: 420
+    width: 1200 - 2 * Theme.margin
+    height: 1240
+    radius: Theme.radius
+    color: Theme.surface
+    border.color: Theme.outline
+    border.width: 2
+    clip: true
+
+    Item {
+        id: header
+        objectName: "Header"
+        x: Theme.gap
+        y: 12
+        width: parent.width - 2 * Theme.gap
+        height: 64
+
+        Row {
+            objectName: "HeaderLabelArea"
+            anchors.fill: parent
+            leftPadding: 16
+            spacing: 12
+
+            Item {
+                objectName: "Number"
+                width: 110
+                height: parent.height
+
+                Text {
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.caption
+                    color: Theme.textMuted
+                    text: "No."
+                }
+            }
+
+            Item {
+                objectName: "Category"
+                width: 220
+                height: parent.height
+
+                Text {
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.caption
+                    color: Theme.textMuted
+                    text: "区分"
+                }
+            }
+
+            Item {
+                objectName: "Name"
+                width: 380
+                height: parent.height
+
+                Text {
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.caption
+                    color: Theme.textMuted
+                    text: "氏名"
+                }
+            }
+
+            Item {
+                objectName: "Last"
+                width: 110
+                height: parent.height
+
+                Text {
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.caption
+                    color: Theme.textMuted
+                    text: "チーム"
+                }
+            }
+
+            Item {
+                objectName: "Status"
+                width: 150
+                height: parent.height
+
+                Text {
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.caption
+                    color: Theme.textMuted
+                    text: "状態"
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "Scroll View"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+
+        Flickable {
+            objectName: "Viewport"
+            anchors.fill: parent
+            clip: true
+            contentWidth: width
+            contentHeight: rows.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: rows
+                objectName: "Content"
+                width: parent.width
+                spacing: 6
+            }
+        }
+    }
+}
