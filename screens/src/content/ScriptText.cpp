@@ -23,7 +23,12 @@ std::size_t OpeningTag(std::string_view text, std::string_view& colour) {
     if (end == std::string_view::npos) {
         return 0;
     }
-    const std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
+    std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
+    // The screens' own explanations quote the colour ("<color='#FF0000'>").
+    if (value.size() >= 2 && (value.front() == '\'' || value.front() == '"') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
     const bool hex = (value.size() == 7 || value.size() == 9) && value[0] == '#' &&
                      std::all_of(value.begin() + 1, value.end(), IsHexDigit);
     if (!hex) {
