@@ -2,6 +2,7 @@
 
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/platform/ui/UiTemplates.h"
+#include "jovanta/screens/content/ScriptText.h"
 #include "jovanta/scripts/EnumUtils.h"
 #include "jovanta/scripts/OptionModalInfo.h"
 #include "jovanta/shell/GameViewManager.h"
@@ -92,7 +93,7 @@ const ScreenTransition::ElementTable& OptionListCanvasPresenter::Elements() {
          {kRecord, {kNumber, kPoint, kTime, kCategory, kName, kLast, kControllerId}, {}},
          {kRecordStatus, {kNumber, kCategory, kName, kLast, kStatus, kControllerId}, {}},
          {kRecordSmall, {kNumber, kCategory, kName, kLast, kControllerId}, {}}},
-        {}};
+        {kNormalImage, kDisabledImage}};
     return table;
 }
 
@@ -191,7 +192,7 @@ void OptionListCanvasPresenter::ChangeOptionContent() {
     switch (listType) {
     case OptionMenuType::INDIVIDUAL_AWARD:
         title.SetText(QStringLiteral("個人発表"));
-        explanation.SetText(QStringLiteral(
+        explanation.SetText(ScriptTextToStyledText(
             "スクリーンで発表したい\r\nゲストを選択して<color='#FF0000'>「表示」</color>\r\n"
             "をタッチしてください。"));
         Root().Find(kEnterLabel).SetText(kShow);
@@ -199,7 +200,7 @@ void OptionListCanvasPresenter::ChangeOptionContent() {
         break;
     case OptionMenuType::LIST_FEATURED_GUEST:
         title.SetText(QStringLiteral("注目ゲスト変更"));
-        explanation.SetText(QStringLiteral(
+        explanation.SetText(ScriptTextToStyledText(
             "注目ゲストに設定したい\r\nゲストを選択して<color='#FF0000'>「決定」</color>\r\n"
             "をタッチしてください。"));
         Root().Find(kEnterLabel).SetText(kDecide);

@@ -284,6 +284,9 @@ TEST_F(OptionList, FeaturedGuest_ConfirmWithoutSelection_StaysAndSendsNothing) {
     Open(OptionMenuType::LIST_FEATURED_GUEST);
     EXPECT_EQ(Find("ModalPanel/TitlePanel/Title").Text(), "注目ゲスト変更");
     EXPECT_EQ(Find("ModalPanel/EnterButton/Text").Text(), "決定");
+    EXPECT_TRUE(Find("ModalPanel/Explanation")
+                    .Text()
+                    .contains("ゲストを選択して<font color=\"#FF0000\">「決定」</font>"));
     Find("ModalPanel/EnterButton").Press();
     h.Frame();
     EXPECT_NE(List(), nullptr);
