@@ -297,6 +297,9 @@ TEST_F(OptionMenuTest, ButtonMenuPress_ListsAndTeamRanking_CloseThisOverlayAndOp
         std::any_cast<OptionModalInfo>(&h.manager->History().front().GetSceneAdditionData());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->optionMenuType, OptionMenuType::INDIVIDUAL_AWARD);
+    // The option list it opened is closed again, so that only the next menu is laid over.
+    h.manager->AllAddViewDelete();
+    h.Frame();
 
     SetContents(ContentsType::TEAM_QUIZ, 3000);
     SetConfig({}, {}, Questions(6));
