@@ -235,7 +235,18 @@ TEST_F(GuestListRehearsal, MainMenu_ProgrammeShowHideClose_CommandsReachTheServe
     EXPECT_TRUE(show.IsInteractable());
     Screenshot("program_display.png");
     Click(show);
+    // The stand-in's big screen shows the line: the contents state names it.
+    ASSERT_TRUE(Until([&] {
+        const auto contents = app->Model().GetContents();
+        return contents && contents->currentType == Jovanta::Server::Enum::ContentsType::PROGRAM &&
+               contents->progress == programId;
+    }));
     Click(ButtonLabelled(program->Root(), "表示取消"));
+    ASSERT_TRUE(Until([&] {
+        const auto contents = app->Model().GetContents();
+        return contents &&
+               contents->operationType == Jovanta::Server::Enum::ContentsOperationType::END;
+    }));
     ASSERT_TRUE(Until([&] { return Received(kMngContents).size() >= 2; }));
     const auto sent = Received(kMngContents);
     const auto& shown = sent[sent.size() - 2];
