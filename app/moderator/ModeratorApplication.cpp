@@ -91,7 +91,10 @@ void ModeratorApplication::ShowSplash() {
     Platform::UiElement stage(m_window->contentItem(), QString());
     Platform::UiElement splash = m_templates->Instantiate(
         QString::fromLatin1(ScreenTransition::FadeController::kTemplatePath), stage);
-    Platform::CanvasScaler::Attach(splash.Item(), stage.Item());
+    // The splash has a picture for every way of holding the device: it fills the window.
+    Platform::CanvasScaler::Attach(
+        splash.Item(), stage.Item(), Platform::CanvasScaler::kReferenceWidth,
+        Platform::CanvasScaler::kReferenceHeight, Platform::CanvasScaler::Fit::FillWidth);
     const bool reporting = m_settings.reportScreens || m_settings.exitAfterFirstFrame;
     if (reporting) {
         m_splashDrawn =

@@ -7,7 +7,8 @@ JButton {
     property string targetModal: "ConfirmationModal"
 
     width: 540
-    height: 180
+    // Four rows of two fit under the video, so every content shows without scrolling.
+    height: 150
     tint: Theme.surfaceRaised
     font.pixelSize: Theme.body
 }

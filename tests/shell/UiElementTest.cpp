@@ -164,12 +164,31 @@ TEST(CanvasScaler, Attach_StageSizes_MatchHeight) {
     EXPECT_DOUBLE_EQ(canvas->scale(), 0.5);
     EXPECT_DOUBLE_EQ(canvas->width(), 1200.0);
     EXPECT_DOUBLE_EQ(canvas->height(), 1920.0);
-    // A wider stage shows more canvas width at the same height scale.
-    stage.setSize({1200, 960});
+    EXPECT_DOUBLE_EQ(canvas->x(), 0.0);
+    // A narrower stage shows less canvas width at the same height scale.
+    stage.setSize({450, 960});
     EXPECT_DOUBLE_EQ(canvas->scale(), 0.5);
-    EXPECT_DOUBLE_EQ(canvas->width(), 2400.0);
+    EXPECT_DOUBLE_EQ(canvas->width(), 900.0);
+    EXPECT_DOUBLE_EQ(canvas->x(), 0.0);
+    // A landscape stage keeps the portrait canvas, centred between two empty bands.
+    stage.setSize({1600, 960});
+    EXPECT_DOUBLE_EQ(canvas->scale(), 0.5);
+    EXPECT_DOUBLE_EQ(canvas->width(), 1200.0);
+    EXPECT_DOUBLE_EQ(canvas->x(), 500.0);
     stage.setHeight(1920);
     EXPECT_DOUBLE_EQ(canvas->scale(), 1.0);
+    EXPECT_DOUBLE_EQ(canvas->x(), 200.0);
+}
+
+TEST(CanvasScaler, FillWidth_LandscapeStage_TakesTheWholeWidth) {
+    JovantaTest::EnsureApplication();
+    QQuickItem stage;
+    auto* canvas = new QQuickItem(&stage);
+    stage.setSize({1600, 960});
+    CanvasScaler::Attach(canvas, &stage, CanvasScaler::kReferenceWidth,
+                         CanvasScaler::kReferenceHeight, CanvasScaler::Fit::FillWidth);
+    EXPECT_DOUBLE_EQ(canvas->width(), 3200.0);
+    EXPECT_DOUBLE_EQ(canvas->x(), 0.0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import "../../Style"
 
 // The moderator's home screen: video feed, programme and guest list, and the contents to start.
@@ -42,6 +43,58 @@ ScreenCanvas {
                 description: "アプリを終了"
                 showLabel: false
                 glyph: "qrc:/jovanta/Images/Misc/quit.svg"
+            }
+        }
+
+        // Which store and party are live, and whether the connection is up.
+        Item {
+            objectName: "LiveStatus"
+            x: Theme.margin
+            y: 176
+            width: parent.width - 2 * Theme.margin
+            height: 48
+
+            BodyText {
+                objectName: "PartyText"
+                anchors.left: parent.left
+                anchors.right: connection.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.caption
+                color: Theme.textMuted
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+
+            Item {
+                id: connection
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(connected.implicitWidth, disconnected.implicitWidth)
+                height: parent.height
+
+                BodyText {
+                    id: connected
+                    objectName: "ConnectedText"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.caption
+                    font.bold: true
+                    color: Theme.success
+                    text: "● 接続中"
+                }
+
+                BodyText {
+                    id: disconnected
+                    objectName: "DisconnectedText"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.caption
+                    font.bold: true
+                    color: Theme.danger
+                    text: "● 接続が切れています"
+                    visible: false
+                }
             }
         }
 
@@ -127,6 +180,14 @@ ScreenCanvas {
                     contentHeight: menu.height
                     boundsBehavior: Flickable.StopAtBounds
 
+                    // Shown only when the contents do not all fit, so that a cut-off button is
+                    // never without a sign that the list scrolls.
+                    Controls.ScrollBar.vertical: Controls.ScrollBar {
+                        policy: Controls.ScrollBar.AsNeeded
+                        active: true
+                        visible: menu.height > parent.height
+                    }
+
                     Grid {
                         id: menu
                         objectName: "MenuContent"
@@ -154,88 +215,91 @@ ScreenCanvas {
             objectName: "UI"
             anchors.fill: parent
 
+            // The launch dialog: one flowing column, so that a title or an explanation that
+            // wraps pushes what follows down instead of running over it.
             ModalPanel {
                 objectName: "ModalPanel"
-                height: 1400
+                height: Math.min(column.implicitHeight + 2 * Theme.margin, 1920 - 2 * Theme.margin)
 
-                Item {
-                    objectName: "TitlePanel"
+                Column {
+                    id: column
                     x: Theme.margin
                     y: Theme.margin
                     width: parent.width - 2 * Theme.margin
-                    height: 300
-
-                    TitleText {
-                        objectName: "Title"
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-
-                    BodyText {
-                        objectName: "Explanation"
-                        y: 130
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                }
-
-                Image {
-                    objectName: "Image"
-                    x: Theme.margin
-                    y: 380
-                    width: parent.width - 2 * Theme.margin
-                    height: width * 9 / 16
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize.width: width
-                }
-
-                BodyText {
-                    objectName: "Supplement"
-                    x: Theme.margin
-                    y: 920
-                    width: parent.width - 2 * Theme.margin
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.caption
-                    horizontalAlignment: Text.AlignHCenter
-                }
-
-                Column {
-                    objectName: "Limitation"
-                    y: 1040
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-
-                    BodyText {
-                        objectName: "LimitationText"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        color: Theme.accent
-                    }
-
-                    BodyText {
-                        objectName: "ControllerText"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                    }
-                }
-
-                Row {
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: Theme.margin
-                    anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.gap
 
-                    JButton {
-                        objectName: "CloseButton"
-                        width: 400
-                        text: "閉じる"
+                    Column {
+                        objectName: "TitlePanel"
+                        width: parent.width
+                        spacing: Theme.gap
+
+                        TitleText {
+                            objectName: "Title"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+
+                        BodyText {
+                            objectName: "Explanation"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                        }
                     }
 
-                    JButton {
-                        objectName: "StartButton"
-                        width: 400
-                        text: "スタート"
-                        tint: Theme.accent
-                        labelColor: Theme.textOnAccent
-                        font.pixelSize: Theme.title
+                    Image {
+                        objectName: "Image"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 720
+                        height: width * 9 / 16
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: width
+                    }
+
+                    BodyText {
+                        objectName: "Supplement"
+                        width: parent.width
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.caption
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                    Column {
+                        objectName: "Limitation"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 8
+
+                        BodyText {
+                            objectName: "LimitationText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            color: Theme.accent
+                        }
+
+                        BodyText {
+                            objectName: "ControllerText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                    }
+
+                    Item { width: 1; height: Theme.gap }
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.gap
+
+                        JButton {
+                            objectName: "CloseButton"
+                            width: 400
+                            text: "閉じる"
+                        }
+
+                        JButton {
+                            objectName: "StartButton"
+                            width: 400
+                            text: "スタート"
+                            tint: Theme.accent
+                            labelColor: Theme.textOnAccent
+                            font.pixelSize: Theme.title
+                        }
                     }
                 }
             }

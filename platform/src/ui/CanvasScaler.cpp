@@ -1,10 +1,12 @@
 #include "jovanta/platform/ui/CanvasScaler.h"
 
+#include <algorithm>
+
 namespace Jovanta::Platform {
 
 CanvasScaler* CanvasScaler::Attach(QQuickItem* canvas, QQuickItem* stage, qreal referenceWidth,
-                                   qreal referenceHeight) {
-    auto* scaler = new CanvasScaler(canvas, stage, referenceWidth, referenceHeight);
+                                   qreal referenceHeight, Fit fit) {
+    auto* scaler = new CanvasScaler(canvas, stage, referenceWidth, referenceHeight, fit);
     scaler->Apply();
     return scaler;
 }
@@ -14,9 +16,9 @@ qreal CanvasScaler::ScaleFor(qreal stageHeight, qreal referenceHeight) {
 }
 
 CanvasScaler::CanvasScaler(QQuickItem* canvas, QQuickItem* stage, qreal referenceWidth,
-                           qreal referenceHeight)
+                           qreal referenceHeight, Fit fit)
     : QObject(canvas), m_canvas(canvas), m_stage(stage), m_referenceWidth(referenceWidth),
-      m_referenceHeight(referenceHeight) {
+      m_referenceHeight(referenceHeight), m_fit(fit) {
     if (stage != nullptr) {
         connect(stage, &QQuickItem::widthChanged, this, &CanvasScaler::Apply);
         connect(stage, &QQuickItem::heightChanged, this, &CanvasScaler::Apply);
@@ -31,9 +33,13 @@ void CanvasScaler::Apply() {
     const qreal scale = hasStage ? ScaleFor(m_stage->height(), m_referenceHeight) : 1.0;
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_canvas->setScale(scale);
-    m_canvas->setPosition({0, 0});
-    // The height is matched; the width shows as much of the stage as its aspect ratio gives.
-    m_canvas->setSize({hasStage ? m_stage->width() / scale : m_referenceWidth, m_referenceHeight});
+    // The height is matched; the width shows as much of the stage as its aspect ratio gives, up
+    // to the reference width when letterboxed.
+    const qreal stageWidth = hasStage ? m_stage->width() / scale : m_referenceWidth;
+    const qreal width =
+        m_fit == Fit::Letterbox ? std::min(stageWidth, m_referenceWidth) : stageWidth;
+    m_canvas->setSize({width, m_referenceHeight});
+    m_canvas->setPosition({(stageWidth - width) * scale / 2, 0});
 }
 
 } // namespace Jovanta::Platform

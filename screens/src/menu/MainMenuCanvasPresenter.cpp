@@ -2,9 +2,12 @@
 
 #include "internal/ContentsStartRules.h"
 #include "internal/Dialogs.h"
+#include "internal/LiveStatusLine.h"
 #include "internal/ScreensLog.h"
 #include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/PlayerPrefsKey.h"
 #include "jovanta/platform/FrameLoop.h"
+#include "jovanta/platform/PreferenceStore.h"
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/scripts/TeamQuizController.h"
@@ -36,6 +39,7 @@ const QString kQuitModal = QStringLiteral("Prefabs/UI/Modal/QuitAppConfirmModal"
 const QString kMenuContent = QStringLiteral("UI/ContentPanel/MenuScroll/Viewport/MenuContent");
 const QString kUi = QStringLiteral("UI");
 const QString kStatusBar = QStringLiteral("UI/StatusBar");
+const QString kLiveStatus = QStringLiteral("UI/LiveStatus");
 const QString kProgramShowButton = QStringLiteral("UI/ProgramShowButton");
 const QString kNameListButton = QStringLiteral("UI/NameListButton");
 const QString kReturnTitle = QStringLiteral("ModalPanel/ContentsTitle/Title");
@@ -58,6 +62,9 @@ const ScreenTransition::ElementTable& MainMenuCanvasPresenter::Elements() {
         }
         for (const QString& path : ScreenTransition::StatusBarController::ElementPaths()) {
             canvas.paths.push_back(kStatusBar + QLatin1Char('/') + path);
+        }
+        for (const QString& path : Internal::LiveStatusLine::ElementPaths()) {
+            canvas.paths.push_back(kLiveStatus + QLatin1Char('/') + path);
         }
         for (const QString& path : ShowModalButton::ElementPaths()) {
             canvas.paths.push_back(kConfirmationModal + QLatin1Char('/') + path);
@@ -83,6 +90,8 @@ const ScreenTransition::ElementTable& MainMenuCanvasPresenter::Elements() {
 MainMenuCanvasPresenter::MainMenuCanvasPresenter(ScreenTransition::GameViewManager& manager,
                                                  bool needInit)
     : GameBaseView(manager), needInit(needInit) {}
+
+MainMenuCanvasPresenter::~MainMenuCanvasPresenter() = default;
 
 void MainMenuCanvasPresenter::ReceiveAdditionData(const std::any& data) {
     if (const bool* value = std::any_cast<bool>(&data); value != nullptr && *value) {
@@ -122,6 +131,7 @@ void MainMenuCanvasPresenter::AfterBaseStart() {
     SetupVideoView();
     ScreenTransition::StatusBarController::Attach(Root().Find(kStatusBar), Loop(),
                                                   Services().device);
+    liveStatus = std::make_unique<Internal::LiveStatusLine>(Root().Find(kLiveStatus));
     checkingOpenParty = moderatorModel.partyId() == 0;
 
     const UiElement menuContent = Root().Find(kMenuContent);
@@ -210,6 +220,10 @@ void MainMenuCanvasPresenter::OpenQuit() {
 }
 
 void MainMenuCanvasPresenter::AfterBaseUpdate() {
+    // Also under a dialog: the line says whether the connection is up.
+    liveStatus->Update(moderatorModel,
+                       QString::fromStdString(moderatorModel.Preferences().GetString(
+                           Model::PlayerPrefsKey::STORE_CODE)));
     if (!enableUpdate) {
         return;
     }

@@ -322,6 +322,88 @@ TEST_F(MainMenu, LaunchDialog_ContentChosen_FilledWithItsPhrasesAndCount) {
         << count.Text().toStdString();
 }
 
+// Positioners place their items when the window is drawn; the test's window is never drawn.
+void LayOut(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        LayOut(child);
+    }
+    if (item->inherits("QQuickBasePositioner")) {
+        QMetaObject::invokeMethod(item, "forceLayout");
+    }
+}
+
+QRectF SceneRect(const UiElement& element) {
+    return element.Item()->mapRectToScene(QRectF(QPointF(), element.Size()));
+}
+
+TEST_F(MainMenu, LaunchDialog_EveryContent_NoTextOverlapsAnotherAndAllInsideTheCard) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    const UiElement panel = Button("ConfirmationModal/UI/ModalPanel");
+    const UiElement canvas = h.Base();
+    const char* const parts[] = {"TitlePanel/Title",
+                                 "TitlePanel/Explanation",
+                                 "Supplement",
+                                 "Limitation/LimitationText",
+                                 "Limitation/ControllerText",
+                                 "CloseButton",
+                                 "StartButton"};
+    for (auto type :
+         {Enum::ContentsType::CONTROLLER_CHECK, Enum::ContentsType::PARADE,
+          Enum::ContentsType::QUIZ, Enum::ContentsType::TEAM_QUIZ, Enum::ContentsType::GROUP_QUIZ,
+          Enum::ContentsType::COUNT_SHOW, Enum::ContentsType::BINGO}) {
+        ContentButton(type).Press();
+        h.Frame();
+        LayOut(canvas.Item());
+        LayOut(canvas.Item());
+        const QRectF card = SceneRect(panel);
+        EXPECT_TRUE(SceneRect(canvas).contains(card)) << static_cast<int>(type);
+        std::vector<std::pair<const char*, QRectF>> shown;
+        for (const char* part : parts) {
+            const UiElement element = panel.Find(part);
+            if (element.IsActiveInHierarchy() &&
+                (element.IsButton() || !element.Text().isEmpty())) {
+                shown.emplace_back(part, SceneRect(element));
+            }
+        }
+        ASSERT_GE(shown.size(), 4U) << static_cast<int>(type);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(card.contains(shown[i].second))
+                << static_cast<int>(type) << ": " << shown[i].first << " leaves the card";
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+                    << static_cast<int>(type) << ": " << shown[i].first << " overlaps "
+                    << shown[j].first;
+            }
+        }
+        Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    }
+}
+
+TEST_F(MainMenu, ContentButtons_Menu_EveryOneShownWhole) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    LayOut(h.Base().Item());
+    const UiElement viewport = Button("UI/ContentPanel/MenuScroll/Viewport");
+    const auto buttons = Button("UI/ContentPanel/MenuScroll/Viewport/MenuContent").Children();
+    ASSERT_EQ(buttons.size(), 7U);
+    for (const UiElement& button : buttons) {
+        EXPECT_TRUE(SceneRect(viewport).contains(SceneRect(button)))
+            << button.Label().toStdString();
+    }
+}
+
+TEST_F(MainMenu, LiveStatus_StoreAndParty_ShownWithTheConnection) {
+    const UiElement party = Button("UI/LiveStatus/PartyText");
+    h.Frame();
+    EXPECT_EQ(party.Text(), "店舗 S001 ｜ 開催中のパーティーはありません");
+    ASSERT_TRUE(h.SendPartyData());
+    ASSERT_TRUE(h.FramesUntil([&] { return party.Text() == "店舗 S001 ｜ 披露宴"; }))
+        << party.Text().toStdString();
+    EXPECT_TRUE(Button("UI/LiveStatus/ConnectedText").IsActiveInHierarchy());
+    EXPECT_FALSE(Button("UI/LiveStatus/DisconnectedText").IsActiveInHierarchy());
+}
+
 TEST_F(MainMenu, PartyChanged_UnderTheMenu_MO10007AndResumesAfterButton) {
     ASSERT_TRUE(h.SendPartyData());
     h.RunFor(0.2);

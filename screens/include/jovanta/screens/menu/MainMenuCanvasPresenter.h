@@ -12,6 +12,10 @@
 
 namespace Jovanta::Presenter {
 
+namespace Internal {
+class LiveStatusLine;
+}
+
 /// The moderator's home screen: waits for a started party and its contents state, offers to
 /// resume a running content, shows the screen video and the connected-guest count, starts the
 /// chosen content and opens the programme, the guest list, logout and quitting.
@@ -22,6 +26,7 @@ public:
 
     explicit MainMenuCanvasPresenter(ScreenTransition::GameViewManager& manager,
                                      bool needInit = false);
+    ~MainMenuCanvasPresenter() override;
 
     /// The template elements and images this screen uses.
     static const ScreenTransition::ElementTable& Elements();
@@ -71,6 +76,7 @@ private:
     double loadingCount = 0;
     Server::Enum::ContentsType contentsType = Server::Enum::ContentsType::NOT_CHANGE;
     std::vector<std::unique_ptr<ShowModalButton>> m_modalButtons;
+    std::unique_ptr<Internal::LiveStatusLine> liveStatus;
 };
 
 } // namespace Jovanta::Presenter
