@@ -76,6 +76,9 @@ void GameBaseView::Attach(const UiElement& root) {
             }
         });
     }
+    // Until then the screen says so: nothing on it is usable, to a finger or to assistive
+    // technology.
+    m_root.SetInteractable(false);
 }
 
 void GameBaseView::Awake() {
@@ -120,6 +123,7 @@ void GameBaseView::Tick() {
 }
 
 void GameBaseView::Start() {
+    m_root.SetInteractable(true);
     currentScene = m_manager.GetCurrentSceneObject();
     Keep(moderatorModel.PartyClosedFlg().Subscribe([this](bool value) {
         if (value) {

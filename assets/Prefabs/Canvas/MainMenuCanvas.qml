@@ -50,9 +50,9 @@ ScreenCanvas {
         Item {
             objectName: "LiveStatus"
             x: Theme.margin
-            y: 176
+            y: 184
             width: parent.width - 2 * Theme.margin
-            height: 48
+            height: 44
 
             BodyText {
                 objectName: "PartyText"
@@ -233,10 +233,15 @@ ScreenCanvas {
                         width: parent.width
                         spacing: Theme.gap
 
+                        // One line: a title broken before its last word reads badly.
                         TitleText {
                             objectName: "Title"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.NoWrap
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.title
+                            elide: Text.ElideRight
                         }
 
                         BodyText {

@@ -1,7 +1,6 @@
 #!/usr/bin/python3
-"""Drives jovanta-moderator through the accessibility bus only, as a screen reader or switch
-access would: it finds controls by their accessible names and roles, fills the login form through
-the editable-text interface and presses buttons through their press action.
+"""Drives jovanta-moderator through the accessibility bus only, from the login screen through a
+content to the logout.
 
 Usage: drive_moderator.py FIXTURE.json
 The application must already run against the fixture's stand-in server, on the session bus this
@@ -10,96 +9,8 @@ process sees.
 
 import json
 import sys
-import time
 
-import pyatspi
-
-STEP_TIMEOUT = 30.0
-POLL = 0.1
-
-
-class Failure(Exception):
-    pass
-
-
-def states(node):
-    return node.getState()
-
-
-def showing(node):
-    return states(node).contains(pyatspi.STATE_SHOWING)
-
-
-def sensitive(node):
-    return states(node).contains(pyatspi.STATE_SENSITIVE)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "jovanta-moderator":
-            return app
-    return None
-
-
-def wait_for(what, find):
-    """Polls `find` until it returns something; the application works in real time."""
-    deadline = time.monotonic() + STEP_TIMEOUT
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-            if found:
-                return found
-        except Exception as error:  # the tree changes while it is read
-            last_error = error
-        time.sleep(POLL)
-    raise Failure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
-
-
-def control(app, role, name, usable=True, within=None):
-    """The shown control of `role` named `name` (usable: sensitive too)."""
-    for node in walk(within or app):
-        if node.getRoleName() == role and node.name == name and showing(node):
-            if not usable or sensitive(node):
-                return node
-    return None
-
-
-def press(app, name, within=None):
-    button = wait_for(f'a usable button "{name}"',
-                      lambda: control(app, "push button", name, within=within))
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Failure(f'button "{name}" offers no press action: {names}')
-    action.doAction(names.index("Press"))
-
-
-def dialog(app, name_part):
-    for node in walk(app):
-        if node.getRoleName() == "dialog" and showing(node) and name_part in node.name:
-            return node
-    return None
-
-
-def fill(app, role, name, text):
-    field = wait_for(f'the field "{name}"', lambda: control(app, role, name))
-    field.queryEditableText().setTextContents(text)
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+from atspi_moderator import Failure, check, control, dialog, fill, press, wait_for, application
 
 
 def main():
@@ -125,21 +36,25 @@ def main():
           "the main menu stays usable under the launch dialog")
     press(app, "スタート", within=launch)
 
-    # The quiz's screen: end the quiz through its quit confirmation.
+    # The quiz screen: "次へ" lights once the big screen waits for the moderator; a press moves
+    # the content on, and the button waits again.
+    press(app, "次へ")
+    wait_for('"次へ" waiting for the next step',
+             lambda: control(app, "push button", "次へ") is None
+             and control(app, "push button", "次へ", usable=False))
+
+    # End the content, back on the main menu, and log out through its confirmation.
     press(app, "終了")
-    quit_dialog = wait_for("the quit confirmation", lambda: dialog(app, "終了"))
+    quit_dialog = wait_for("the content's quit confirmation", lambda: dialog(app, "終了"))
     press(app, "はい", within=quit_dialog)
     wait_for("the main menu again", lambda: control(app, "push button", "演目表示"))
-    # A screen takes presses from its first frame on; a press before it would be lost.
-    time.sleep(1.0)
-
-    # Back on the main menu: log out through its confirmation dialog.
     press(app, "ログアウト")
     confirm = wait_for("the logout confirmation", lambda: dialog(app, "ログアウト"))
     press(app, "はい", within=confirm)
     wait_for("the login screen again",
              lambda: control(app, "text", "店舗コード", usable=False))
-    print("atspi: login, launch dialog, start, quit and logout driven through the accessibility bus")
+    print("atspi: login, launch dialog, quiz start, next, end and logout driven through the "
+          "accessibility bus")
 
 
 if __name__ == "__main__":

@@ -6,15 +6,28 @@ ModalScrim {
     ModalPanel {
         objectName: "ModalPanel"
 
-        BodyText {
-            objectName: "Explanation"
+        // The question large, what it means below it at a size that keeps the sentence whole.
+        Column {
             anchors.top: parent.top
             anchors.topMargin: 96
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 2 * Theme.margin
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.title
-            text: "ログアウトしますか？\n保存されたログイン情報は削除されます。"
+            spacing: Theme.gap
+
+            BodyText {
+                objectName: "Explanation"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.title
+                text: "ログアウトしますか？"
+            }
+
+            BodyText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textMuted
+                text: "保存されたログイン情報は削除されます。"
+            }
         }
 
         Row {

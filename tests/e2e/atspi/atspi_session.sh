@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs the application under its own X server, with a private D-Bus session and accessibility
-# bus, and drives it through the accessibility bus only (drive_moderator.py).
-# Usage: run_atspi_test.sh MODERATOR_EXE FIXTURE
+# bus, and a driver that works it through the accessibility bus only.
+# Usage: atspi_session.sh MODERATOR_EXE FIXTURE DRIVER [DRIVER_ARGS...]
+# The driver is run as DRIVER FIXTURE DRIVER_ARGS...; the exit status is the driver's.
 # Exit 77 (skipped) only when the X server or the buses cannot be had on this machine.
 set -uo pipefail
 
 exe=$1
 fixture=$2
-here=$(cd "$(dirname "$0")" && pwd)
+driver=$3
+shift 3
+: "${ATSPI_SCREEN:=1280x1024}"
 skip() { echo "SKIPPED: $*"; exit 77; }
 
 python=/usr/bin/python3
@@ -31,7 +34,7 @@ cleanup() {
 trap cleanup EXIT
 
 # An X server on a display of its own choosing.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ATSPI_SCREEN}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
@@ -58,11 +61,12 @@ done
 [ -n "$ready" ] || skip "the accessibility bus did not start: $(tail -3 "$work/atspi.log")"
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QUICK_BACKEND=software \
-  "$exe" --rehearsal --rehearsal-fixture "$fixture" --no-video >"$work/app.log" 2>&1 &
+  "$exe" --rehearsal --rehearsal-fixture "$fixture" --no-video ${ATSPI_APP_ARGS:-} \
+  >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
 
-"$python" "$here/drive_moderator.py" "$fixture"
+"$python" "$driver" "$fixture" "$@"
 status=$?
 if ! kill -0 "$app" 2>/dev/null; then
   echo "the application ended early:"
