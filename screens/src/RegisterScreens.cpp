@@ -3,6 +3,7 @@
 #include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/screens/content/GroupQuizCanvasPresenter.h"
 #include "jovanta/screens/content/QuizCanvasPresenter.h"
+#include "jovanta/screens/content/TeamQuizCanvasPresenter.h"
 #include "jovanta/screens/login/TopCanvasPresenter.h"
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
@@ -34,6 +35,7 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<GuestListCanvasPresenter>(ViewTitle::GuestList),
         Screen<QuizCanvasPresenter>(ViewTitle::Quiz),
         Screen<GroupQuizCanvasPresenter>(ViewTitle::GroupQuiz),
+        Screen<TeamQuizCanvasPresenter>(ViewTitle::TeamQuiz),
         Screen<OptionMenuCanvasPresenter>(ViewTitle::OptionMenu),
         Screen<OptionListCanvasPresenter>(ViewTitle::OptionList),
     };
