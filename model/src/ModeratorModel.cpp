@@ -23,6 +23,8 @@ using Utility::Server::JovantaModerator;
 
 namespace {
 
+constexpr const char* kControllersUnknown = "the controller list could not be fetched";
+
 constexpr std::string_view kLoginVersion = "v0.0.1";
 
 // The member name of a code-table value; the number when it names no member.
@@ -184,6 +186,7 @@ void ModeratorModel::ReInitAll(bool initPrefs, bool initStoreCd) {
         s.contents = nullptr;
         s.multicastAddress.reset();
         s.controllers = std::make_shared<const std::vector<Controller>>();
+        s.controllersFetched = false;
         s.quizRankingAllList.clear();
         s.quizRankingTeamList.clear();
         s.bingoResults.clear();
@@ -356,12 +359,20 @@ AsyncResult<Ref<std::vector<Controller>>> ModeratorModel::GetControllerInfo() {
     auto refresh = GetControllers();
     refresh.onReady([guard = m_guard, result] {
         Ref<std::vector<Controller>> controllers;
-        guard->With(
-            [&controllers](ModeratorModel& model) { controllers = model.Snapshot()->controllers; });
-        if (controllers) {
-            result.complete(std::move(controllers));
-        } else {
+        bool fetched = false;
+        guard->With([&controllers, &fetched](ModeratorModel& model) {
+            const auto state = model.Snapshot();
+            controllers = state->controllers;
+            fetched = state->controllersFetched;
+        });
+        if (!controllers) {
             result.fail("the model no longer exists");
+        } else if (!fetched) {
+            // No list has ever arrived (the refresh failed, or another one is still on its way):
+            // the empty list would read as "no controllers".
+            result.fail(kControllersUnknown);
+        } else {
+            result.complete(std::move(controllers));
         }
     });
     return result;
@@ -525,7 +536,10 @@ void ModeratorModel::HandleControllersResponse(const GetControllersResponse& res
         return;
     }
     auto controllers = std::make_shared<const std::vector<Controller>>(response.controllers);
-    Update([&controllers](internal::ModelState& s) { s.controllers = std::move(controllers); });
+    Update([&controllers](internal::ModelState& s) {
+        s.controllers = std::move(controllers);
+        s.controllersFetched = true;
+    });
 }
 
 // ---- Request bookkeeping ----------------------------------------------------------------------

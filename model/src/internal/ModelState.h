@@ -28,6 +28,9 @@ struct ModelState {
     Ref<std::vector<Server::DataType::PartyConfig>> partyConfigs;
     Ref<std::vector<Server::DataType::Controller>> controllers =
         std::make_shared<const std::vector<Server::DataType::Controller>>();
+    /// Whether `controllers` came from the server at all: the empty list before the first
+    /// answer says nothing about how many controllers there are.
+    bool controllersFetched = false;
     Ref<Server::DataType::Contents> contents;
     std::optional<std::string> multicastAddress;
     std::vector<Ref<Server::DataType::Ranking>> quizRankingAllList;

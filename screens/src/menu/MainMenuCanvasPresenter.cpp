@@ -327,7 +327,13 @@ Platform::TimedStep MainMenuCanvasPresenter::RefreshUserNum() {
         co_return;
     }
     const auto controllers = co_await Platform::Await(moderatorModel.GetControllerInfo());
-    if (controllers.ok() && controllers.value()) {
+    if (!controllers.ok()) {
+        // The count is unknown: the connection failed, and the dialog claims no number.
+        confirmation.Find(kControllerText).SetText(QString());
+        ShowError(ErrorCode::MO_10009);
+        co_return;
+    }
+    if (controllers.value()) {
         userNum = CountPartyControllers(*controllers.value());
     }
     moderatorModel.sendedApi = true;
@@ -347,6 +353,10 @@ Platform::TimedStep MainMenuCanvasPresenter::StartContent(ContentsType type) {
     const std::optional<int> minNum =
         type == ContentsType::PARADE ? std::nullopt : Internal::ContentsStartRules::MinNum(type);
     const auto controllers = co_await Platform::Await(moderatorModel.GetControllerInfo());
+    if (!controllers.ok() && minNum) {
+        ShowError(ErrorCode::MO_10009);
+        co_return;
+    }
     if (controllers.ok() && controllers.value()) {
         userNum = CountPartyControllers(*controllers.value());
     }

@@ -184,6 +184,7 @@ TEST_F(MainMenu, BackFromContentScreen_RunningContent_NoResumeOffer) {
 
 TEST_F(MainMenu, StartChecks_PlayersAndContent_RefuseOrStart) {
     ASSERT_TRUE(h.SendPartyData());
+    h.SetControllers(0);
     h.RunFor(0.2);
 
     // A controller check needs one controller of the party.
@@ -287,6 +288,27 @@ TEST_F(MainMenu, TeamQuizStart_GuestsWithoutTeam_PartyEditSentWithThemDealt) {
     EXPECT_EQ(teams, expected);
     ASSERT_TRUE(h.FramesUntil(
         [&] { return h.manager->GetSelectSceneName(0) == ViewTitle::TeamQuizSetting; }));
+}
+
+// With the HTTP API unreachable and no controller list ever received, the count is unknown: the
+// dialog claims none, and the start says the connection failed instead of "too few players".
+TEST_F(MainMenu, ControllerListNeverFetched_LaunchAndStart_ConnectionErrorAndNoCount) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    const UiElement count = Button("ConfirmationModal/UI/ModalPanel/Limitation/ControllerText");
+
+    ContentButton(Enum::ContentsType::QUIZ).Press();
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
+    EXPECT_EQ(h.DialogText("ErrorModal"), "通信エラーが発生しました。");
+    EXPECT_FALSE(count.Text().contains(QStringLiteral("人"))) << count.Text().toStdString();
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+    ASSERT_TRUE(h.FramesUntil([&] { return !h.Dialog("ErrorModal").IsValid(); }));
+
+    Button("ConfirmationModal/UI/ModalPanel/StartButton").Press();
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
+    EXPECT_EQ(h.DialogText("ErrorModal"), "通信エラーが発生しました。");
+    EXPECT_FALSE(SentStart(Enum::ContentsType::QUIZ));
+    EXPECT_FALSE(h.model->sendedApi);
 }
 
 TEST_F(MainMenu, LaunchDialog_ContentChosen_FilledWithItsPhrasesAndCount) {

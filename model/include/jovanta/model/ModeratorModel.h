@@ -201,7 +201,8 @@ public:
     /// progress it yields an empty successful response at once and leaves the list. Completes on
     /// the network thread (or at once); a failed call yields result ERROR and keeps the list.
     Utility::Server::AsyncResult<Server::DataType::GetControllersResponse> GetControllers();
-    /// Waits for `GetControllers()`, then yields the controller list held at that moment.
+    /// Waits for `GetControllers()`, then yields the controller list held at that moment; fails
+    /// when that refresh failed and no list has ever arrived, so that no count is claimed.
     Utility::Server::AsyncResult<Ref<std::vector<Server::DataType::Controller>>>
     GetControllerInfo();
 
