@@ -360,6 +360,7 @@ QRectF SceneRect(const UiElement& element) {
 
 TEST_F(MainMenu, LaunchDialog_EveryContent_NoTextOverlapsAnotherAndAllInsideTheCard) {
     ASSERT_TRUE(h.SendPartyData());
+    h.SetControllers(0);
     h.RunFor(0.2);
     const UiElement panel = Button("ConfirmationModal/UI/ModalPanel");
     const UiElement canvas = h.Base();
