@@ -1,6 +1,7 @@
 #include "jovanta/shell/GameViewManager.h"
 
 #include "internal/ShellLog.h"
+#include "jovanta/platform/ui/Accessibility.h"
 #include "jovanta/platform/ui/CanvasScaler.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/shell/GameBaseView.h"
@@ -48,6 +49,9 @@ const TitleEntry* Entry(ViewTitle title) {
 GameViewManager::GameViewManager(ShellServices services, Platform::UiElement stage)
     : m_services(std::move(services)), m_stage(std::move(stage)) {
     GameBaseView::ResetSharedMarks();
+    if (m_stage.IsValid()) {
+        Platform::Accessibility::GuideFocus(m_stage.Item()->window());
+    }
 }
 
 GameViewManager::~GameViewManager() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QQuickWindow>
 
 using Jovanta::Platform::Accessibility;
@@ -148,6 +149,35 @@ TEST_F(AccessibilityTest, Dialog_IsAnnouncedAsADialogWithItsMessage) {
     EXPECT_EQ(iface->text(QAccessible::Name), "他の端末でログイン中ですが、\nログインしますか？");
     EXPECT_FALSE(iface->text(QAccessible::Name).contains("はい"))
         << "button labels are not the message";
+}
+
+TEST_F(AccessibilityTest, TabKey_FollowsTheLayout_AndStaysInsideADialog) {
+    Accessibility::GuideFocus(&window);
+    screen.Find("StoreCode").SetText("S001");
+    screen.Find("Password").SetText("pw");
+    screen.Find("LoginButton").SetInteractable(true);
+    const auto tab = [this](bool back) {
+        QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &press);
+        return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
+    };
+    screen.Find("StoreCode").Focus();
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        order << tab(false);
+    }
+    EXPECT_EQ(order.join(' '), "Password PasswordImage LoginButton QuitButton StoreCode");
+    EXPECT_EQ(tab(true), "QuitButton");
+
+    // A dialog keeps the focus among its own buttons.
+    UiElement dialog = templates->Instantiate("Prefabs/UI/Modal/ErrorSelectModal", screen);
+    order.clear();
+    for (int i = 0; i < 4; ++i) {
+        order << tab(false);
+    }
+    EXPECT_EQ(order.join(' '), "NoButton YesButton NoButton YesButton");
+    dialog.Destroy();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "jovanta/platform/ui/Accessibility.h"
 
 #include "internal/AccessibleItem.h"
+#include "internal/FocusGuide.h"
 
 #include <algorithm>
 #include <QQuickItem>
@@ -40,6 +41,12 @@ void Accessibility::Install() {
     // Qt asks the factory installed last first.
     QAccessible::removeFactory(&Internal::AccessibleItem::Create);
     QAccessible::installFactory(&Internal::AccessibleItem::Create);
+}
+
+void Accessibility::GuideFocus(QQuickWindow* window) {
+    if (window != nullptr && window->findChild<Internal::FocusGuide*>() == nullptr) {
+        new Internal::FocusGuide(window);
+    }
 }
 
 bool Accessibility::IsReachable(const QQuickItem* item) {

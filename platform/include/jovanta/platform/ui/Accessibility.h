@@ -1,6 +1,7 @@
 #pragma once
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace Jovanta::Platform {
 
@@ -16,6 +17,11 @@ class Accessibility {
 public:
     /// Puts this layer in front of Qt Quick's; safe to call again (it stays in front).
     static void Install();
+
+    /// Keyboard focus (Tab, Shift+Tab) in `window` moves in the order of the templates and only
+    /// between elements a tap would reach: it stays inside an open dialog and skips what is
+    /// hidden, disabled or scrolled away. Lives as long as the window.
+    static void GuideFocus(QQuickWindow* window);
 
     /// Whether a tap at the element's centre reaches it: shown, enabled, on the window, inside
     /// every clipping ancestor and not covered by anything that takes the tap (a dialog's scrim).
