@@ -1,0 +1,95 @@
+import QtQuick
+
+// The frame of a content screen: the quit and guest-list buttons, the content's name, the video
+// feed and the scrolling message area. A screen's own controls go into "UI" and sit in the band of
+// `operationHeight` below the message area.
+ScreenCanvas {
+    id: screen
+
+    property string title: ""
+    property int operationHeight: 0
+    readonly property int operationTop: height - Theme.margin - operationHeight
+    default property alias controls: ui.data
+
+    Item {
+        id: ui
+        objectName: "UI"
+        anchors.fill: parent
+
+        JButton {
+            objectName: "QuitButton"
+            x: Theme.margin
+            y: 64
+            width: 240
+            height: 104
+            text: "終了"
+            font.pixelSize: Theme.caption
+        }
+
+        TitleText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 76
+            width: 560
+            height: 80
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: Theme.title
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.caption
+            wrapMode: Text.NoWrap
+            text: screen.title
+        }
+
+        JButton {
+            objectName: "NameListButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: 64
+            width: 240
+            height: 104
+            text: "名簿"
+            font.pixelSize: Theme.caption
+        }
+
+        VideoScreen {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 196
+            width: 720
+            height: width * 9 / 16
+        }
+
+        Rectangle {
+            objectName: "ContentPanel"
+            x: Theme.margin
+            y: 625
+            width: parent.width - 2 * Theme.margin
+            height: screen.operationTop - y - (screen.operationHeight > 0 ? Theme.gap : 0)
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.outline
+            border.width: 2
+
+            Item {
+                objectName: "ContentScroll"
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+
+                Flickable {
+                    objectName: "Viewport"
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width
+                    contentHeight: lines.height
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    Column {
+                        id: lines
+                        objectName: "Content"
+                        width: parent.width
+                        spacing: Theme.gap
+                    }
+                }
+            }
+        }
+    }
+}
