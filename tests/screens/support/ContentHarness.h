@@ -14,6 +14,7 @@
 #include "support/ScreensHarness.h"
 #include "support/StubView.h"
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,13 @@ public:
     ContentCanvasPresenter* Open(ViewTitle title) {
         manager->SwitchState(title);
         Frame();
+        // Watching the contents flag after the screen has subscribed: a notification counts as
+        // delivered only once the screen has noted it.
+        m_watch = model->ContentsInfoFlg().Subscribe([this](bool value) {
+            if (value) {
+                ++m_delivered;
+            }
+        });
         return Screen();
     }
     ContentCanvasPresenter* Screen() const {
@@ -83,11 +91,16 @@ public:
         info.contents.currentType = type;
         info.contents.progress = progress;
         info.contents.status = status;
-        info.contents.lastUpdateTime = ++m_stamp;
+        const std::int64_t stamp = ++m_stamp;
+        info.contents.lastUpdateTime = stamp;
+        // A flag nobody has reset (a screen that follows no notification) is not raised again.
+        const bool raised = m_watch.Active() && !model->ContentsInfoFlg().Value();
+        const int delivered = m_delivered;
         server.Broadcast(info);
-        return EventsUntil([this, type, progress, status] {
+        // By its stamp: a repeat of the record held already must have arrived, too.
+        return EventsUntil([this, stamp, raised, delivered] {
             const auto c = model->GetContents();
-            return c && c->currentType == type && c->progress == progress && c->status == status;
+            return c && c->lastUpdateTime == stamp && (!raised || m_delivered > delivered);
         });
     }
     /// The notification, then one frame for the screen to render it.
@@ -175,6 +188,8 @@ public:
 
 private:
     std::int64_t m_stamp = 0;
+    std::atomic<int> m_delivered{0};
+    Jovanta::Platform::Subscription m_watch;
 };
 
 } // namespace JovantaTest
