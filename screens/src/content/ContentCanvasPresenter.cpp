@@ -126,6 +126,10 @@ bool ContentCanvasPresenter::RepeatsPrevious(const Server::DataType::Contents& c
            previousContents->progress == c.progress;
 }
 
+bool ContentCanvasPresenter::IsSecondStage(ContentsStatus status) {
+    return status == ContentsStatus::WAIT_MODERATOR || status == ContentsStatus::DONE;
+}
+
 void ContentCanvasPresenter::OpenCanvas(ViewTitle nextCanvas, std::any data) {
     Manager().SwitchState(nextCanvas, std::move(data));
 }
@@ -134,6 +138,13 @@ void ContentCanvasPresenter::SetOptionTarget(const Utility::ButtonInfo& info) {
     viewTitle = info.viewTitle();
     optionMenu = info.optionMenu();
     showOptionButtonType = info.showOptionbuttonType();
+}
+
+void ContentCanvasPresenter::SetTimedOptionButton(const ContentButton& button,
+                                                  const Utility::ButtonInfo& info,
+                                                  const StepStarter& start) {
+    SetOptionTarget(info);
+    start(ContentButton::ActiveTimingControl(button, info, ContentButton::kNormalImage));
 }
 
 void ContentCanvasPresenter::OpenOptionTarget() {

@@ -10,10 +10,6 @@ using Utility::Enum::OptionMenuType;
 
 namespace {
 
-bool SecondStage(ContentsStatus status) {
-    return status == ContentsStatus::WAIT_MODERATOR || status == ContentsStatus::DONE;
-}
-
 QString FromOptional(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
 }
@@ -66,7 +62,7 @@ void QuizStyleCanvasPresenter::ResetContent(bool firstResetContent) {
     if (!c) {
         return;
     }
-    if (SecondStage(c->status)) {
+    if (IsSecondStage(c->status)) {
         m_lines.ActivateMessage();
         ActivateButton(*c);
     }
@@ -74,8 +70,8 @@ void QuizStyleCanvasPresenter::ResetContent(bool firstResetContent) {
     SetOptionTarget(option);
     optionText1.SetText(FromOptional(option.text1()));
     optionText2.SetText(FromOptional(option.text2()));
-    if (!firstResetContent && (m_script.StopUpdateContents(c->progress) || SecondStage(c->status) ||
-                               RepeatsPrevious(*c))) {
+    if (!firstResetContent && (m_script.StopUpdateContents(c->progress) ||
+                               IsSecondStage(c->status) || RepeatsPrevious(*c))) {
         checkContentsInfo = false;
         return;
     }
@@ -90,7 +86,7 @@ void QuizStyleCanvasPresenter::ResetContent(bool firstResetContent) {
         FromOptional(m_script.GetNextButtonInfo(moderatorModel, c->progress).text1()));
     m_adLib.OnRebuild(c->progress);
     previousContents = c;
-    if (SecondStage(c->status)) {
+    if (IsSecondStage(c->status)) {
         m_lines.ActivateMessage();
         ActivateButton(*c);
     }

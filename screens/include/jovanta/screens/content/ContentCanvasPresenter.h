@@ -3,6 +3,7 @@
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/TimedStepOwner.h"
 #include "jovanta/platform/ui/UiElement.h"
+#include "jovanta/screens/content/ContentButton.h"
 #include "jovanta/screens/content/PressGuard.h"
 #include "jovanta/screens/content/RowFactory.h"
 #include "jovanta/screens/content/StepStarter.h"
@@ -89,10 +90,17 @@ protected:
     [[nodiscard]] Model::Ref<Server::DataType::Contents> CurrentContents() const;
     /// A previous record exists with the same status and progress as `c`.
     [[nodiscard]] bool RepeatsPrevious(const Server::DataType::Contents& c) const;
+    /// The screen has played the step (`WAIT_MODERATOR`) or the content is over (`DONE`): the
+    /// moment of the second stage.
+    [[nodiscard]] static bool IsSecondStage(Server::Enum::ContentsStatus status);
     /// `SwitchState(nextCanvas, data)`.
     void OpenCanvas(ScreenTransition::ViewTitle nextCanvas, std::any data = {});
     /// Copies the option target of an option button's `ButtonInfo`.
     void SetOptionTarget(const Utility::ButtonInfo& info);
+    /// The option button of the time-switched screens and the controller check: the target of
+    /// `info`, then the button's timed activation with the normal image, started by `start`.
+    void SetTimedOptionButton(const ContentButton& button, const Utility::ButtonInfo& info,
+                              const StepStarter& start);
     /// Lays the option target over the screen with the option menu's data.
     void OpenOptionTarget();
     /// `NEXT` with progress -1 (the quiz-type screens clear `previousContents` first).
