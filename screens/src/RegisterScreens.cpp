@@ -1,7 +1,11 @@
 #include "jovanta/screens/RegisterScreens.h"
 
 #include "jovanta/screens/content/AdLibModalOpened.h"
+#include "jovanta/screens/content/BingoCanvasPresenter.h"
+#include "jovanta/screens/content/ControllerCheckCanvasPresenter.h"
+#include "jovanta/screens/content/CountShowCanvasPresenter.h"
 #include "jovanta/screens/content/GroupQuizCanvasPresenter.h"
+#include "jovanta/screens/content/ParadeCanvasPresenter.h"
 #include "jovanta/screens/content/QuizCanvasPresenter.h"
 #include "jovanta/screens/content/TeamQuizCanvasPresenter.h"
 #include "jovanta/screens/login/TopCanvasPresenter.h"
@@ -36,6 +40,10 @@ const std::vector<ScreenRegistration>& Screens() {
         Screen<QuizCanvasPresenter>(ViewTitle::Quiz),
         Screen<GroupQuizCanvasPresenter>(ViewTitle::GroupQuiz),
         Screen<TeamQuizCanvasPresenter>(ViewTitle::TeamQuiz),
+        Screen<CountShowCanvasPresenter>(ViewTitle::CountShow),
+        Screen<BingoCanvasPresenter>(ViewTitle::Bingo),
+        Screen<ParadeCanvasPresenter>(ViewTitle::Parade),
+        Screen<ControllerCheckCanvasPresenter>(ViewTitle::ControllerCheck),
         Screen<OptionMenuCanvasPresenter>(ViewTitle::OptionMenu),
         Screen<OptionListCanvasPresenter>(ViewTitle::OptionList),
     };

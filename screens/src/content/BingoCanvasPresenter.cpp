@@ -1,0 +1,164 @@
+#include "jovanta/screens/content/BingoCanvasPresenter.h"
+
+#include "jovanta/scripts/BingoController.h"
+#include "jovanta/scripts/FixedPhrases.h"
+
+namespace Jovanta::Presenter {
+
+using Server::Enum::ContentsOperationType;
+using Server::Enum::ContentsStatus;
+using Server::Enum::ContentsType;
+using Utility::ButtonInfo;
+using Utility::ContentsMessage;
+using Utility::Enum::AutoTransitionType;
+using Utility::Enum::ContentsActionType;
+using View::BingoController;
+
+namespace {
+
+// The step the draws come back to: a repeat of it is a new round and is shown again.
+constexpr int kReadyAgainProgress = 20;
+
+} // namespace
+
+BingoCanvasPresenter::BingoCanvasPresenter(ScreenTransition::GameViewManager& manager)
+    : ContentCanvasPresenter(manager, ContentsType::BINGO,
+                             {RowFactory::Kind::AUTO_READING, RowFactory::Kind::MODERATOR_READING,
+                              RowFactory::Kind::INSTRUCTION, RowFactory::Kind::EXPLANATION,
+                              RowFactory::Kind::SPACE}),
+      m_lines(Rows(), Starter(false)),
+      m_messagePages(
+          AutoTransitionType::CONTENTS_MESSAGE,
+          [this](const ContentsMessage& line) { m_lines.Show(line); }, [this] { m_lines.Clear(); },
+          Starter(false)),
+      // Bingo's button pages go on without resetting the button.
+      m_optionPages(
+          AutoTransitionType::OPTION_BUTTON,
+          [this](const ButtonInfo& info) {
+              SetTimedOptionButton(optionButton, info, Starter(false));
+          },
+          {}, Starter(false)),
+      // Only the pauses of the effect list act; the buttons light through ActivateButton.
+      m_effectPages(
+          AutoTransitionType::EFFECT_BUTTON, [](const ButtonInfo&) {}, {}, Starter(false)),
+      m_nextPages(
+          AutoTransitionType::NEXT_BUTTON,
+          [this](const ButtonInfo& info) {
+              nextButton.SetLabel(QString::fromStdString(info.text1().value_or(std::string())));
+          },
+          {}, Starter(false)) {
+    OnLabel(kHistoryLabel, [this] { OpenOptionTarget(); });
+    OnLabel(kStartLabel,
+            [this] { GuardedPress(kDrawGuardSeconds, &BingoCanvasPresenter::BingoStartButton); });
+    // Unlike the quiz screens, "次へ" keeps the record rendered last.
+    OnLabel(kNextLabel,
+            [this] { GuardedPress(kDrawGuardSeconds, &BingoCanvasPresenter::NextButton); });
+    OnLabel(kAppealLabel, [this] {
+        GuardedPress(kAppealGuardSeconds, &BingoCanvasPresenter::BingoAppealButton);
+    });
+    OnLabel(kSuperBingoLabel,
+            [this] { GuardedPress(kDrawGuardSeconds, &BingoCanvasPresenter::SuperBingoButton); });
+}
+
+const ScreenTransition::ElementTable& BingoCanvasPresenter::Elements() {
+    static const ScreenTransition::ElementTable table = [] {
+        ScreenTransition::ElementTable elements = FrameElements(ScreenTransition::ViewTitle::Bingo);
+        auto& screen = elements.templates.front();
+        for (const QString& path : {kAppealButton, kOptionButton, kSuperBingoButton, kNextButton,
+                                    kNextButton + QStringLiteral("/Text")}) {
+            screen.paths.push_back(path);
+        }
+        for (const QString& label : {kHistoryLabel, kAppealLabel, kSuperBingoLabel}) {
+            screen.buttonLabels.push_back(label);
+        }
+        return elements;
+    }();
+    return table;
+}
+
+void BingoCanvasPresenter::StartContent() {
+    const Platform::UiElement& root = Root();
+    optionButton = ContentButton(root.Find(kOptionButton));
+    bingoAppealButton = ContentButton(root.Find(kAppealButton));
+    superBingoButton = ContentButton(root.Find(kSuperBingoButton));
+    nextButton = ContentButton(root.Find(kNextButton));
+    SetActiveUI(false);
+}
+
+void BingoCanvasPresenter::ResetContent(bool firstResetContent) {
+    const auto c = CurrentContents();
+    if (!c) {
+        return;
+    }
+    const bool waits = IsSecondStage(c->status);
+    if (waits) {
+        ActivateButton();
+    }
+    const bool repeated = previousContents && previousContents->progress != kReadyAgainProgress &&
+                          RepeatsPrevious(*c);
+    if (!firstResetContent && (waits || repeated)) {
+        return;
+    }
+    InitContent();
+    m_messagePages.Walk(
+        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
+    SetAction(BingoController::GetContentsAction(c->progress));
+    m_optionPages.Walk(BingoController::GetOptionButtonInfo(c->progress));
+    m_effectPages.Walk(BingoController::GetEffectButtonInfo(c->progress));
+    m_nextPages.Walk(BingoController::GetNextButtonInfo(c->progress));
+    previousContents = c;
+    if (waits) {
+        ActivateButton();
+    }
+}
+
+void BingoCanvasPresenter::InitContent() {
+    m_lines.Clear();
+    optionButton.Init();
+    bingoAppealButton.Init();
+    superBingoButton.Init();
+    nextButton.Init();
+}
+
+void BingoCanvasPresenter::SetActiveUI(bool showUi) {
+    bingoAppealButton.Element().SetActive(showUi);
+    optionButton.Element().SetActive(showUi);
+    superBingoButton.Element().SetActive(showUi);
+}
+
+void BingoCanvasPresenter::SetAction(ContentsActionType action) {
+    if (action == ContentsActionType::ACTION2) {
+        SetActiveUI(true);
+    } else if (action == ContentsActionType::ACTION1) {
+        SetActiveUI(false);
+    }
+}
+
+void BingoCanvasPresenter::ActivateButton() {
+    nextButton.Activate(ContentButton::kImportantImage);
+    bingoAppealButton.Activate(ContentButton::kNormalImage);
+    superBingoButton.Activate(ContentButton::kImportantImage);
+}
+
+void BingoCanvasPresenter::GuardedPress(double guardSeconds, void (BingoCanvasPresenter::*send)()) {
+    const auto c = CurrentContents();
+    if (!Guard().IsOpen() || !c || c->status != ContentsStatus::WAIT_MODERATOR) {
+        return;
+    }
+    Guard().Close(guardSeconds);
+    (this->*send)();
+}
+
+void BingoCanvasPresenter::BingoStartButton() {
+    moderatorModel.MngContents(std::nullopt, ContentsOperationType::BINGO_START, -1);
+}
+
+void BingoCanvasPresenter::BingoAppealButton() {
+    moderatorModel.MngContents(std::nullopt, ContentsOperationType::BINGO_APPEAL, -1);
+}
+
+void BingoCanvasPresenter::SuperBingoButton() {
+    moderatorModel.MngContents(std::nullopt, ContentsOperationType::SUPER_BINGO_START, -1);
+}
+
+} // namespace Jovanta::Presenter
