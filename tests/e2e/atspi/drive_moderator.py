@@ -10,7 +10,16 @@ process sees.
 import json
 import sys
 
+import pyatspi
+
 from atspi_moderator import Failure, check, control, dialog, fill, press, wait_for, application
+
+# The login button's width on the 1200-pixel-wide canvas.
+LOGIN_BUTTON_CANVAS_WIDTH = 880
+
+
+def width(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
 
 
 def main():
@@ -25,6 +34,13 @@ def main():
           "the password eye has no name")
     check(control(app, "push button", "ログイン") is None,
           "the login button is usable with empty fields")
+    # Sizes are the ones on the screen, after the canvas is scaled to the window.
+    frame = next(app.getChildAtIndex(i) for i in range(app.childCount)
+                 if app.getChildAtIndex(i).getRoleName() == "frame")
+    expected = LOGIN_BUTTON_CANVAS_WIDTH * width(frame) / 1200
+    login_width = width(control(app, "push button", "ログイン", usable=False))
+    check(abs(login_width - expected) <= 2,
+          f"the login button reports {login_width} px wide, on the screen it is {expected:.0f}")
     fill(app, "text", "店舗コード", store["storeCode"])
     fill(app, "password text", "パスワード", store["password"])
     press(app, "ログイン")
