@@ -131,7 +131,10 @@ void MainMenuCanvasPresenter::AfterBaseStart() {
     SetupVideoView();
     ScreenTransition::StatusBarController::Attach(Root().Find(kStatusBar), Loop(),
                                                   Services().device);
-    liveStatus = std::make_unique<Internal::LiveStatusLine>(Root().Find(kLiveStatus));
+    liveStatus = std::make_unique<Internal::LiveStatusLine>(
+        Root().Find(kLiveStatus), moderatorModel, Loop(),
+        QString::fromStdString(
+            moderatorModel.Preferences().GetString(Model::PlayerPrefsKey::STORE_CODE)));
     checkingOpenParty = moderatorModel.partyId() == 0;
 
     const UiElement menuContent = Root().Find(kMenuContent);
@@ -220,10 +223,6 @@ void MainMenuCanvasPresenter::OpenQuit() {
 }
 
 void MainMenuCanvasPresenter::AfterBaseUpdate() {
-    // Also under a dialog: the line says whether the connection is up.
-    liveStatus->Update(moderatorModel,
-                       QString::fromStdString(moderatorModel.Preferences().GetString(
-                           Model::PlayerPrefsKey::STORE_CODE)));
     if (!enableUpdate) {
         return;
     }

@@ -425,6 +425,12 @@ TEST_F(MainMenu, LiveStatus_StoreAndParty_ShownWithTheConnection) {
         << party.Text().toStdString();
     EXPECT_TRUE(Button("UI/LiveStatus/ConnectedText").IsActiveInHierarchy());
     EXPECT_FALSE(Button("UI/LiveStatus/DisconnectedText").IsActiveInHierarchy());
+
+    // The server goes away: the line says so, also under the error dialog that follows.
+    h.server.GoDown();
+    ASSERT_TRUE(h.FramesUntil(
+        [&] { return Button("UI/LiveStatus/DisconnectedText").IsActiveInHierarchy(); }));
+    EXPECT_FALSE(Button("UI/LiveStatus/ConnectedText").IsActiveInHierarchy());
 }
 
 TEST_F(MainMenu, PartyChanged_UnderTheMenu_MO10007AndResumesAfterButton) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jovanta/platform/Subscription.h"
 #include "jovanta/platform/ui/UiElement.h"
 
 #include <QString>
@@ -8,18 +9,22 @@
 namespace Jovanta::Model {
 class ModeratorModel;
 }
+namespace Jovanta::Platform {
+class FrameLoop;
+}
 
 namespace Jovanta::Presenter::Internal {
 
 /// The main menu's line of what is live: the store and the started party, and whether the
-/// connection to the server is up.
+/// connection to the server is up. Refreshed on every frame by itself, also while the screen's
+/// own work pauses under a dialog (a lost connection's error among them).
 class LiveStatusLine {
 public:
-    LiveStatusLine() = default;
-    explicit LiveStatusLine(const Platform::UiElement& line);
+    LiveStatusLine(const Platform::UiElement& line, const Model::ModeratorModel& model,
+                   Platform::FrameLoop& loop, QString storeCode);
 
     /// Shows the model's state now; the elements are set only when what they show changes.
-    void Update(const Model::ModeratorModel& model, const QString& storeCode);
+    void Update();
 
     /// The text for a store code and the started party's name (empty: no party is started).
     static QString PartyLine(const QString& storeCode, const QString& partyName);
@@ -30,8 +35,11 @@ private:
     Platform::UiElement partyText;
     Platform::UiElement connectedText;
     Platform::UiElement disconnectedText;
+    const Model::ModeratorModel& m_model;
+    QString m_storeCode;
     QString m_shownParty;
     int m_shownConnected = -1;
+    Platform::Subscription m_frame;
 };
 
 } // namespace Jovanta::Presenter::Internal
