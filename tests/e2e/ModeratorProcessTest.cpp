@@ -1,14 +1,13 @@
 // The built jovanta-moderator as a separate process, offscreen: its command line, and the
 // rehearsal from the login screen to the main menu as the program reports it on stdout.
 
+#include "LargePartyFixture.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -130,31 +129,13 @@ TEST_P(ModeratorRehearsalProcess, DemoLogin_Rehearsal_ReportsScreensUpToMainMenu
 // A party list of this size arrives in several WebSocket frames, cut wherever the stand-in's
 // frame size falls, also inside a character of a Japanese name.
 TEST(ModeratorProcess, PartyOf3000Guests_Rehearsal_MainMenuShowsEveryGuest) {
-    QFile demo(QStringLiteral(JOVANTA_DEMO_FIXTURE));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    QJsonObject fixture = QJsonDocument::fromJson(demo.readAll()).object();
-    QJsonArray parties = fixture.value(QStringLiteral("parties")).toArray();
-    QJsonObject party = parties.first().toObject();
-    const QJsonArray demoGuests = party.value(QStringLiteral("guests")).toArray();
-    // Long kana keep most bytes inside 3-byte characters, so the frame cuts fall inside them.
-    const QString kana = QStringLiteral("しょうたいきゃく").repeated(40);
-    QJsonArray guests;
-    for (int i = 0; i < 3000; ++i) {
-        QJsonObject guest = demoGuests.at(i % demoGuests.size()).toObject();
-        guest.insert(QStringLiteral("guestId"), i + 1);
-        guest.insert(QStringLiteral("name"), QStringLiteral("招待客　%1 様").arg(i + 1));
-        guest.insert(QStringLiteral("kana"), kana);
-        guest.insert(QStringLiteral("controllerId"), 0);
-        guests.append(guest);
-    }
-    party.insert(QStringLiteral("guests"), guests);
-    parties.replace(0, party);
-    fixture.insert(QStringLiteral("parties"), parties);
+    const QByteArray fixture = JovantaE2e::LargePartyFixture(3000, false);
+    ASSERT_FALSE(fixture.isEmpty());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("party3000.json"));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
+    out.write(fixture);
     out.close();
 
     const ProcessRun run =

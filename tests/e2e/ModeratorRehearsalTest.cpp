@@ -1,11 +1,13 @@
 // The whole application with its stand-in server in one process, offscreen: the demo login
 // reaches the main menu with the party's guest count. Screenshots go to the build folder.
 
+#include "HttpTestServer.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/rehearsal/RehearsalServer.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/shell/GameViewManager.h"
+#include "LargePartyFixture.h"
 #include "ModeratorApplication.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -176,6 +179,67 @@ TEST_F(ModeratorRehearsal, SeparateStandIn_RehearsalServerOption_MainMenuWithPic
     EXPECT_TRUE(Until([&] { return guests.match(count.Text()).hasMatch(); }))
         << count.Text().toStdString();
     Screenshot("main_menu_separate_stand_in.png");
+}
+
+// 2,000 guests whose pictures come from a host that takes 40 ms for each: they are all fetched
+// well within the main menu's data check, so the menu shows the party and no false error.
+TEST_F(ModeratorRehearsal, PartyOf2000GuestsPicturesAt40ms_MainMenuWithEveryPictureNoError) {
+    const QByteArray large = JovantaE2e::LargePartyFixture(2000, true);
+    ASSERT_FALSE(large.isEmpty());
+    QTemporaryDir dir;
+    Jovanta::Rehearsal::RehearsalOptions options;
+    options.port = 0;
+    options.fixturePath = dir.filePath(QStringLiteral("party2000.json"));
+    QFile out(options.fixturePath);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(large);
+    out.close();
+    Jovanta::Rehearsal::RehearsalServer standIn(options);
+    ASSERT_FALSE(standIn.start().has_value());
+    Jovanta::Testing::HttpTestServer pictures;
+    pictures.respond = [](const Jovanta::Testing::HttpTestServer::Request& request) {
+        return Jovanta::Testing::HttpTestServer::Reply{
+            Jovanta::Testing::HttpTestServer::Reply::Kind::Answer, 200, "png:" + request.target,
+            40};
+    };
+
+    QString error;
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(standIn.port());
+    const auto settings = ModeratorSettings::Parse({"jovanta-moderator", "--no-video", "--server",
+                                                    server, "--schema", "http", "--image-server",
+                                                    pictures.hostPort(), "--image-schema", "http"},
+                                                   &error);
+    ASSERT_TRUE(settings.has_value()) << error.toStdString();
+    app = std::make_unique<ModeratorApplication>(*settings);
+    ASSERT_FALSE(app->Start().has_value());
+    ASSERT_TRUE(Until([&] {
+        const auto& views = app->Manager().Views();
+        return !views.empty() && views.front()->Root().Name() == "TopCanvas" &&
+               views.front()->InitEnd();
+    }));
+    const QJsonObject store = QJsonDocument::fromJson(large).object()["store"].toObject();
+    Base().Find("StoreCode").SetText(store["storeCode"].toString());
+    Base().Find("Password").SetText(store["password"].toString());
+    ASSERT_TRUE(Until([&] { return Base().Find("LoginButton").IsInteractable(); }));
+    Click(Base().Find("LoginButton"));
+
+    ASSERT_TRUE(Until([&] { return Base().Name() == "MainMenuCanvas"; }));
+    ASSERT_TRUE(Until([&] {
+        return app->Manager().Views().front()->InitEnd() && app->Model().partyId() != 0 &&
+               !Base().Find("UI/DataCheckLoadingModal").IsValid() &&
+               Base().Find("UI/ProgramShowButton").IsInteractable();
+    }));
+    EXPECT_FALSE(Base().Find("ErrorModal").IsValid());
+    const auto parties = app->Model().GetParties();
+    ASSERT_TRUE(parties && !parties->empty());
+    ASSERT_EQ(parties->front().guests.size(), 2000u);
+    for (const auto& guest : parties->front().guests) {
+        const std::string path = "/" + store["storeCode"].toString().toStdString() +
+                                 "/1/guest_big_" + std::to_string(guest.guestId) + ".png";
+        EXPECT_EQ(guest.picture, QByteArray::fromStdString("png:" + path).toBase64().toStdString())
+            << guest.guestId;
+    }
+    Screenshot("main_menu_2000_guests.png");
 }
 
 } // namespace
