@@ -1,5 +1,6 @@
 // The main menu against a loopback server, with the frame clock advanced by the test.
 
+#include "jovanta/shell/ErrorCode.h"
 #include "jovanta/wire/data/EditPartyRequest.h"
 #include "jovanta/wire/data/RecievePartyConfig.h"
 #include "support/ScreensHarness.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <QFont>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace {
 
@@ -400,6 +404,89 @@ TEST_F(MainMenu, LaunchDialog_EveryContent_NoTextOverlapsAnotherAndAllInsideTheC
             }
         }
         Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    }
+}
+
+// The lines a wrapped text element breaks into at its width and font, as Qt Quick lays it out.
+QStringList Lines(const UiElement& text) {
+    QStringList lines;
+    const auto font = text.Item()->property("font").value<QFont>();
+    static const QRegularExpression kBreak(QStringLiteral("\\r?\\n"));
+    for (const QString& paragraph : text.Text().split(kBreak)) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(text.Size().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        lines << QString();
+    }
+    return lines;
+}
+
+// A paragraph that wraps and leaves two characters or fewer on its last line ("す。").
+bool EndsInOrphan(const QStringList& lines) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size() || lines[i + 1].isEmpty();
+        if (!lines[i].isEmpty() && !lines[i - 1].isEmpty() && last &&
+            lines[i].trimmed().size() <= 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(MainMenu, DialogTexts_EveryMessage_NoLineLeftWithOneWord) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    const UiElement panel = Button("ConfirmationModal/UI/ModalPanel");
+    for (auto type :
+         {Enum::ContentsType::CONTROLLER_CHECK, Enum::ContentsType::PARADE,
+          Enum::ContentsType::QUIZ, Enum::ContentsType::TEAM_QUIZ, Enum::ContentsType::GROUP_QUIZ,
+          Enum::ContentsType::COUNT_SHOW, Enum::ContentsType::BINGO}) {
+        ContentButton(type).Press();
+        for (const char* part : {"TitlePanel/Explanation", "Supplement"}) {
+            const QStringList lines = Lines(panel.Find(part));
+            EXPECT_FALSE(EndsInOrphan(lines))
+                << static_cast<int>(type) << " " << part << ": " << lines.join(" / ").toStdString();
+        }
+        Button("ConfirmationModal/UI/ModalPanel/CloseButton").Press();
+    }
+    // Every error message in the error dialogs, and the texts of the menu's own dialogs.
+    for (const char* modal : {"Prefabs/UI/Modal/ErrorModal", "Prefabs/UI/Modal/ErrorSelectModal"}) {
+        UiElement dialog = h.templates->Instantiate(modal, h.Base());
+        const UiElement explanation = dialog.Find("ModalPanel/Explanation");
+        for (const auto& entry : jovantaCodeTable(Jovanta::Error::ErrorCode{})) {
+            explanation.SetText(QString::fromUtf8(
+                entry.description.data(), static_cast<qsizetype>(entry.description.size())));
+            const QStringList lines = Lines(explanation);
+            EXPECT_FALSE(EndsInOrphan(lines)) << modal << ": " << lines.join(" / ").toStdString();
+        }
+        dialog.Destroy();
+    }
+    for (const char* modal :
+         {"Prefabs/UI/Modal/LogoutModal", "Prefabs/UI/Modal/QuitAppConfirmModal",
+          "Prefabs/UI/Modal/ContentsReturnModal"}) {
+        UiElement dialog = h.templates->Instantiate(modal, h.Base());
+        std::vector<UiElement> texts{dialog};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (const UiElement& child : texts[i].Children()) {
+                texts.push_back(child);
+            }
+        }
+        for (const UiElement& text : texts) {
+            if (text.Item()->inherits("QQuickText") && !text.Text().isEmpty() &&
+                text.Item()->property("wrapMode").toInt() != 0) {
+                const QStringList lines = Lines(text);
+                EXPECT_FALSE(EndsInOrphan(lines))
+                    << modal << ": " << lines.join(" / ").toStdString();
+            }
+        }
+        dialog.Destroy();
     }
 }
 
