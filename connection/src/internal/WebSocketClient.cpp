@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <simdjson.h>
 
@@ -46,9 +47,11 @@ void WebSocketClient::open(const QUrl& url) {
         return;
     }
     m_state = State::Connecting;
-    m_socket = new QSslSocket(this);
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const bool secure = url.scheme() == QLatin1String("wss");
+    // A plain socket for "ws", so that a missing TLS backend costs nothing there.
+    QSslSocket* tls = secure ? new QSslSocket(this) : nullptr;
+    m_socket = tls != nullptr ? tls : new QTcpSocket(this);
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
     QString host = url.host(QUrl::FullyEncoded);
     QByteArray hostHeader = host.toUtf8();
@@ -74,7 +77,7 @@ void WebSocketClient::open(const QUrl& url) {
                                "Sec-WebSocket-Key: " +
                                m_key + "\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
-    connect(m_socket, &QSslSocket::readyRead, this, &WebSocketClient::onReadyRead);
+    connect(m_socket, &QTcpSocket::readyRead, this, &WebSocketClient::onReadyRead);
     connect(m_socket, &QAbstractSocket::disconnected, this, [this] { end(); });
     connect(m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_state == State::Ended) {
@@ -86,11 +89,6 @@ void WebSocketClient::open(const QUrl& url) {
         }
         end();
     });
-    connect(m_socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-        if (m_callbacks.onSslErrors) {
-            m_callbacks.onSslErrors(errors);
-        }
-    });
     const auto sendRequest = [this, request] {
         if (m_state != State::Connecting) {
             return;
@@ -98,10 +96,15 @@ void WebSocketClient::open(const QUrl& url) {
         m_state = State::Handshake;
         m_socket->write(request);
     };
-    if (secure) {
-        m_socket->setSslConfiguration(m_tls);
-        connect(m_socket, &QSslSocket::encrypted, this, sendRequest);
-        m_socket->connectToHostEncrypted(url.host(), port);
+    if (tls != nullptr) {
+        connect(tls, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+            if (m_callbacks.onSslErrors) {
+                m_callbacks.onSslErrors(errors);
+            }
+        });
+        tls->setSslConfiguration(m_tls);
+        connect(tls, &QSslSocket::encrypted, this, sendRequest);
+        tls->connectToHostEncrypted(url.host(), port);
     } else {
         connect(m_socket, &QAbstractSocket::connected, this, sendRequest);
         m_socket->connectToHost(url.host(), port);

@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <string>
 
-class QSslSocket;
+class QTcpSocket;
 
 namespace Jovanta::Utility::Server::Internal {
 
@@ -74,7 +74,6 @@ private:
         Pong = 0xA,
     };
 
-    void onSocketConnected();
     void onReadyRead();
     bool readHandshake();
     bool readFrames();
@@ -87,7 +86,7 @@ private:
     const std::uint64_t m_maxMessageBytes;
     Callbacks m_callbacks;
     QSslConfiguration m_tls;
-    QSslSocket* m_socket = nullptr;
+    QTcpSocket* m_socket = nullptr;
     State m_state = State::Idle;
     QByteArray m_key;
     QByteArray m_in;
