@@ -21,44 +21,6 @@ constexpr int kCountReadyCode = 900;
 constexpr int kCelebrateCode = 100;
 constexpr int kDisappointCode = 200;
 
-std::optional<StepTable> tableFor(const PartyData& data, Type type, int progress) {
-    const auto& config = data.config;
-    const int quizQuestions = static_cast<int>(config.quiz.questions.size());
-    const int teamQuestions = static_cast<int>(config.teamQuiz.questions.size());
-    switch (type) {
-    case Type::QUIZ:
-        return ContentPlans::quiz(quizQuestions, false);
-    case Type::GROUP_QUIZ:
-        return ContentPlans::quiz(quizQuestions, true);
-    case Type::TEAM_QUIZ:
-        return ContentPlans::teamQuiz(teamQuestions, config.teamQuiz.repeatedHits);
-    case Type::COUNT_SHOW:
-        return ContentPlans::countShow();
-    case Type::BINGO:
-        return ContentPlans::bingo();
-    case Type::PARADE:
-        return ContentPlans::parade();
-    case Type::CONTROLLER_CHECK:
-        return ContentPlans::controllerCheck();
-    case Type::PROGRAM:
-        if (progress <= 0) {
-            return std::nullopt;
-        }
-        return ContentPlans::program(progress);
-    default:
-        return std::nullopt;
-    }
-}
-
-std::vector<QuestionFacts> questionFacts(const std::vector<DataType::Question>& questions) {
-    std::vector<QuestionFacts> facts;
-    for (const auto& question : questions) {
-        facts.push_back(QuestionFacts{question.kind == Enum::QuestionType::NORMAL,
-                                      question.featuredGuestId > 0, question.lastQuestion});
-    }
-    return facts;
-}
-
 } // namespace
 
 ContentEngine::ContentEngine(StoreState& state, GuestSimulator& guests, QObject* parent)
@@ -316,7 +278,7 @@ void ContentEngine::end(int partyId) {
 }
 
 Outcome ContentEngine::start(PartyData& data, Type type, int progress) {
-    auto table = tableFor(data, type, progress);
+    auto table = ContentPlans::forContent(data, type, progress);
     if (!table) {
         return Outcome::refused("this content cannot be started");
     }
@@ -435,15 +397,8 @@ void ContentEngine::advance(PartyData& data, Run& run) {
 }
 
 ProgressFacts ContentEngine::facts(const PartyData& data, const Run& run) const {
-    ProgressFacts f;
+    ProgressFacts f = ContentPlans::configurationFacts(data, run.type);
     const bool team = run.type == Type::TEAM_QUIZ;
-    const auto& quiz = data.config.quiz;
-    const auto& teamQuiz = data.config.teamQuiz;
-    f.questions = questionFacts(team ? teamQuiz.questions : quiz.questions);
-    f.showRewards = team ? teamQuiz.showRewards : quiz.showRewards;
-    f.rewardCount = static_cast<int>(team ? teamQuiz.rewards.size() : quiz.rewards.size());
-    f.batsuGame = team ? teamQuiz.batsuGame : quiz.batsuGame;
-    f.repeatedHits = teamQuiz.repeatedHits;
     f.rankingEntries = static_cast<int>(data.ranking.display.size());
     f.awardEntries = run.type == Type::GROUP_QUIZ
                          ? static_cast<int>(data.groupRanking.display.size())
@@ -466,7 +421,6 @@ ProgressFacts ContentEngine::facts(const PartyData& data, const Run& run) const 
             }
         }
     }
-    f.teamCount = static_cast<int>(teamLeaders(data).size());
     f.respondentChose = data.leaderChose;
     f.respondentRight = data.leaderRight;
     f.someoneCounted = !data.counted.empty();
