@@ -63,6 +63,9 @@ std::optional<Endpoint> parseEndpoint(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The glib event loop unregisters a socket's notifier in time linear in the number of
+    // sockets: with thousands of phones connected, every broadcast would cost their square.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jovanta-rehearsal"));
     // The server reads the moderator's scripts through a model of its own; that model's notes

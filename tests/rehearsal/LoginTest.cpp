@@ -139,6 +139,32 @@ TEST(Login, SecondModerator_WithoutAndWithForce_RefusedThenTakesOver) {
     EXPECT_EQ(first->closeCode(), 4005) << "the old device learns another one took over";
 }
 
+TEST(Login, Controllers_LogIn_NoApplicationInfoForThemAndEachItsOwnState) {
+    auto server = startServer();
+    ASSERT_TRUE(server);
+    auto moderator = Client::moderator(server->port());
+    ASSERT_TRUE(moderator->waitLoggedIn());
+    ASSERT_TRUE(moderator->latest<DataType::RecieveControllerInfo>(MT::CONTROLLER_INFO));
+    const auto before = moderator->received().size();
+    std::vector<std::unique_ptr<Client>> phones;
+    for (const char* id : {"5", "6", "7"}) {
+        QUrlQuery query;
+        for (const auto& [key, value] : with(with(kController, "t", id), "d", id)) {
+            query.addQueryItem(key, value);
+        }
+        phones.push_back(std::make_unique<Client>(server->port(), "controller", query));
+        ASSERT_TRUE(phones.back()->waitLoggedIn());
+    }
+    const auto own = phones.back()->latest<DataType::RecieveControllerInfo>(MT::CONTROLLER_INFO);
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->controllers.size(), 1U) << "a phone needs no other phone's state";
+    EXPECT_EQ(own->controllers[0].controllerId, 7);
+    for (std::size_t i = before; i < moderator->received().size(); ++i) {
+        EXPECT_NE(moderator->received()[i].type, MT::APPLICATION_INFO)
+            << "phones do not change which applications are connected";
+    }
+}
+
 TEST(Login, SameDeviceAgain_WithoutForce_Accepted) {
     auto server = startServer();
     ASSERT_TRUE(server);

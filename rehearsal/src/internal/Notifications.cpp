@@ -87,6 +87,14 @@ std::string Notifications::controllers(const StoreState& state) {
     return DataType::Encode(notification);
 }
 
+std::string Notifications::ownController(const DataType::Controller* controller) {
+    DataType::RecieveControllerInfo notification;
+    if (controller) {
+        notification.controllers.push_back(*controller);
+    }
+    return DataType::Encode(notification);
+}
+
 std::string Notifications::guestUpdate(int partyId) {
     DataType::RecieveGuestUpdateInfo notification;
     notification.guestUpdateInfo.partyId = partyId;

@@ -34,6 +34,8 @@ public:
     static std::string groupQuiz(const StoreState& state);
     static std::string bingo(const PartyData& data);
     static std::string controllers(const StoreState& state);
+    /// A phone's own controller only: it needs no other phone's state. No controller, none.
+    static std::string ownController(const DataType::Controller* controller);
     static std::string guestUpdate(int partyId);
 };
 

@@ -21,12 +21,13 @@ constexpr quint16 kCloseTakenOver = 4005;
 /// Texts kept for the control API's report; the oldest go first.
 constexpr qsizetype kReceivedKept = 10000;
 
-DataType::ApplicationInfo infoOf(const LoginRequest& login) {
+DataType::ApplicationInfo infoOf(const Session& session) {
+    const auto& login = session.login;
     DataType::ApplicationInfo info;
     info.conn = 1;
     info.version = login.version;
     info.ip = login.ip;
-    info.lastUpdateTime = QDateTime::currentMSecsSinceEpoch();
+    info.lastUpdateTime = session.since;
     info.deviceUniqueId = login.deviceId;
     info.terminalId = login.id;
     return info;
@@ -71,6 +72,7 @@ ServerCore::~ServerCore() {
 }
 
 std::optional<QString> ServerCore::start() {
+    m_startedAt = QDateTime::currentMSecsSinceEpoch();
     auto loaded = FixtureLoader::load(m_options.fixturePath);
     if (auto* error = std::get_if<QString>(&loaded)) {
         return *error;
@@ -195,9 +197,10 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     send(raw, Notifications::activeApiResponse(login.requestId, Enum::ApiResult::SUCCESS,
                                                "login accepted"));
     if (auto* session = sessionOf(raw)) {
+        session->since = QDateTime::currentMSecsSinceEpoch();
         sendInitialData(*session);
     }
-    broadcast(Notifications::applicationInfo(connectedApps()));
+    announceApps();
 }
 
 void ServerCore::refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why) {
@@ -219,7 +222,7 @@ void ServerCore::sendInitialData(Session& session) {
         return;
     }
     if (role == Role::Controller) {
-        send(socket, Notifications::controllers(m_state));
+        send(socket, Notifications::ownController(m_state.controller(session.login.id)));
         if (auto* data = m_state.party(session.login.partyId)) {
             send(socket, Notifications::contents(*data));
         }
@@ -320,7 +323,7 @@ void ServerCore::onClosed(QWebSocket* socket) {
     (*it)->socket.release()->deleteLater();
     m_sessions.erase(it);
     if (wasLive) {
-        broadcast(Notifications::applicationInfo(connectedApps()));
+        announceApps();
     }
 }
 
@@ -339,7 +342,7 @@ void ServerCore::announce(std::uint32_t changes, int partyId) {
         broadcast(Notifications::groupQuiz(m_state));
     }
     if (changes & kControllers) {
-        broadcast(Notifications::controllers(m_state));
+        announceControllers();
     }
     if (!data) {
         return;
@@ -393,7 +396,48 @@ void ServerCore::broadcast(const std::string& text) {
     for (const auto& socket : sockets) {
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {
             socket->sendTextMessage(message);
+            // Written now, not on a later turn of the event loop that first asks every one of
+            // thousands of sockets whether it can take data.
+            socket->flush();
         }
+    }
+}
+
+void ServerCore::announceApps() {
+    auto text = Notifications::applicationInfo(connectedApps());
+    if (text == m_lastApps) {
+        return;
+    }
+    m_lastApps = std::move(text);
+    broadcast(m_lastApps);
+}
+
+void ServerCore::announceControllers() {
+    const QString all = QString::fromStdString(Notifications::controllers(m_state));
+    std::map<int, const DataType::Controller*> byId;
+    for (const auto& controller : m_state.controllers) {
+        byId.emplace(controller.controllerId, &controller);
+    }
+    std::vector<std::pair<QPointer<QWebSocket>, int>> targets;
+    for (const auto& session : m_sessions) {
+        if (!session->superseded) {
+            targets.emplace_back(session->socket.get(),
+                                 session->login.role == Role::Controller ? session->login.id : 0);
+        }
+    }
+    for (const auto& [socket, controllerId] : targets) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+            continue;
+        }
+        if (controllerId == 0) {
+            socket->sendTextMessage(all);
+            socket->flush();
+            continue;
+        }
+        const auto it = byId.find(controllerId);
+        socket->sendTextMessage(QString::fromStdString(
+            Notifications::ownController(it == byId.end() ? nullptr : it->second)));
+        socket->flush();
     }
 }
 
@@ -427,16 +471,16 @@ ConnectedApps ServerCore::connectedApps() {
         }
         switch (session->login.role) {
         case Role::Moderator:
-            apps.moderator = infoOf(session->login);
+            apps.moderator = infoOf(*session);
             break;
         case Role::Manager:
-            apps.manager = infoOf(session->login);
+            apps.manager = infoOf(*session);
             break;
         case Role::Screen:
-            apps.screen = infoOf(session->login);
+            apps.screen = infoOf(*session);
             break;
         case Role::Register:
-            apps.registers.push_back(infoOf(session->login));
+            apps.registers.push_back(infoOf(*session));
             break;
         case Role::Controller:
             break;
@@ -448,7 +492,7 @@ ConnectedApps ServerCore::connectedApps() {
         apps.screen.version = "rehearsal";
         apps.screen.ip = "127.0.0.1";
         apps.screen.deviceUniqueId = "rehearsal-screen";
-        apps.screen.lastUpdateTime = QDateTime::currentMSecsSinceEpoch();
+        apps.screen.lastUpdateTime = m_startedAt;
     }
     return apps;
 }

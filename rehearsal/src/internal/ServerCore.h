@@ -30,6 +30,8 @@ struct Session {
     /// Refused, replaced by a new connection of the same device, or taken over by another one:
     /// closing, it is sent nothing more and its requests are not handled.
     bool superseded = false;
+    /// When the login was accepted (ms since the epoch), for the application info.
+    qint64 since = 0;
 };
 
 /// An HTTP answer held back by a host fault. The socket is watched: a client that gave up is
@@ -82,6 +84,11 @@ private:
 
     void send(QWebSocket* socket, const std::string& text);
     void broadcast(const std::string& text);
+    /// The application info to everyone, only when it changed: controllers coming and going do
+    /// not change it, so connecting N of them costs N messages, not N².
+    void announceApps();
+    /// The controller list: the whole store's to the other roles, each phone only its own.
+    void announceControllers();
     Session* sessionOf(QWebSocket* socket);
     /// The live holder of a single role (not superseded), or of a controller number.
     Session* holderOf(Role role, int controllerId = 0);
@@ -115,6 +122,8 @@ private:
     int m_refuseCode = 0;
     int m_refuseCount = 0;
     QStringList m_received;
+    std::string m_lastApps;
+    qint64 m_startedAt = 0;
 };
 
 } // namespace Jovanta::Rehearsal
