@@ -112,11 +112,19 @@ TEST_F(QuizOptions, KillThenStartAgain_FreshRunAndRanking) {
     EXPECT_EQ(killed->contents.currentType, Type::QUIZ) << "the menu tells a killed content apart";
     const std::size_t before = m_client->received().size();
     m_client->send(command(Type::QUIZ, Op::START, 0));
-    const auto restarted =
-        m_client->latest<DataType::RecieveContentsInfo>(MT::CONTENTS_INFO, before);
+    // The first state after the start; the run may have gone on from it already.
+    ASSERT_TRUE(m_client->latest<DataType::RecieveContentsInfo>(MT::CONTENTS_INFO, before));
+    std::optional<DataType::Contents> restarted;
+    for (std::size_t i = before; i < m_client->received().size() && !restarted; ++i) {
+        const auto& message = m_client->received()[i];
+        if (message.type == MT::CONTENTS_INFO) {
+            restarted =
+                DataType::Decode<DataType::RecieveContentsInfo>(message.text).value().contents;
+        }
+    }
     ASSERT_TRUE(restarted);
-    EXPECT_EQ(restarted->contents.progress, 10);
-    EXPECT_EQ(restarted->contents.operationType, Op::START);
+    EXPECT_EQ(restarted->progress, 10);
+    EXPECT_EQ(restarted->operationType, Op::START);
 }
 
 TEST(Rankings, QuizWithSeededGuests_RankingsFollowTheAnswers) {
