@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QDirIterator>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -149,6 +150,46 @@ TEST_F(AccessibilityTest, Dialog_IsAnnouncedAsADialogWithItsMessage) {
     EXPECT_EQ(iface->text(QAccessible::Name), "他の端末でログイン中ですが、\nログインしますか？");
     EXPECT_FALSE(iface->text(QAccessible::Name).contains("はい"))
         << "button labels are not the message";
+}
+
+TEST_F(AccessibilityTest, EveryTemplate_IconButtons_HaveADescription) {
+    QDirIterator files(":/jovanta/Prefabs", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    int templatesSeen = 0;
+    while (files.hasNext()) {
+        const QString path = files.next().mid(QStringLiteral(":/jovanta/").size()).chopped(4);
+        UiElement root = templates->Instantiate(path, stage);
+        ASSERT_TRUE(root.IsValid()) << path.toStdString();
+        ++templatesSeen;
+        for (const UiElement& button : root.Buttons()) {
+            const QVariant showLabel = button.Item()->property("showLabel");
+            if (!showLabel.isValid() || showLabel.toBool()) {
+                continue;
+            }
+            // Texts of its own in place of the label name the button too.
+            const auto items = button.Item()->findChildren<QQuickItem*>();
+            const bool ownTexts = std::any_of(items.begin(), items.end(), [](QQuickItem* item) {
+                return item->inherits("QQuickText") && item->isVisible();
+            });
+            EXPECT_TRUE(ownTexts || !button.Item()->property("description").toString().isEmpty())
+                << path.toStdString() << ": " << button.Name().toStdString()
+                << " shows no label; give it a description of what it does";
+        }
+        root.Destroy();
+    }
+    EXPECT_GT(templatesSeen, 0) << "no templates found";
+}
+
+TEST_F(AccessibilityTest, ButtonDrawingItsOwnTexts_IsNamedByThem) {
+    UiElement menu = templates->Instantiate("Prefabs/Canvas/OptionMenuCanvas", stage);
+    for (const UiElement& button : menu.Buttons()) {
+        if (button.Name() == "OptionButton1") {
+            button.Find("Title").SetText("ランキング");
+            button.Find("Text").SetText("全員の順位を表示");
+            EXPECT_EQ(Of(button)->text(QAccessible::Name), "ランキング 全員の順位を表示");
+            return;
+        }
+    }
+    FAIL() << "no OptionButton1 in the option menu";
 }
 
 TEST_F(AccessibilityTest, TabKey_FollowsTheLayout_AndStaysInsideADialog) {

@@ -188,6 +188,7 @@ Item {
                             width: 160
                             height: 160
                             text: "down"
+                            description: "得点を下げる"
                             showLabel: false
                             glyph: "qrc:/jovanta/Images/Misc/arrow_down.svg"
                         }
@@ -216,6 +217,7 @@ Item {
                             width: 160
                             height: 160
                             text: "up"
+                            description: "得点を上げる"
                             showLabel: false
                             glyph: "qrc:/jovanta/Images/Misc/arrow_up.svg"
                         }

@@ -10,6 +10,7 @@ Item {
         objectName: "Button"
         width: 300
         height: 300
+        description: "この賞品を選ぶ"
         showLabel: false
 
         Image {

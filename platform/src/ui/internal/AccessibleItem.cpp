@@ -2,6 +2,7 @@
 
 #include "jovanta/platform/ui/Accessibility.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -83,6 +84,11 @@ QAccessible::State AccessibleItem::state() const {
     return state;
 }
 
+bool AccessibleItem::HidesLabel() const {
+    const QVariant showLabel = item()->property("showLabel");
+    return showLabel.isValid() && !showLabel.toBool();
+}
+
 QStringList AccessibleItem::DialogTexts() const {
     QStringList texts;
     CollectTexts(item(), texts);
@@ -91,6 +97,15 @@ QStringList AccessibleItem::DialogTexts() const {
 
 QString AccessibleItem::text(QAccessible::Text kind) const {
     const QString own = QAccessibleQuickItem::text(kind);
+    if (kind == QAccessible::Name && IsButton(item()) && HidesLabel() &&
+        item()->property("description").toString().isEmpty()) {
+        // A button that draws texts of its own instead of its label is named by them.
+        QStringList texts;
+        CollectTexts(item(), texts);
+        if (!texts.isEmpty()) {
+            return texts.join(QLatin1Char(' '));
+        }
+    }
     if (role() == QAccessible::Dialog && own.isEmpty()) {
         // A dialog is announced by its first text (its title or message), then the rest.
         const QStringList texts = DialogTexts();

@@ -34,6 +34,7 @@ protected:
 private:
     [[nodiscard]] bool IsTextField() const;
     [[nodiscard]] bool TakesInput() const;
+    [[nodiscard]] bool HidesLabel() const;
     [[nodiscard]] bool AcceptsEdit() const;
     [[nodiscard]] QString FieldText() const;
     void SetFieldText(const QString& text);
