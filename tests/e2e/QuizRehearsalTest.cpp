@@ -1,0 +1,169 @@
+// The quiz and the group quiz run whole in the real application against the stand-in server:
+// from the main menu's start through every step, pressing "次へ" by mouse, to the ending and the
+// quit confirmation back to the main menu. At every step the screen shows the script's lines for
+// the server's progress code.
+
+#include "jovanta/screens/content/QuizStyleCanvasPresenter.h"
+#include "jovanta/scripts/QuizController.h"
+#include "support/ModeratorDriver.h"
+
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <set>
+
+namespace {
+
+using Jovanta::Platform::UiElement;
+using Jovanta::Presenter::RowFactory;
+using Jovanta::Server::Enum::ContentsOperationType;
+using Jovanta::Server::Enum::ContentsStatus;
+using Jovanta::Server::Enum::ContentsType;
+using JovantaE2e::ModeratorDriver;
+
+constexpr int kEnding = 10120;
+const std::vector<RowFactory::Kind> kQuizKinds{RowFactory::Kind::AUTO_READING,
+                                               RowFactory::Kind::MODERATOR_READING,
+                                               RowFactory::Kind::INSTRUCTION};
+
+struct QuizRun {
+    const char* name;
+    const char* menuButton;
+    ContentsType type;
+};
+
+std::string Listing(const std::vector<QString>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += "  " + line.toStdString() + "\n";
+    }
+    return out;
+}
+
+class QuizRehearsal : public testing::TestWithParam<QuizRun> {
+protected:
+    /// From the main menu through the launch dialog to the content's screen.
+    void StartFromMenu() {
+        ASSERT_TRUE(d.Start());
+        ASSERT_TRUE(d.Press(QString::fromUtf8(GetParam().menuButton)));
+        // As a moderator would, start once the dialog shows the registered players.
+        const UiElement count =
+            d.Base().Find("ConfirmationModal/UI/ModalPanel/Limitation/ControllerText");
+        const QRegularExpression players(QStringLiteral("^登録人数：[1-9][0-9]*人$"));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return players.match(count.Text()).hasMatch(); }));
+        ASSERT_TRUE(d.Press(QStringLiteral("スタート")));
+        ASSERT_TRUE(ModeratorDriver::Until([&] {
+            const auto* screen = d.Content();
+            return screen != nullptr && screen->InitEnd() && screen->GetContentsType() == Type();
+        })) << "on "
+            << d.Base().Name().toStdString();
+    }
+    ContentsType Type() const { return GetParam().type; }
+
+    ModeratorDriver d;
+};
+
+INSTANTIATE_TEST_SUITE_P(Contents, QuizRehearsal,
+                         testing::Values(QuizRun{"quiz", "全員参加クイズ", ContentsType::QUIZ},
+                                         QuizRun{"group_quiz", "グループ対抗クイズ",
+                                                 ContentsType::GROUP_QUIZ}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToMenu) {
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu());
+    const std::string name = GetParam().name;
+    std::vector<QString> rendered;
+    std::set<int> visited;
+    int steps = 0;
+    for (;;) {
+        const auto c = d.WaitForModerator();
+        ASSERT_TRUE(c) << "the server stopped after " << steps << " steps";
+        // The script keeps the previous step's lines at its stop code.
+        if (!View::QuizController::StopUpdateContents(c->progress)) {
+            rendered = d.ScriptLines(Type(), c->progress, kQuizKinds);
+        }
+        EXPECT_TRUE(ModeratorDriver::Until([&] { return d.LinesOnScreen() == rendered; }, 3000))
+            << "at code " << c->progress << " the screen shows\n"
+            << Listing(d.LinesOnScreen()) << "instead of\n"
+            << Listing(rendered);
+        if (c->status == ContentsStatus::WAIT_MODERATOR) {
+            EXPECT_TRUE(ModeratorDriver::Until([&] {
+                return d.ButtonLabelled(Jovanta::Presenter::QuizStyleCanvasPresenter::kNextLabel)
+                    .IsInteractable();
+            })) << "次へ stays unusable at code "
+                << c->progress;
+        }
+        if (visited.empty() || c->progress == 104 || c->progress == 606 || c->progress == kEnding) {
+            d.Screenshot(QString::fromStdString(name + "_" + std::to_string(c->progress) + ".png"));
+        }
+        visited.insert(c->progress);
+        if (c->progress == kEnding && c->status == ContentsStatus::DONE) {
+            break;
+        }
+        ASSERT_LT(++steps, 400) << "the content does not end";
+        const int sentBefore = d.CountSent(ContentsOperationType::NEXT);
+        ASSERT_TRUE(d.Press(Jovanta::Presenter::QuizStyleCanvasPresenter::kNextLabel))
+            << "no usable 次へ at code " << c->progress;
+        ASSERT_TRUE(ModeratorDriver::Until([&] {
+            const auto now = d.app->Model().GetContents();
+            return d.CountSent(ContentsOperationType::NEXT) == sentBefore + 1 && now &&
+                   (now->progress != c->progress || now->status != c->status);
+        })) << "the press at code "
+            << c->progress << " status " << static_cast<int>(c->status)
+            << " moved nothing; NEXT sent "
+            << d.CountSent(ContentsOperationType::NEXT) - sentBefore;
+    }
+    std::string codes;
+    for (int code : visited) {
+        codes += " " + std::to_string(code);
+    }
+    EXPECT_TRUE(visited.contains(100) && visited.contains(800))
+        << "not every question was played:" << codes;
+
+    // "次へ" at the ending asks to quit; Yes ends the content normally.
+    ASSERT_TRUE(d.Press(Jovanta::Presenter::QuizStyleCanvasPresenter::kNextLabel));
+    ASSERT_TRUE(d.Press(QStringLiteral("はい")));
+    ASSERT_TRUE(ModeratorDriver::Until([&] { return d.Base().Name() == "MainMenuCanvas"; }));
+    const auto sent = d.SentContents();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().type, Type());
+    EXPECT_EQ(sent.back().operation, ContentsOperationType::END);
+    EXPECT_EQ(sent.back().progress, -1);
+    ModeratorDriver::RunFor(300);
+    d.Screenshot(QString::fromStdString(name + "_back_to_menu.png"));
+}
+
+TEST_P(QuizRehearsal, DoublePressOfNext_Within500ms_OneNextAtTheServer) {
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu());
+    const auto c = d.WaitForModerator();
+    ASSERT_TRUE(c);
+    UiElement next;
+    ASSERT_TRUE(ModeratorDriver::Until([&] {
+        next = d.ButtonLabelled(Jovanta::Presenter::QuizStyleCanvasPresenter::kNextLabel);
+        return next.IsValid() && next.IsInteractable();
+    }));
+    const int before = d.CountSent(ContentsOperationType::NEXT);
+    d.Click(next);
+    ModeratorDriver::RunFor(100);
+    d.Click(next);
+    ModeratorDriver::RunFor(1000);
+    EXPECT_EQ(d.CountSent(ContentsOperationType::NEXT), before + 1);
+}
+
+TEST_P(QuizRehearsal, QuitMidway_Confirmed_KillsTheContentAndOpensTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu());
+    ASSERT_TRUE(d.WaitForModerator());
+    ASSERT_TRUE(d.Press(QStringLiteral("終了")));
+    d.Screenshot(QString::fromStdString(std::string(GetParam().name) + "_quit_confirmation.png"));
+    ASSERT_TRUE(d.Press(QStringLiteral("いいえ")));
+    ModeratorDriver::RunFor(200);
+    EXPECT_EQ(d.CountSent(ContentsOperationType::KILL), 0);
+    ASSERT_TRUE(d.Press(QStringLiteral("終了")));
+    ASSERT_TRUE(d.Press(QStringLiteral("はい")));
+    ASSERT_TRUE(ModeratorDriver::Until([&] { return d.Base().Name() == "MainMenuCanvas"; }));
+    ASSERT_TRUE(
+        ModeratorDriver::Until([&] { return d.CountSent(ContentsOperationType::KILL) == 1; }));
+    EXPECT_EQ(d.SentContents().back().type, Type());
+    EXPECT_EQ(d.SentContents().back().progress, 0);
+}
+
+} // namespace
