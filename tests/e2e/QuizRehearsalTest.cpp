@@ -85,6 +85,15 @@ TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToM
             << "at code " << c->progress << " the screen shows\n"
             << Listing(d.LinesOnScreen()) << "instead of\n"
             << Listing(rendered);
+        if (d.HasOverlay()) {
+            // The ad-lib question's answer prompt: the moderator confirms the first answer.
+            ASSERT_TRUE(View::QuizController::IsAdlibQuiz(d.app->Model(), c->progress))
+                << "a screen over the content at code " << c->progress;
+            d.Screenshot(
+                QString::fromStdString(name + "_adlib_" + std::to_string(c->progress) + ".png"));
+            ASSERT_TRUE(d.Press(QStringLiteral("決定")));
+            ASSERT_TRUE(ModeratorDriver::Until([&] { return !d.HasOverlay(); }));
+        }
         if (c->status == ContentsStatus::WAIT_MODERATOR) {
             EXPECT_TRUE(ModeratorDriver::Until([&] {
                 return d.ButtonLabelled(Jovanta::Presenter::QuizStyleCanvasPresenter::kNextLabel)

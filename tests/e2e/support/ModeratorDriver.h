@@ -108,26 +108,25 @@ public:
                    : dynamic_cast<Jovanta::Presenter::ContentCanvasPresenter*>(views.front());
     }
 
-    /// The shown, usable button labelled `label` that a finger would reach: in the newest dialog
-    /// or screen laid on top first.
+    /// The shown button labelled `label` that a finger would reach: on the screen on top (a
+    /// screen laid over another covers it), in its newest dialog when one is open.
     [[nodiscard]] UiElement ButtonLabelled(const QString& label) const {
         const auto& views = app->Manager().Views();
-        for (auto view = views.rbegin(); view != views.rend(); ++view) {
-            const std::vector<UiElement> layers = Layers((*view)->Root());
-            for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-                for (const UiElement& button : layer->Buttons()) {
-                    if (button.Label() == label && button.IsActiveInHierarchy()) {
-                        return button;
-                    }
-                }
-                if (layer->Item() != (*view)->Root().Item() && IsDialog(*layer)) {
-                    // A dialog takes every touch: nothing below it can be pressed.
-                    return {};
-                }
+        if (views.empty()) {
+            return {};
+        }
+        const std::vector<UiElement> layers = Layers(views.back()->Root());
+        // A dialog takes every touch: nothing below it can be pressed.
+        const UiElement& top = layers.back();
+        for (const UiElement& button : top.Buttons()) {
+            if (button.Label() == label && button.IsActiveInHierarchy()) {
+                return button;
             }
         }
         return {};
     }
+    /// A screen is laid over the base screen.
+    [[nodiscard]] bool HasOverlay() const { return app->Manager().Views().size() > 1; }
 
     /// A mouse press and release at the centre of `element`, delivered to the window.
     void Click(const UiElement& element) {
