@@ -161,10 +161,16 @@ int main(int argc, char* argv[]) {
         err << "jovanta-rehearsal: " << *error << "\n";
         return 1;
     }
-    out << "listening on ws://" << options.address.toString() << ':' << server.port()
+    const QString host = options.address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + options.address.toString() + QLatin1Char(']')
+                             : options.address.toString();
+    out << "listening on ws://" << host << ':' << server.port()
         << "/ (HTTP API and pictures on the same port)\n"
-        << "control API on http://127.0.0.1:" << server.controlPort() << "/\n"
-        << "store code " << server.storeCode() << "; its password is in "
+        << "control API on http://127.0.0.1:" << server.controlPort() << "/\n";
+    if (!server.videoAddress().isEmpty()) {
+        out << "big screen video on rtp://" << server.videoAddress() << "\n";
+    }
+    out << "store code " << server.storeCode() << "; its password is in "
         << QFileInfo(server.fixturePath()).absoluteFilePath() << Qt::endl;
     return QCoreApplication::exec();
 }

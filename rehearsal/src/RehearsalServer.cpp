@@ -31,6 +31,10 @@ QString RehearsalServer::fixturePath() const {
     return m_core->fixturePath();
 }
 
+QString RehearsalServer::videoAddress() const {
+    return m_core->videoAddress();
+}
+
 void RehearsalServer::dropAllConnections() {
     m_core->dropAllConnections();
 }

@@ -57,6 +57,9 @@ public:
     quint16 controlPort() const { return m_controlPort; }
     QString storeCode() const { return QString::fromStdString(m_state.store.storeCode); }
     QString fixturePath() const { return m_options.fixturePath; }
+    QString videoAddress() const {
+        return m_video ? QString::fromStdString(m_state.store.multicastAddress) : QString();
+    }
 
     void dropAllConnections();
     bool closeModerator(int code);

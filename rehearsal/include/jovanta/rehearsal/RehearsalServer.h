@@ -31,6 +31,8 @@ public:
     QString storeCode() const;
     /// The fixture that holds the store's password.
     QString fixturePath() const;
+    /// "host:port" of the big screen's video stream; empty without one.
+    QString videoAddress() const;
 
     // The control functions, also reachable through the control API.
     /// Aborts every WebSocket connection without a close frame.
