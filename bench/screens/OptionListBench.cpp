@@ -1,5 +1,6 @@
-// The option list of 300 guests in ranking mode: from the data in the model to the list's first
-// frame with every row, and one re-sort by the order button, on the real templates.
+// The option list of 300 guests in ranking mode on the real templates: from the data in the model
+// to the list's first frame (the rows a screen holds), to every row made (a batch per frame), and
+// one re-sort by the order button.
 
 #include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/scripts/OptionModalInfo.h"
@@ -16,8 +17,12 @@ using Jovanta::Utility::Enum::OptionMenuType;
 
 constexpr int kGuests = 300;
 
-/// A party of 300 guests with controllers, a third of them ranked and a third with points only.
-void FeedModel(ScreensHarness& h) {
+/// Logged in (an overlay only runs its frames while the connection lives), then a party of 300
+/// guests with controllers, a third of them ranked and a third with points only.
+bool FeedModel(ScreensHarness& h) {
+    if (!h.OpenMainMenuByAutoLogin()) {
+        return false;
+    }
     DataType::RecievePartyInfo info = ScreensHarness::PartyInfo();
     auto& guests = (*info.parties)[0].guests;
     guests.clear();
@@ -52,6 +57,7 @@ void FeedModel(ScreensHarness& h) {
     h.model->HandleRankingAllInfo(ranking);
     // The list's controller refresh answers at once, so only the list's own work is measured.
     h.model->sendedApi = true;
+    return h.model->GetGuests().size() == kGuests;
 }
 
 OptionListCanvasPresenter* List(const ScreensHarness& h) {
@@ -74,11 +80,14 @@ void Close(ScreensHarness& h) {
 void BM_OptionListOpen300Ranking(benchmark::State& state) {
     EnsureApplication();
     ScreensHarness h;
-    FeedModel(h);
+    if (!FeedModel(h)) {
+        state.SkipWithError("no party");
+        return;
+    }
     for (auto _ : state) {
         const OptionListCanvasPresenter* list = Open(h);
-        if (list == nullptr || list->ShownRows().size() != kGuests) {
-            state.SkipWithError("the list did not show every guest in its first frame");
+        if (list == nullptr || list->ShownRows().size() != OptionListCanvasPresenter::kFirstRows) {
+            state.SkipWithError("the list did not show its first rows in its first frame");
             return;
         }
         state.PauseTiming();
@@ -88,11 +97,40 @@ void BM_OptionListOpen300Ranking(benchmark::State& state) {
 }
 BENCHMARK(BM_OptionListOpen300Ranking)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_OptionListOpen300RankingEveryRow(benchmark::State& state) {
+    EnsureApplication();
+    ScreensHarness h;
+    if (!FeedModel(h)) {
+        state.SkipWithError("no party");
+        return;
+    }
+    for (auto _ : state) {
+        const OptionListCanvasPresenter* list = Open(h);
+        while (list != nullptr && !list->IsFilled()) {
+            h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
+        }
+        if (list == nullptr || list->ShownRows().size() != kGuests) {
+            state.SkipWithError("the list did not show every guest");
+            return;
+        }
+        state.PauseTiming();
+        Close(h);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OptionListOpen300RankingEveryRow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_OptionListResort300(benchmark::State& state) {
     EnsureApplication();
     ScreensHarness h;
-    FeedModel(h);
+    if (!FeedModel(h)) {
+        state.SkipWithError("no party");
+        return;
+    }
     OptionListCanvasPresenter* list = Open(h);
+    while (list != nullptr && !list->IsFilled()) {
+        h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
+    }
     if (list == nullptr || list->ShownRows().size() != kGuests) {
         state.SkipWithError("the list did not open");
         return;

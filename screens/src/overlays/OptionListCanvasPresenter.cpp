@@ -11,6 +11,7 @@
 #include "jovanta/wire/enum/ContentsType.h"
 
 #include <algorithm>
+#include <utility>
 #include <QColor>
 
 namespace Jovanta::Presenter {
@@ -145,6 +146,10 @@ void OptionListCanvasPresenter::AfterBaseStart() {
 }
 
 void OptionListCanvasPresenter::AfterBaseUpdate() {
+    // The frame that made the table has made its first rows; the batches follow from the next.
+    if (!std::exchange(m_tableJustMade, false)) {
+        CreateRows(kRowsPerFrame);
+    }
     if (checkContentsInfo.exchange(false) && m_filled &&
         listType == OptionMenuType::INDIVIDUAL_AWARD) {
         EnableRunButton();
@@ -168,6 +173,7 @@ Platform::TimedStep OptionListCanvasPresenter::Open() {
     ChangeOptionContent();
     CreateTable();
     m_filled = true;
+    m_tableJustMade = true;
 }
 
 void OptionListCanvasPresenter::SetData(
@@ -305,41 +311,43 @@ void OptionListCanvasPresenter::SortData(SortType order) {
 }
 
 void OptionListCanvasPresenter::SetRecordAndRecordNum() {
-    // The data are a snapshot, so a re-sort shows the same rows: they are moved into the new
-    // order (and keep a selection), which is far cheaper than making every row anew.
-    std::vector<UiElement> ordered;
-    ordered.reserve(listInstance.size());
-    bool sameRows = !listInstance.empty();
-    for (const ListStruct& row : listData) {
-        if (!OptionListRows::IsShown(listType, row)) {
-            continue;
-        }
-        const auto found = m_rowOfGuest.find(row.guestId);
-        if (found == m_rowOfGuest.end() || !found->second.IsValid()) {
-            sameRows = false;
-            break;
-        }
-        ordered.push_back(found->second);
-    }
-    if (sameRows && ordered.size() == listInstance.size()) {
-        for (std::size_t i = 1; i < ordered.size(); ++i) {
-            ordered[i].Item()->stackAfter(ordered[i - 1].Item());
+    if (m_filled) {
+        // The data are a snapshot, so a re-sort shows the same rows: they are moved into the new
+        // order (and keep a selection), which is far cheaper than making every row anew.
+        CreateRows(m_creationOrder.size());
+        std::vector<UiElement> ordered;
+        ordered.reserve(listInstance.size());
+        std::unordered_map<int, std::size_t> taken;
+        for (const ListStruct& row : listData) {
+            if (!OptionListRows::IsShown(listType, row)) {
+                continue;
+            }
+            const auto found = m_rowsOfGuest.find(row.guestId);
+            std::size_t& next = taken[row.guestId];
+            if (found != m_rowsOfGuest.end() && next < found->second.size()) {
+                const UiElement& element = found->second[next++];
+                element.SetAsLastSibling();
+                ordered.push_back(element);
+            }
         }
         listInstance = std::move(ordered);
         return;
     }
-    for (UiElement& row : listInstance) {
-        row.Destroy();
-    }
-    listInstance.clear();
-    m_rowOfGuest.clear();
-    m_selectedRow = UiElement();
     for (const ListStruct& row : listData) {
         if (OptionListRows::IsShown(listType, row)) {
-            UiElement element = CreateTableRecord(row);
-            m_rowOfGuest.emplace(row.guestId, element);
-            listInstance.push_back(std::move(element));
+            m_creationOrder.push_back(row);
         }
+    }
+    CreateRows(kFirstRows);
+}
+
+void OptionListCanvasPresenter::CreateRows(std::size_t count) {
+    const std::size_t end = std::min(m_creationOrder.size(), m_created + count);
+    for (; m_created < end; ++m_created) {
+        const ListStruct& row = m_creationOrder[m_created];
+        UiElement element = CreateTableRecord(row);
+        m_rowsOfGuest[row.guestId].push_back(element);
+        listInstance.push_back(std::move(element));
     }
 }
 

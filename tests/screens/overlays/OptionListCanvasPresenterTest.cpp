@@ -143,14 +143,15 @@ protected:
     UiElement Find(const QString& path) const {
         return List() != nullptr ? List()->Root().Find(path) : UiElement();
     }
-    /// The texts of one column of the shown rows, top to bottom.
+    /// The texts of one column of the shown rows, top to bottom: a column lays its children out
+    /// in their order.
     QStringList Column(const QString& column) const {
         QStringList texts;
-        std::vector<UiElement> rows = List()->ShownRows();
-        std::sort(rows.begin(), rows.end(), [](const UiElement& a, const UiElement& b) {
-            return a.Item()->y() < b.Item()->y();
-        });
-        for (const auto& row : rows) {
+        if (List()->ShownRows().empty()) {
+            return texts;
+        }
+        const UiElement table(List()->ShownRows().front().Item()->parentItem());
+        for (const auto& row : table.Children()) {
             texts << row.Find(column).Text();
         }
         return texts;
@@ -346,6 +347,47 @@ TEST_F(OptionList, IndividualAward_ShowUsableOnlyWhileWaiting_SendsTheGuestAndCl
     EXPECT_EQ(sent.progress, -1);
     EXPECT_EQ(sent.guestId, 1);
     EXPECT_EQ(sent.rewardNo, -1);
+}
+
+TEST_F(OptionList, LongList_FirstFrameShowsAScreenful_RestFollows_ResortOrdersEveryRow) {
+    constexpr int kGuests = 100;
+    auto info = ScreensHarness::PartyInfo();
+    auto& guests = (*info.parties)[0].guests;
+    guests.clear();
+    DataType::GetControllersResponse controllers;
+    controllers.result = Enum::ApiResult::SUCCESS;
+    for (int id = 1; id <= kGuests; ++id) {
+        DataType::Guest guest;
+        guest.guestId = id;
+        guest.kana = QStringLiteral("g%1").arg(kGuests - id, 3, 10, QLatin1Char('0')).toStdString();
+        guest.controllerId = id;
+        guests.push_back(guest);
+        DataType::Controller controller;
+        controller.controllerId = id;
+        controller.partyId = kPartyId;
+        controller.guestId = id;
+        controllers.controllers.push_back(controller);
+    }
+    h.server.Broadcast(info);
+    ASSERT_TRUE(h.EventsUntil([&] { return h.model->GetGuests().size() == kGuests; }));
+    h.model->HandleControllersResponse(controllers);
+
+    h.manager->SwitchState(ViewTitle::OptionList,
+                           OptionModalInfo{OptionMenuType::LIST_CONTROLLER_DETAILS, {}});
+    ASSERT_TRUE(h.FramesUntil([&] {
+        h.EventsUntil([] { return false; }, 10);
+        return List() != nullptr && List()->IsOpen();
+    }));
+    EXPECT_EQ(List()->ShownRows().size(), OptionListCanvasPresenter::kFirstRows);
+    EXPECT_FALSE(List()->IsFilled());
+    PressOrder();
+    EXPECT_TRUE(List()->IsFilled()) << "a re-sort makes the rest first";
+    QStringList byName;
+    for (int i = 0; i < kGuests; ++i) {
+        byName << QStringLiteral("g%1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    EXPECT_EQ(OrderLabel(), "氏名順");
+    EXPECT_EQ(Column("NameColumn"), byName);
 }
 
 } // namespace

@@ -27,6 +27,11 @@ public:
     using OptionMenuType = Utility::Enum::OptionMenuType;
     using SortType = Utility::Enum::SortType;
 
+    /// Rows made in the first frame (more than a screen holds) and in each later frame, so that
+    /// a long list shows at once and the rest follows while the moderator reads.
+    static constexpr std::size_t kFirstRows = 24;
+    static constexpr std::size_t kRowsPerFrame = 48;
+
     explicit OptionListCanvasPresenter(ScreenTransition::GameViewManager& manager);
     static const ScreenTransition::ElementTable& Elements();
 
@@ -42,8 +47,10 @@ public:
     /// The list mode; set by the screen manager before the list starts.
     OptionMenuType listType = OptionMenuType::LIST_FEATURED_GUEST;
 
-    /// Whether the rows have been built.
-    [[nodiscard]] bool IsFilled() const { return m_filled; }
+    /// Whether the table is there (its first rows made).
+    [[nodiscard]] bool IsOpen() const { return m_filled; }
+    /// Whether every row has been made.
+    [[nodiscard]] bool IsFilled() const { return m_filled && m_created == m_creationOrder.size(); }
     [[nodiscard]] const OptionListRows::Rows& ListData() const { return listData; }
     [[nodiscard]] const std::vector<Platform::UiElement>& ShownRows() const { return listInstance; }
     [[nodiscard]] int FeaturedGuestId() const { return featuredGuestId; }
@@ -59,6 +66,8 @@ private:
     void SetSortTypeStyle();
     void SortData(SortType order);
     void SetRecordAndRecordNum();
+    /// Makes up to `count` more of the rows still to be made, in the order shown at opening.
+    void CreateRows(std::size_t count);
     Platform::UiElement CreateTableRecord(const Utility::ListStruct& row);
     void ClickRecord(const Platform::UiElement& row, int guestId);
     void ChangeSortType();
@@ -88,9 +97,14 @@ private:
     Platform::UiElement enterButton;
 
     bool m_filled = false;
+    bool m_tableJustMade = false;
     Platform::UiElement m_selectedRow;
-    /// The shown row of each guest, so that a re-sort moves rows instead of re-creating them.
-    std::unordered_map<int, Platform::UiElement> m_rowOfGuest;
+    /// The shown rows of each guest (one, unless the party lists a guest twice), so that a
+    /// re-sort moves rows instead of re-creating them.
+    std::unordered_map<int, std::vector<Platform::UiElement>> m_rowsOfGuest;
+    /// The rows to show, in the order of the opening, and how many of them are made.
+    OptionListRows::Rows m_creationOrder;
+    std::size_t m_created = 0;
     std::map<QString, std::function<void()>> m_actions;
 };
 
