@@ -1,4 +1,3 @@
-import QtQuick
 import "../../Style"
 
 // The standby parade: the moderator reads the notice and ends the parade with "終了".
