@@ -8,12 +8,9 @@
 #include "jovanta/platform/FrameLoop.h"
 #include "jovanta/platform/PreferenceStore.h"
 #include "jovanta/platform/ui/UiTemplates.h"
-#include "jovanta/platform/video/VideoPlayer.h"
 #include "jovanta/shell/ErrorUtils.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/LoadingScreenController.h"
-#include "jovanta/util/JovantaUtility.h"
-#include "jovanta/wire/enum/ContentsStatus.h"
 
 namespace Jovanta::ScreenTransition {
 
@@ -23,7 +20,6 @@ using Model::PlayerPrefsKey;
 using Platform::UiElement;
 
 std::vector<UiElement> GameBaseView::targetButtons;
-std::atomic<bool> GameBaseView::videoReceiveError{false};
 
 namespace {
 
@@ -34,15 +30,13 @@ const QString kExplanation = QStringLiteral("ModalPanel/Explanation");
 const QString kYesButton = QStringLiteral("ModalPanel/YesButton");
 const QString kNoButton = QStringLiteral("ModalPanel/NoButton");
 const QString kSpinner = QStringLiteral("Spinner/rotationBar");
-const QString kVideoView = QStringLiteral("UI/VideoScreen/VideoView");
-const QString kErrorView = QStringLiteral("ErrorView");
-constexpr int kScreenAppConnected = 1;
 
 } // namespace
 
 GameBaseView::GameBaseView(GameViewManager& manager)
     : moderatorModel(manager.Services().model), m_manager(manager),
-      m_steps(manager.Services().loop) {}
+      m_steps(manager.Services().loop),
+      m_video(manager.Services().model, manager.Services().loop, manager.Services().videoPlayer) {}
 
 GameBaseView::~GameBaseView() {
     Dispose();
@@ -82,7 +76,6 @@ void GameBaseView::Attach(const UiElement& root) {
 }
 
 void GameBaseView::Awake() {
-    videoPlayer = Services().videoPlayer;
     if (getNeedInit()) {
         const auto defines = Model::ApplicationDefines::Current();
         moderatorModel.InitSdk(defines.TEST_CONNECTION_ID, defines.TEST_CONNECTION_STORECODE,
@@ -302,129 +295,32 @@ void GameBaseView::ActivateButtons(bool value) {
 }
 
 const std::vector<QString>& GameBaseView::VideoViewPaths() {
-    static const std::vector<QString> paths{kVideoView, kVideoView + QLatin1Char('/') + kErrorView};
-    return paths;
+    return VideoWatchdog::ElementPaths();
 }
 
 void GameBaseView::SetVideoPath() {
-    if (videoPlayer == nullptr) {
-        return;
-    }
-    const std::optional<std::string> address = moderatorModel.GetScreenIpAddress();
-    if (!address) {
-        videoPlayer->SetSource(QStringLiteral("rtp://@"));
-    } else if (!address->empty()) {
-        videoPlayer->SetSource(QStringLiteral("rtp://@") + QString::fromStdString(*address));
-    }
+    m_video.SetVideoPath();
 }
 
 void GameBaseView::RetryPlayingVideo() {
-    if (videoPlayer == nullptr) {
-        return;
-    }
-    SetVideoPath();
-    videoPlayer->Stop();
-    videoPlayer->Play();
+    m_video.RetryPlayingVideo();
 }
 
 void GameBaseView::InitVideoViewTexture() {
-    rawImageTexture = QImage();
-    rawImageTexture2D = QImage();
+    m_video.InitVideoViewTexture();
 }
 
 void GameBaseView::SetupVideoView() {
-    rawImage = m_root.Find(kVideoView);
-    screenAppErrorIndication = rawImage.Find(kErrorView);
-    if (videoPlayer != nullptr) {
-        rawImageTexture = videoPlayer->CurrentFrame();
-        videoPlayer->SetRenderTarget(rawImage);
-    }
-    videoReceiveError = false;
+    m_video.SetupVideoView(m_root);
 }
 
 void GameBaseView::UpdateVideoErrorIndication() {
-    screenAppErrorIndication.SetActive(
-        videoReceiveError || moderatorModel.GetScreenAppConnectionStatus() != kScreenAppConnected);
-}
-
-void GameBaseView::TakeFingerprint() {
-    // A hash of the pixels instead of an encoded picture: the same answer to "did the picture
-    // change", at a small fraction of the cost per check.
-    rawImageTexture2D = rawImageTexture;
-    if (auto fingerprint = Utility::JovantaUtility::TextureFingerprint(rawImageTexture2D)) {
-        textureStrings.push_back(*fingerprint);
-    }
+    m_video.UpdateVideoErrorIndication();
 }
 
 void GameBaseView::CheckVideoReceive(bool tolerateWaitingScreen) {
-    const bool screenAppConnected =
-        moderatorModel.GetScreenAppConnectionStatus() == kScreenAppConnected;
-    if (checkStoreMaster.exchange(false)) {
-        RetryPlayingVideo();
-        firstView = false;
-    } else if (firstView) {
-        RetryPlayingVideo();
-        UpdateVideoErrorIndication();
-        firstView = false;
-    }
-    if (checkAppInfo.exchange(false)) {
-        UpdateVideoErrorIndication();
-        if (videoReceiveError && videoPlayer != nullptr && videoPlayer->IsPlaying() &&
-            screenAppConnected) {
-            videoReceiveError = false;
-        }
-    }
-    const QImage current = videoPlayer != nullptr ? videoPlayer->CurrentFrame() : QImage();
-    countTime += Loop().DeltaTime();
-    // The first fingerprint stands alone: a second one of the same frame would always match it
-    // and restart a moving picture three seconds after every screen opens.
-    bool tookFirstFingerprint = false;
-    if (countTime >= videoCheckInterval && firstCount) {
-        rawImageTexture = current;
-        if (!rawImageTexture.isNull()) {
-            TakeFingerprint();
-            tookFirstFingerprint = true;
-        }
-        firstCount = false;
-    }
-    if (countTime < videoCheckInterval) {
-        return;
-    }
-    if (!videoReceiveError) {
-        rawImageTexture = current;
-        if (!rawImageTexture.isNull() && !tookFirstFingerprint) {
-            rawImageTexture2D = QImage();
-            TakeFingerprint();
-            if (textureStrings.size() > 2) {
-                textureStrings.pop_front();
-            }
-        }
-        const bool pair = textureStrings.size() == 2;
-        const bool frozen =
-            rawImageTexture.isNull() || (pair && textureStrings[0] == textureStrings[1]);
-        if (frozen) {
-            const auto contents = moderatorModel.GetContents();
-            const bool waitingScreen =
-                tolerateWaitingScreen && screenAppConnected && contents &&
-                contents->status == Server::Enum::ContentsStatus::WAIT_MODERATOR;
-            if (!waitingScreen) {
-                ++retryCount;
-                if (retryCount > retryLimit) {
-                    screenAppErrorIndication.SetActive(true);
-                    videoReceiveError = true;
-                    retryCount = 0;
-                    return;
-                }
-                RetryPlayingVideo();
-            }
-        } else if (pair) {
-            if (screenAppConnected) {
-                screenAppErrorIndication.SetActive(false);
-            }
-            retryCount = 0;
-        }
-    }
-    countTime = 0;
+    m_video.CheckVideoReceive(tolerateWaitingScreen, checkAppInfo.exchange(false),
+                              checkStoreMaster.exchange(false));
 }
 
 } // namespace Jovanta::ScreenTransition

@@ -63,7 +63,7 @@ TEST_F(VideoWatchdog, MovingPicture_ManyChecks_NeverRestarts) {
     EXPECT_EQ(view->VideoRetryCount(), 0);
     EXPECT_FALSE(errorView.IsActiveInHierarchy());
     EXPECT_FALSE(GameBaseView::videoReceiveError);
-    EXPECT_LE(view->textureStrings.size(), 2U);
+    EXPECT_LE(view->TextureStrings().size(), 2U);
 }
 
 TEST_F(VideoWatchdog, FrozenPicture_EleventhCheck_DeclaresVideoLost) {

@@ -8,7 +8,6 @@ namespace JovantaTest {
 class StubView final : public Jovanta::ScreenTransition::GameBaseView {
 public:
     using GameBaseView::GameBaseView;
-    using GameBaseView::textureStrings;
 
     bool getNeedInit() override { return false; }
     void SetSubscribe() override {}

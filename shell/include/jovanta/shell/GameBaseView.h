@@ -7,13 +7,13 @@
 #include "jovanta/shell/ElementTable.h"
 #include "jovanta/shell/ErrorCode.h"
 #include "jovanta/shell/ShellServices.h"
+#include "jovanta/shell/VideoWatchdog.h"
 
 #include <any>
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -31,12 +31,12 @@ class GameViewManager;
 
 /// The base of every screen presenter: the start sequence and per-frame step, connection
 /// monitoring on base screens (a login from another device, a close by the server, a lost
-/// connection and the reconnection with the stored credentials), the error dialogs and the
-/// screen video with its frozen-picture watchdog.
+/// connection and the reconnection with the stored credentials), the error dialogs, and the
+/// screen video through the watchdog it owns.
 class GameBaseView : public QObject {
 public:
-    static constexpr double videoCheckInterval = 3.0;
-    static constexpr int retryLimit = 10;
+    static constexpr double videoCheckInterval = VideoWatchdog::videoCheckInterval;
+    static constexpr int retryLimit = VideoWatchdog::retryLimit;
     static constexpr double kReconnectWaitSeconds = 0.3;
     static constexpr double kReconnectGiveUpSeconds = 15.0;
     static constexpr int kMaxConnectionErrorDialogs = 3;
@@ -107,13 +107,16 @@ public:
     void UpdateVideoErrorIndication();
     void CheckVideoReceive(bool tolerateWaitingScreen);
     /// Shared by every screen: the screen video has been declared lost.
-    static std::atomic<bool> videoReceiveError;
+    static inline std::atomic<bool>& videoReceiveError = VideoWatchdog::videoReceiveError;
 
     [[nodiscard]] bool InitEnd() const { return initEnd; }
     [[nodiscard]] int TryLoginCount() const { return tryLoginCount; }
     [[nodiscard]] bool ShowsConnectionError() const { return showConnectionError; }
     [[nodiscard]] bool IsReconnecting() const { return enableConnLoading; }
-    [[nodiscard]] int VideoRetryCount() const { return retryCount; }
+    [[nodiscard]] int VideoRetryCount() const { return m_video.RetryCount(); }
+    [[nodiscard]] const std::deque<std::uint64_t>& TextureStrings() const {
+        return m_video.TextureStrings();
+    }
 
 protected:
     GameViewManager& Manager() const { return m_manager; }
@@ -128,19 +131,8 @@ protected:
     bool stopBaseUpdate = false;
     bool isParentCanvas = true;
     Model::ModeratorModel& moderatorModel;
-    Platform::VideoPlayer* videoPlayer = nullptr;
-    int retryCount = 0;
-    double countTime = 0;
-    QImage rawImageTexture;
-    QImage rawImageTexture2D;
     std::atomic<bool> partyClosedFlg{false};
-
-    // Video-view state of the screens that show the screen video.
-    Platform::UiElement rawImage;
-    Platform::UiElement screenAppErrorIndication;
-    std::deque<std::uint64_t> textureStrings;
-    bool firstView = true;
-    bool firstCount = true;
+    // Notifications for the screen video, set by the screens' subscriptions.
     std::atomic<bool> checkAppInfo{false};
     std::atomic<bool> checkStoreMaster{false};
 
@@ -149,10 +141,10 @@ private:
     void Update();
     void CheckLoginResult();
     Platform::TimedStep ReconnectSequence();
-    void TakeFingerprint();
 
     GameViewManager& m_manager;
     Platform::TimedStepOwner m_steps;
+    VideoWatchdog m_video;
     std::vector<Platform::Subscription> m_subscriptions;
     Platform::Subscription m_frame;
     Platform::UiElement m_root;
