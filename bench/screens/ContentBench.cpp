@@ -93,7 +93,10 @@ void BM_QuizRebuild_RichestStep(benchmark::State& state) {
     state.counters["code"] = code;
     state.SetLabel("code " + std::to_string(code));
 }
-BENCHMARK(BM_QuizRebuild_RichestStep)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_QuizRebuild_RichestStep)
+    ->Name("screens/quiz/rebuild_one_notification/richest_step")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 void BM_QuizNextPressToServer(benchmark::State& state) {
     EnsureApplication();
@@ -120,7 +123,10 @@ void BM_QuizNextPressToServer(benchmark::State& state) {
     std::sort(micros.begin(), micros.end());
     state.counters["press_to_server_us"] = micros.empty() ? 0.0 : micros[micros.size() / 2];
 }
-BENCHMARK(BM_QuizNextPressToServer)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_QuizNextPressToServer)
+    ->Name("screens/quiz/next_press_to_server")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 void BM_QuizNotificationShownWithinFrames(benchmark::State& state) {
     EnsureApplication();
@@ -176,12 +182,14 @@ void BM_QuizNotificationShownWithinFrames(benchmark::State& state) {
     }
     h->loop.Stop();
     std::sort(frames.begin(), frames.end());
-    state.counters["frames_after_arrival"] =
-        frames.empty() ? -1.0 : static_cast<double>(frames[frames.size() / 2]);
-    state.counters["frames_after_arrival_max"] =
-        frames.empty() ? -1.0 : static_cast<double>(frames.back());
+    // Counted from 1, the first frame that runs after the arrival: 1 is "in the next frame".
+    state.counters["shown_in_frame"] =
+        frames.empty() ? -1.0 : static_cast<double>(frames[frames.size() / 2] + 1);
+    state.counters["shown_in_frame_max"] =
+        frames.empty() ? -1.0 : static_cast<double>(frames.back() + 1);
 }
 BENCHMARK(BM_QuizNotificationShownWithinFrames)
+    ->Name("screens/quiz/notification_to_shown_frame")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30)
     ->Repetitions(3);
