@@ -25,7 +25,8 @@ QStringList RoleNames() {
 void AddRoleOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {"id", "Id sent as t: the controller number for a controller (default 1).", "number"},
-        {"party", "Party id of a controller's connection (default 0).", "id"},
+        {"party", "Party id of a controller's connection (default 0); the party a script is of.",
+         "id"},
         {"name", "Guest name a controller connects with (sent as n).", "text"},
     });
 }

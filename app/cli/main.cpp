@@ -6,6 +6,7 @@
 #include "jovanta/connection/JovantaServer.h"
 #include "jovanta/connection/NetworkThread.h"
 #include "RoleCommands.h"
+#include "ScriptCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
         "line.");
     parser.addHelpOption();
     parser.addPositionalArgument("role",
-                                 "The role to play: " + Jovanta::Cli::RoleNames().join(", ") + ".");
+                                 "The role to play: " + Jovanta::Cli::RoleNames().join(", ") +
+                                     "; or script, to write a party's whole script.");
     const QCommandLineOption server(
         "server", "WebSocket server HOST:PORT (port ending in 443: wss).", "host:port");
     const QCommandLineOption store("store", "Store code.", "code");
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     parser.addOptions({server, store, passwordEnv, passwordFile, forceLogin, wsBase, apiBase,
                        imageBase, caFile, deviceId, localIp});
     Jovanta::Cli::AddRoleOptions(parser);
+    Jovanta::Cli::AddScriptOptions(parser);
     // Every usage error ends with status 2, as in the other programs (process() would use 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return Fail(parser.errorText() + " (see --help)");
@@ -100,12 +103,20 @@ int main(int argc, char** argv) {
     }
 
     const QStringList roles = Jovanta::Cli::RoleNames();
-    if (parser.positionalArguments().size() != 1 ||
-        !roles.contains(parser.positionalArguments().front())) {
-        return Fail("the role is one of " + roles.join(", ") + " (see --help)");
+    const QStringList positional = parser.positionalArguments();
+    const bool script = positional.size() == 1 && positional.front() == "script";
+    if (!script && (positional.size() != 1 || !roles.contains(positional.front()))) {
+        return Fail("the role is one of " + roles.join(", ") + ", or script (see --help)");
+    }
+    if (const auto error = Jovanta::Cli::CheckScriptOptions(parser, script)) {
+        return Fail(*error);
+    }
+    if (script && Jovanta::Cli::ScriptReadsFixture(parser)) {
+        return Jovanta::Cli::RunScript(parser, std::nullopt);
     }
     if (!parser.isSet(store) || (!parser.isSet(server) && !parser.isSet(wsBase))) {
-        return Fail("--store and --server (or --ws-base) are required");
+        return Fail(script ? "script reads --fixture, or --store and --server (or --ws-base)"
+                           : "--store and --server (or --ws-base) are required");
     }
 
     std::string password;
@@ -148,11 +159,19 @@ int main(int argc, char** argv) {
         settings.wsServer = WithSlash(parser.value(wsBase)).toStdString();
     }
 
+    const auto device = Jovanta::Utility::Server::DeviceInfo::Fixed(
+        parser.value(deviceId).toStdString(), parser.value(localIp).toStdString());
+    if (script) {
+        return Jovanta::Cli::RunScript(
+            parser,
+            Jovanta::Preview::ServerLogin{
+                settings, parser.isSet(wsBase) ? "" : parser.value(server).toStdString(),
+                parser.value(store).toStdString(), password, parser.isSet(forceLogin), device});
+    }
+
     Jovanta::Utility::Server::NetworkThread network;
-    const auto role = Jovanta::Cli::MakeRoleCommands(
-        parser.positionalArguments().front(), network, settings,
-        Jovanta::Utility::Server::DeviceInfo::Fixed(parser.value(deviceId).toStdString(),
-                                                    parser.value(localIp).toStdString()));
+    const auto role = Jovanta::Cli::MakeRoleCommands(parser.positionalArguments().front(), network,
+                                                     settings, device);
     Jovanta::Utility::Server::JovantaServer& client = role->client();
     if (parser.isSet(server) && !parser.isSet(wsBase)) {
         client.changeServer(parser.value(server).toStdString());

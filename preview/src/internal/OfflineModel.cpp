@@ -1,0 +1,117 @@
+#include "internal/OfflineModel.h"
+
+#include "jovanta/wire/WireRecords.h"
+
+#include <algorithm>
+
+namespace Jovanta::Preview::internal {
+namespace {
+
+namespace DataType = Server::DataType;
+namespace Enum = Server::Enum;
+
+/// Nowhere to connect to: port 1 on loopback refuses at once, should anything try.
+Model::ApplicationDefines nowhere() {
+    Model::ApplicationDefines defines;
+    defines.CONNECTION_SERVER = "127.0.0.1:1";
+    defines.CONNECTION_SERVER_SCHEMA = "http";
+    return defines;
+}
+
+bool ranksGuests(Enum::ContentsType type) {
+    return type == Enum::ContentsType::QUIZ || type == Enum::ContentsType::GROUP_QUIZ;
+}
+
+} // namespace
+
+OfflineModel::OfflineModel(const PartyRecords& records, Enum::ContentsType type, int players)
+    : m_type(type), m_partyId(records.party.partyId),
+      m_client(m_network, Utility::Server::ConnectionSettings{},
+               Utility::Server::DeviceInfo::Fixed("jovanta-cli-script", "")),
+      m_device(m_prefs), m_model(m_client, m_prefs, m_credentials, m_device, nowhere()) {
+    load(records, players);
+}
+
+OfflineModel::~OfflineModel() {
+    m_client.Close();
+}
+
+void OfflineModel::load(const PartyRecords& records, int players) {
+    DataType::Party party = records.party;
+    // The party the moderator works on is the started one.
+    party.status = Enum::PartyStatus::STARTED;
+    DataType::GroupQuiz groups = records.groups;
+    groups.partyId = m_partyId;
+    DataType::Ranking ranking;
+    DataType::GroupRanking groupRanking;
+    ranking.partyId = m_partyId;
+    groupRanking.partyId = m_partyId;
+    if (ranksGuests(m_type)) {
+        int nextId = 1;
+        for (const auto& guest : party.guests) {
+            nextId = std::max(nextId, guest.guestId + 1);
+        }
+        const int places = std::max(players, 1);
+        for (int place = 1; place <= places; ++place) {
+            DataType::Guest guest;
+            guest.guestId = nextId + place - 1;
+            guest.name = kPlaceholder;
+            guest.kana = kPlaceholder;
+            guest.team = Enum::TeamColor::NO_SETTING;
+            party.guests.push_back(guest);
+            ranking.display.push_back({place, guest.guestId, 0, 0.0F});
+            ranking.total.push_back({guest.guestId, 0, 0.0F});
+
+            DataType::Group group;
+            group.name = kPlaceholder;
+            group.groupId = "preview-" + std::to_string(place);
+            groups.groups.push_back(group);
+            groupRanking.display.push_back({place, group.groupId, 0, 0.0F});
+        }
+        // The fastest right answer of every question, by a placeholder guest.
+        const int questions = static_cast<int>(records.config.quiz.questions.size());
+        for (int index = 0; index < questions; ++index) {
+            DataType::DetailResult detail;
+            detail.questionIndex = index;
+            detail.details.push_back({nextId, 1, 1.0F});
+            ranking.detail.push_back(detail);
+        }
+        groupRanking.total = ranking.total;
+        groupRanking.detail = ranking.detail;
+    }
+
+    DataType::RecievePartyInfo partyInfo;
+    partyInfo.parties = std::vector{party};
+    m_model.HandlePartyInfo(partyInfo);
+    DataType::RecievePartyConfig configs;
+    configs.partyConfigs = std::vector{records.config};
+    m_model.HandlePartyConfig(configs);
+    DataType::RecieveGroupQuiz groupQuiz;
+    groupQuiz.groupQuizzes = {groups};
+    m_model.HandleGroupQuiz(groupQuiz);
+    DataType::RecieveRankingAllInfo rankingInfo;
+    rankingInfo.ranking = ranking;
+    m_model.HandleRankingAllInfo(rankingInfo);
+    DataType::RecieveRankingGroupInfo groupInfo;
+    groupInfo.ranking = groupRanking;
+    m_model.HandleRankingGroupInfo(groupInfo);
+    DataType::GetControllersResponse controllers;
+    controllers.result = Enum::ApiResult::SUCCESS;
+    controllers.controllers = records.controllers;
+    m_model.HandleControllersResponse(controllers);
+}
+
+Model::ModeratorModel& OfflineModel::at(int progress, Enum::ContentsStatus status) {
+    DataType::RecieveContentsInfo contents;
+    contents.contents.partyId = m_partyId;
+    contents.contents.currentType = m_type;
+    contents.contents.progress = progress;
+    contents.contents.status = status;
+    contents.contents.questionAnswer = Enum::Button::NEUTRAL;
+    m_model.HandleContentsInfo(contents);
+    // Scripts that read controllers would ask for a refresh; this model holds them already.
+    m_model.sendedApi = true;
+    return m_model;
+}
+
+} // namespace Jovanta::Preview::internal
