@@ -189,6 +189,9 @@ void writeStep(std::string& out, const PartyScript::Content& content, std::size_
         out += "<span class=\"mark auto\">自動で次へ進みます</span>";
     }
     out += "</h3>\n";
+    if (step.keepsDisplay) {
+        out += "<p class=\"page-label\">司会者の画面は前の場面の表示のまま</p>\n";
+    }
     int page = -1;
     const bool paged = !step.lines.empty() && step.lines.back().page > 0;
     for (const auto& line : step.lines) {

@@ -52,6 +52,7 @@ QJsonObject step(const PartyScript::Step& step) {
     QJsonObject out{{"code", step.code},
                     {"conditions", conditions},
                     {"goesOnByItself", step.goesOnByItself},
+                    {"keepsDisplay", step.keepsDisplay},
                     {"adlib", step.adlib},
                     {"lines", lines},
                     {"next", buttons(step.next)},

@@ -74,11 +74,13 @@ void readStep(Model::ModeratorModel& model, Type type, PartyScript::Step& step) 
         step.next = {buttonOf(View::QuizController::GetNextButtonInfo(model, code), 0)};
         step.option = {buttonOf(View::QuizController::GetOptionButtonInfo(model, code), 0)};
         step.adlib = View::QuizController::IsAdlibQuiz(model, code);
+        step.keepsDisplay = View::QuizController::StopUpdateContents(code);
         break;
     case Type::GROUP_QUIZ:
         step.next = {buttonOf(View::GroupQuizController::GetNextButtonInfo(model, code), 0)};
         step.option = {buttonOf(View::GroupQuizController::GetOptionButtonInfo(model, code), 0)};
         step.adlib = View::GroupQuizController::IsAdlibQuiz(model, code);
+        step.keepsDisplay = View::GroupQuizController::StopUpdateContents(code);
         break;
     case Type::TEAM_QUIZ:
         model.sendedApi = true;
@@ -86,6 +88,7 @@ void readStep(Model::ModeratorModel& model, Type type, PartyScript::Step& step) 
         model.sendedApi = true;
         step.option = buttonsOf(View::TeamQuizController::GetOptionButtonInfo(model, code));
         step.adlib = View::TeamQuizController::IsAdlibQuiz(model, code);
+        step.keepsDisplay = View::TeamQuizController::StopUpdateContents(code);
         break;
     case Type::COUNT_SHOW:
         step.next = buttonsOf(View::CountShowController::GetNextButtonInfo(model, code));
