@@ -90,20 +90,22 @@ std::string anchor(const PartyScript::Content& content, int code) {
     return "c" + std::to_string(static_cast<int>(content.type)) + "-" + std::to_string(code);
 }
 
-/// The name of a step: the caption of the next button that leads to it, else the first line of
-/// its first announcement.
+/// The name of a step: the first line of what the screen announces there, else of its first
+/// line. (The next button's caption names the step it leads to, but which step that is depends on
+/// the evening.)
 std::string stepName(const PartyScript::Content& content, std::size_t index) {
-    if (index > 0) {
-        const auto& before = content.steps[index - 1].next;
-        if (!before.empty() && !before.back().text1.empty() &&
-            !content.steps[index - 1].continueAt) {
-            return before.back().text1;
+    const auto& lines = content.steps[index].lines;
+    const auto firstLine = [](const std::string& text) {
+        return text.substr(0, text.find('\n'));
+    };
+    for (const auto& line : lines) {
+        if (line.kind == ContentsMessageType::AUTO_READING && !line.text.empty()) {
+            return firstLine(line.text);
         }
     }
-    for (const auto& line : content.steps[index].lines) {
-        if (line.kind == ContentsMessageType::AUTO_READING && !line.text.empty()) {
-            const std::string first = line.text.substr(0, line.text.find('\n'));
-            return first;
+    for (const auto& line : lines) {
+        if (!line.text.empty()) {
+            return firstLine(line.text);
         }
     }
     return {};
