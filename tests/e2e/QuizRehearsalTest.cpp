@@ -81,7 +81,7 @@ TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToM
         if (!View::QuizController::StopUpdateContents(c->progress)) {
             rendered = d.ScriptLines(Type(), c->progress, kQuizKinds);
         }
-        EXPECT_TRUE(ModeratorDriver::Until([&] { return d.LinesOnScreen() == rendered; }, 3000))
+        EXPECT_TRUE(ModeratorDriver::Until([&] { return d.LinesOnScreen() == rendered; }))
             << "at code " << c->progress << " the screen shows\n"
             << Listing(d.LinesOnScreen()) << "instead of\n"
             << Listing(rendered);
@@ -132,6 +132,10 @@ TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToM
     ASSERT_TRUE(d.Press(Jovanta::Presenter::QuizStyleCanvasPresenter::kNextLabel));
     ASSERT_TRUE(d.Press(QStringLiteral("はい")));
     ASSERT_TRUE(ModeratorDriver::Until([&] { return d.Base().Name() == "MainMenuCanvas"; }));
+    // The request travels on its own thread: the menu may open before the server has it.
+    ASSERT_TRUE(ModeratorDriver::Until([&] {
+        return d.CountSent(ContentsOperationType::END) == 1;
+    })) << "no END at the server";
     const auto sent = d.SentContents();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().type, Type());
@@ -151,9 +155,14 @@ TEST_P(QuizRehearsal, DoublePressOfNext_Within500ms_OneNextAtTheServer) {
         return next.IsValid() && next.IsInteractable();
     }));
     const int before = d.CountSent(ContentsOperationType::NEXT);
+    ASSERT_TRUE(ModeratorDriver::Until([&] { return d.Content()->IsPressEnabled(); }));
     d.Click(next);
-    ModeratorDriver::RunFor(100);
+    // The first press handled, the second follows at once: well within the guard's half second.
+    QCoreApplication::processEvents();
     d.Click(next);
+    ASSERT_TRUE(
+        ModeratorDriver::Until([&] { return d.CountSent(ContentsOperationType::NEXT) > before; }));
+    // A second request, had the guard let it through, would have arrived by now.
     ModeratorDriver::RunFor(1000);
     EXPECT_EQ(d.CountSent(ContentsOperationType::NEXT), before + 1);
 }
