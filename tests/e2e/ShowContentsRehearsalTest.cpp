@@ -188,16 +188,37 @@ TEST_F(ShowContents, Bingo_PreparationDrawsAndAppeal_ByMouse) {
     PressGuarded(BingoCanvasPresenter::kSuperBingoLabel);
     WaitingAt(20, ContentsType::BINGO, BingoCanvasPresenter::kAppealLabel);
     const auto drawn = d.app->Model().GetBingoResult();
-    EXPECT_TRUE(drawn && drawn->result.size() == 2) << "a number per draw";
     d.Screenshot(QStringLiteral("bingo_20.png"));
+    // The draws so far in the option menu: the latest first, then in draw order, numbered in
+    // full-width digits.
+    ASSERT_TRUE(drawn && drawn->result.size() == 2);
+    const auto drawsListed = [](const std::vector<int>& numbers) {
+        QString text = QStringLiteral("【抽選された数字】\r\n");
+        for (const int number : numbers) {
+            text += QStringLiteral("「%1」\r\n").arg(number);
+        }
+        return text;
+    };
+    const std::vector<int> inOrder = drawn->result;
+    const std::vector<int> latestFirst(inOrder.rbegin(), inOrder.rend());
+    const QString board = QStringLiteral("ModalPanel/ButtonList/MenuScroll/Viewport/BoardContent/");
     LookThroughOverlay(
         BingoCanvasPresenter::kHistoryLabel,
-        [](const UiElement& overlay) {
-            return overlay
-                .Find(
-                    QStringLiteral("ModalPanel/ButtonList/MenuScroll/Viewport/BoardContent/Title"))
-                .Text()
-                .contains(QStringLiteral("2回"));
+        [&](const UiElement& overlay) {
+            if (overlay.Find(board + "TextContent/Text2").Text() != drawsListed(latestFirst)) {
+                return false;
+            }
+            EXPECT_TRUE(overlay.Find(board + "Title").Text().contains(QStringLiteral("2回")));
+            EXPECT_EQ(overlay.Find(board + "TextContent/Text1").Text(),
+                      QStringLiteral("【抽選順】\r\n２.\r\n１.\r\n"));
+            const UiElement order = d.ButtonLabelled(QStringLiteral("降順"));
+            EXPECT_TRUE(order.IsValid());
+            d.Click(order);
+            return ModeratorDriver::Until([&] {
+                return overlay.Find(board + "TextContent/Text2").Text() == drawsListed(inOrder) &&
+                       overlay.Find(board + "TextContent/Text1").Text() ==
+                           QStringLiteral("【抽選順】\r\n１.\r\n２.\r\n");
+            });
         },
         QStringLiteral("bingo_history.png"));
     PressGuarded(BingoCanvasPresenter::kAppealLabel);
