@@ -1,6 +1,7 @@
 // The option list of 300 guests in ranking mode on the real templates: from the data in the model
 // to the list's first frame (the rows a screen holds), to every row made (a batch per frame), and
-// one re-sort by the order button.
+// one re-sort by the order button; the first frame and the re-sort also with the software
+// renderer's picture of the window.
 
 #include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/scripts/OptionModalInfo.h"
@@ -95,7 +96,32 @@ void BM_OptionListOpen300Ranking(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OptionListOpen300Ranking)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OptionListOpen300Ranking)
+    ->Name("screens/option_list_300_ranking/first_frame")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+void BM_OptionListOpen300RankingRendered(benchmark::State& state) {
+    EnsureApplication();
+    ScreensHarness h;
+    if (!FeedModel(h)) {
+        state.SkipWithError("no party");
+        return;
+    }
+    h.window->grabWindow();
+    for (auto _ : state) {
+        Open(h);
+        // Layout, scene graph and the software renderer's picture of the window.
+        benchmark::DoNotOptimize(h.window->grabWindow());
+        state.PauseTiming();
+        Close(h);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OptionListOpen300RankingRendered)
+    ->Name("screens/option_list_300_ranking/first_frame_rendered")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_OptionListOpen300RankingEveryRow(benchmark::State& state) {
     EnsureApplication();
@@ -118,7 +144,10 @@ void BM_OptionListOpen300RankingEveryRow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OptionListOpen300RankingEveryRow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OptionListOpen300RankingEveryRow)
+    ->Name("screens/option_list_300_ranking/all_rows")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_OptionListResort300(benchmark::State& state) {
     EnsureApplication();
@@ -141,7 +170,36 @@ void BM_OptionListResort300(benchmark::State& state) {
         h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
     }
 }
-BENCHMARK(BM_OptionListResort300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionListResort300)
+    ->Name("screens/option_list_300_ranking/resort")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OptionListResort300Rendered(benchmark::State& state) {
+    EnsureApplication();
+    ScreensHarness h;
+    if (!FeedModel(h)) {
+        state.SkipWithError("no party");
+        return;
+    }
+    OptionListCanvasPresenter* list = Open(h);
+    while (list != nullptr && !list->IsFilled()) {
+        h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
+    }
+    if (list == nullptr) {
+        state.SkipWithError("the list did not open");
+        return;
+    }
+    const UiElement order = list->Root().Find("ModalPanel/Panel/OrderButton");
+    h.window->grabWindow();
+    for (auto _ : state) {
+        order.Press();
+        h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
+        benchmark::DoNotOptimize(h.window->grabWindow());
+    }
+}
+BENCHMARK(BM_OptionListResort300Rendered)
+    ->Name("screens/option_list_300_ranking/resort_rendered")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,11 +1,12 @@
 // The team quiz run whole in the real application against the stand-in server, by mouse: the
 // main menu's start, the automatic team building, the leader setting with one leader changed, every
-// step of the team quiz (the repeated-hits question included) to the ending, and the quit
-// confirmation back to the main menu. At every step the screen shows the script's lines for the
-// server's progress code.
+// step of the team quiz (the repeated-hits question included) with its member list to the ending,
+// and the quit confirmation back to the main menu. At every step the screen shows the script's
+// lines for the server's progress code.
 
 #include "jovanta/screens/content/TeamQuizCanvasPresenter.h"
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
+#include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/scripts/TeamQuizController.h"
 #include "support/ModeratorDriver.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using Jovanta::Platform::UiElement;
 using Jovanta::Presenter::LeaderSettingCanvasPresenter;
+using Jovanta::Presenter::OptionListCanvasPresenter;
 using Jovanta::Presenter::RowFactory;
 using Jovanta::Presenter::TeamQuizCanvasPresenter;
 using Jovanta::Server::Enum::ContentsOperationType;
@@ -71,6 +73,44 @@ protected:
             }
         }
         return pages;
+    }
+
+    OptionListCanvasPresenter* OptionList() const {
+        const auto& views = d.app->Manager().Views();
+        return views.size() < 2 ? nullptr : dynamic_cast<OptionListCanvasPresenter*>(views.back());
+    }
+
+    /// The member list the option button offers once the teams are built: every guest who takes
+    /// part, with the team's name, sorted again by the order button, then closed.
+    void CheckMemberList() {
+        ASSERT_TRUE(d.Press(TeamQuizCanvasPresenter::kOptionLabel));
+        ASSERT_TRUE(ModeratorDriver::Until([&] {
+            const auto* list = OptionList();
+            return list != nullptr && list->InitEnd() && list->IsFilled();
+        }));
+        const auto& rows = OptionList()->ShownRows();
+        std::size_t taking = 0;
+        for (const auto& guest : d.app->Model().GetGuests()) {
+            taking += guest->team != Jovanta::Server::Enum::TeamColor::NO_ENTRY ? 1 : 0;
+        }
+        EXPECT_EQ(rows.size(), taking);
+        EXPECT_EQ(OptionList()->Root().Find("ModalPanel/TitlePanel/Title").Text(), "リスト");
+        const QStringList colours{"赤", "青", "黄", "緑", "紫", "橙"};
+        // Guests without a controller took no part in the team building.
+        for (const auto& row : rows) {
+            if (row.Find("NumberColumn").Text() != "未") {
+                EXPECT_TRUE(colours.contains(row.Find("LastColumn").Text()))
+                    << row.Find("NameColumn").Text().toStdString() << " has no team";
+            }
+        }
+        ASSERT_TRUE(d.Press(QStringLiteral("コントローラー順")));
+        ASSERT_TRUE(ModeratorDriver::Until([&] {
+            return OptionList()->Root().Find("ModalPanel/Panel/OrderButton/Text").Text() ==
+                   "氏名順";
+        }));
+        d.Screenshot(QStringLiteral("team_quiz_member_list.png"));
+        ASSERT_TRUE(d.Press(QStringLiteral("閉じる")));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return OptionList() == nullptr; }));
     }
 
     ModeratorDriver d;
@@ -201,6 +241,9 @@ TEST_F(TeamQuizRehearsal, WholeTeamQuiz_FromMenuThroughLeaderChange_ScriptLinesA
         if (visited.empty() || code == 1030 || code == 103150 || code == 200020 ||
             code == TeamQuizCanvasPresenter::kEndingProgress) {
             d.Screenshot(QStringLiteral("team_quiz_%1.png").arg(code));
+        }
+        if (code == 30 && c->status == ContentsStatus::WAIT_MODERATOR) {
+            ASSERT_NO_FATAL_FAILURE(CheckMemberList());
         }
         visited.insert(code);
         if (code == TeamQuizCanvasPresenter::kEndingProgress && c->status == ContentsStatus::DONE) {
