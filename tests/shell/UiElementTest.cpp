@@ -30,7 +30,7 @@ Item {
         objectName: "Scroll"
         width: 100; height: 100
         contentHeight: 500
-        Item { width: 100; height: 500 }
+        Item { objectName: "Lines"; width: 100; height: 500 }
     }
     TextField { objectName: "Field"; echoMode: TextInput.Password }
     ComboBox { objectName: "Choice" }
@@ -146,6 +146,18 @@ TEST_F(UiElementTest, ScrollPosition_TopAndBottom_MapToContentOffsets) {
     EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 0.0);
     scroll.SetScrollPosition(0.25);
     EXPECT_DOUBLE_EQ(scroll.ScrollPosition(), 0.25);
+}
+
+TEST_F(UiElementTest, KeepEndInView_ContentGrows_ScrolledToItsEnd) {
+    const UiElement scroll = root.Find("Scroll");
+    root.Find("Scroll/Lines").KeepEndInView();
+    scroll.Item()->setProperty("contentHeight", 900);
+    EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 800.0);
+    // The moderator scrolls back to read: nothing pulls the view away until a line is added.
+    scroll.SetScrollPosition(1.0);
+    EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 0.0);
+    scroll.Item()->setProperty("contentHeight", 950);
+    EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 850.0);
 }
 
 TEST_F(UiElementTest, Destroy_Element_GoneFromLookupsAtOnce) {

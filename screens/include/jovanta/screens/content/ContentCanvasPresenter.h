@@ -20,7 +20,6 @@
 #include <atomic>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <QHash>
 #include <QString>
