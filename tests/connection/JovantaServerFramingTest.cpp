@@ -250,4 +250,48 @@ TEST(JovantaServerFraming, MessageOf20MiB_Delivered) {
     EXPECT_EQ(server.accepted(), 1);
 }
 
+// However the bytes are cut on their way, the client reads the same messages: headers split
+// inside their length fields, pings between the fragments of one text, a 16-bit length.
+TEST(JovantaServerFraming, StreamInPiecesOfAnySize_SameMessagesAndPongs) {
+    for (const int piece : {1, 2, 3, 5, 64}) {
+        SCOPED_TRACE(piece);
+        RawWsServer server;
+        ModeratorClient c;
+        std::mutex mutex;
+        std::vector<std::string> versions;
+        c.client->setRecieveApplicationInfo([&](const RecieveApplicationInfo& info) {
+            std::lock_guard lock(mutex);
+            versions.push_back(info.moderator.version);
+        });
+        c.client->changeServer(server.hostPort().toStdString());
+        c.client->open(1, "S1", nullptr, "pw");
+        ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
+
+        // Two texts of the application information: one cut inside a character, with pings
+        // between its fragments, and one long enough for a 16-bit length.
+        const QByteArray shortText = QByteArray::fromStdString(
+            R"({"messageType":22001005,"moderator":{"version":"short)" + kFourByte + R"("}})");
+        const QByteArray longText =
+            QByteArray::fromStdString(R"({"messageType":22001005,"moderator":{"version":"v)" +
+                                      kThreeByte + std::string(200, 'x') + R"("}})");
+        const qsizetype cut = shortText.indexOf(QByteArray::fromStdString(kFourByte)) + 2;
+        const QByteArray stream = RawWsServer::Frame(0x9, true, "a") +
+                                  RawWsServer::Frame(0x1, false, shortText.left(cut)) +
+                                  RawWsServer::Frame(0x9, true, "b") +
+                                  RawWsServer::Frame(0x0, true, shortText.mid(cut)) +
+                                  RawWsServer::Frame(0x1, true, longText);
+        const auto pongsBefore = server.pongsReceived();
+        server.sendInPieces(stream, piece);
+        ASSERT_TRUE(WaitFor([&] {
+            std::lock_guard lock(mutex);
+            return versions.size() == 2;
+        }));
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(versions, (std::vector<std::string>{"short" + kFourByte,
+                                                      "v" + kThreeByte + std::string(200, 'x')}));
+        EXPECT_TRUE(WaitFor([&] { return server.pongsReceived() >= pongsBefore + 2; }));
+        EXPECT_EQ(server.accepted(), 1);
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <QCryptographicHash>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 namespace Jovanta::Testing {
@@ -55,6 +56,14 @@ void RawWsServer::sendRaw(const QByteArray& bytes) {
     }
 }
 
+void RawWsServer::sendInPieces(const QByteArray& bytes, qsizetype piece) {
+    for (qsizetype at = 0; at < bytes.size() && m_client != nullptr; at += piece) {
+        m_client->write(bytes.mid(at, piece));
+        m_client->waitForBytesWritten(1000);
+        QThread::usleep(300);
+    }
+}
+
 void RawWsServer::trickle(const QByteArray& bytes, qsizetype chunk, int intervalMs) {
     auto* timer = new QTimer(this);
     auto offset = std::make_shared<qsizetype>(0);
@@ -85,6 +94,8 @@ void RawWsServer::onConnection() {
             m_client->abort();
         }
         m_client = socket;
+        // Small writes leave at once, so a trickle arrives in the pieces it was written in.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_in.clear();
         m_open = false;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
@@ -166,6 +177,8 @@ void RawWsServer::onData(QTcpSocket* socket) {
                                     ? (static_cast<unsigned char>(payload[0]) << 8) |
                                           static_cast<unsigned char>(payload[1])
                                     : 1005);
+        } else if (opcode == 0xA) {
+            ++m_pongs;
         } else if (opcode == 0x9 && answerPings) {
             sendRaw(Frame(0xA, true, payload));
         }

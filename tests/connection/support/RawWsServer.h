@@ -29,6 +29,7 @@ public:
 
     const QList<QByteArray>& receivedTexts() const { return m_texts; }
     const QList<int>& closeCodesReceived() const { return m_closeCodes; }
+    int pongsReceived() const { return m_pongs; }
 
     /// One frame as the server writes it (never masked).
     static QByteArray Frame(int opcode, bool fin, const QByteArray& payload);
@@ -36,6 +37,9 @@ public:
     static QByteArray Fragmented(const QByteArray& text, const QList<qsizetype>& cuts);
     /// Writes raw bytes to the current client.
     void sendRaw(const QByteArray& bytes);
+    /// Writes `bytes` in pieces of `piece` bytes at once, each sent on its own (the client reads
+    /// them apart, as over a slow link); blocks the test thread for a moment.
+    void sendInPieces(const QByteArray& bytes, qsizetype piece);
     /// Writes `bytes` in pieces of `chunk` bytes, one every `intervalMs`.
     void trickle(const QByteArray& bytes, qsizetype chunk, int intervalMs);
     /// Sends a close frame with `code` and `reason` (bytes as given) and ends the TCP connection.
@@ -52,6 +56,7 @@ private:
     int m_accepted = 0;
     QList<QByteArray> m_texts;
     QList<int> m_closeCodes;
+    int m_pongs = 0;
 };
 
 } // namespace Jovanta::Testing
