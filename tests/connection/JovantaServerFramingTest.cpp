@@ -212,7 +212,10 @@ TEST(JovantaServerFraming, PasswordCloseWithReasonNotUtf8_PasswordErrorAndNoReco
 // slow link are a sign of life. Once it is silent, it is given up as before.
 TEST(JovantaServerFraming, LongFrameTrickledWithoutPongs_KeptThenSilentServerGivenUp) {
     RawWsServer server;
-    ModeratorClient c; // pongs are due within 400 ms
+    auto settings = FastSettings();
+    settings.pingInterval = std::chrono::milliseconds(200);
+    settings.pongTimeout = std::chrono::milliseconds(1500);
+    ModeratorClient c(settings);
     std::atomic<int> delivered{0};
     c.client->setRecieveContentsInfoEvent([&](const RecieveContentsInfo&) { ++delivered; });
     c.client->changeServer(server.hostPort().toStdString());
@@ -220,31 +223,36 @@ TEST(JovantaServerFraming, LongFrameTrickledWithoutPongs_KeptThenSilentServerGiv
     ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
 
     RecieveContentsInfo info;
-    info.contents.joinedGuests.assign(60000, 7); // about 120 KB, sent over about 1.6 s
+    info.contents.joinedGuests.assign(60000, 7); // about 120 KB, over about 4 s: no pong meanwhile
     const QByteArray frame = RawWsServer::Frame(0x1, true, QByteArray::fromStdString(Encode(info)));
-    server.trickle(frame, frame.size() / 16 + 1, 100);
+    server.trickle(frame, frame.size() / 40 + 1, 100);
     ASSERT_TRUE(WaitFor([&] { return delivered == 1; }));
     EXPECT_EQ(c.events.count(Kind::Closed), 0);
-    ASSERT_TRUE(WaitFor([&] { return c.events.count(Kind::Closed) == 1; }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return c.events.count(Kind::Closed) == 1; }, 6000));
 }
 
 // A party configuration carries prize pictures as text: tens of megabytes must pass.
 TEST(JovantaServerFraming, MessageOf20MiB_Delivered) {
-    RawWsServer server;
-    server.answerPings = true;
-    ModeratorClient c;
-    std::atomic<std::size_t> size{0};
-    c.client->setRecievePartyConfigEvent([&](const RecievePartyConfig& config) {
-        size = config.partyConfigs->front().quiz.rewards.front().size();
-    });
-    c.client->changeServer(server.hostPort().toStdString());
-    c.client->open(1, "S1", nullptr, "pw");
-    ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
     PartyConfig config;
     config.quiz.rewards.push_back(std::string(20 * 1024 * 1024, 'A'));
     RecievePartyConfig rpc;
     rpc.partyConfigs = std::vector<PartyConfig>{config};
-    server.sendRaw(RawWsServer::Frame(0x1, true, QByteArray::fromStdString(Encode(rpc))));
+    // Made before connecting: this server answers no ping while it builds the text.
+    const QByteArray frame = RawWsServer::Frame(0x1, true, QByteArray::fromStdString(Encode(rpc)));
+    RawWsServer server;
+    server.answerPings = true;
+    auto settings = FastSettings();
+    settings.pingInterval = std::chrono::milliseconds(1000);
+    settings.pongTimeout = std::chrono::milliseconds(3000);
+    ModeratorClient c(settings);
+    std::atomic<std::size_t> size{0};
+    c.client->setRecievePartyConfigEvent([&](const RecievePartyConfig& received) {
+        size = received.partyConfigs->front().quiz.rewards.front().size();
+    });
+    c.client->changeServer(server.hostPort().toStdString());
+    c.client->open(1, "S1", nullptr, "pw");
+    ASSERT_TRUE(WaitFor([&] { return c.client->IsAlive(); }));
+    server.sendRaw(frame);
     ASSERT_TRUE(WaitFor([&] { return size != 0; }));
     EXPECT_EQ(size, 20u * 1024 * 1024);
     EXPECT_EQ(server.accepted(), 1);

@@ -193,17 +193,17 @@ TEST_F(ImageTest, DeleteImageCacheByPartyId_Prefix_RemovesOnlyThatParty) {
 namespace {
 
 // Every missing picture is requested at once, well past the six connections a client object of
-// the toolkit opens per host, and API calls to the same host never wait behind them.
-TEST(JovantaServerImageLoad, EightyPicturesAtOneSecond_AllFilledInAboutOneSecondApiNotStarved) {
+// the toolkit opens per host, and an API call to the same host is answered while they all wait.
+TEST(JovantaServerImageLoad, EightyPicturesHeldByTheHost_AllAtOnceApiAnsweredMeanwhile) {
     HttpTestServer host;
     host.respond = [](const HttpTestServer::Request& request) {
         if (request.target.contains("getControllers")) {
             return Reply{Reply::Kind::Answer, 200, R"({"result":0})", 0};
         }
-        return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 1000};
+        return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 2000};
     };
     auto settings = FastSettings();
-    settings.restApiTimeout = std::chrono::milliseconds(3000);
+    settings.restApiTimeout = std::chrono::milliseconds(6000);
     ModeratorClient c(settings);
     c.client->changeImgServer("http", host.hostPort().toStdString());
     c.client->changeApiServer("http", host.hostPort().toStdString());
@@ -211,22 +211,20 @@ TEST(JovantaServerImageLoad, EightyPicturesAtOneSecond_AllFilledInAboutOneSecond
     for (int i = 0; i < 80; ++i) {
         paths.push_back("/common/preset/g" + std::to_string(i) + ".jpg");
     }
-    QElapsedTimer clock;
-    clock.start();
     const auto resolved = c.client->ParseImage(PartyList(12, paths));
-    ASSERT_TRUE(WaitFor([&] { return host.requests().size() >= 40; }));
+    // All 80 reach the host before any is answered: none waits for another's connection.
+    ASSERT_TRUE(WaitFor([&] { return host.requests().size() == 80; }));
     const auto controllers = c.client->GetControllers();
     ASSERT_TRUE(WaitFor([&] { return controllers.isReady(); }));
-    EXPECT_LT(clock.elapsed(), 900) << "the API call waited behind the pictures";
+    EXPECT_FALSE(resolved.isReady()) << "the API call waited behind the pictures";
     EXPECT_EQ(controllers.value().result, Jovanta::Server::Enum::ApiResult::SUCCESS);
 
     ASSERT_TRUE(WaitFor([&] { return resolved.isReady(); }));
-    EXPECT_LT(clock.elapsed(), 2500);
     const auto pictures = Pictures(resolved.value());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         EXPECT_EQ(pictures[i], B64("img:" + QByteArray::fromStdString(paths[i]))) << i;
     }
-    EXPECT_GE(host.maxInFlight(), 80);
+    EXPECT_EQ(host.requests().size(), 81) << "no picture was asked for twice";
 }
 
 // A body over its cap is not read: that picture stays empty and that call fails with ERROR, and
