@@ -293,6 +293,16 @@ TEST_P(QuizScreen, PartyClosed_WithAnOverlay_OverlayGoneErrorThenMainMenu) {
     EXPECT_TRUE(h.FramesUntil([&] { return h.Menu() != nullptr; }));
 }
 
+TEST_P(QuizScreen, GuestListPress_LaysTheGuestListOverTheScreen) {
+    Open(101, ContentsStatus::WAIT_MODERATOR);
+    h.Find("UI/NameListButton").Press();
+    h.Frame();
+    EXPECT_EQ(h.LastRequested(), ViewTitle::GuestList);
+    ASSERT_NE(h.Overlay(), nullptr);
+    EXPECT_EQ(h.Screen(), h.manager->Views().front()) << "the content screen stays below";
+    EXPECT_TRUE(h.SentContents().empty());
+}
+
 TEST_P(QuizScreen, UnknownLabel_Pressed_NothingHappens) {
     Open(101, ContentsStatus::WAIT_MODERATOR);
     const auto rows = h.Screen()->ShownRows();
