@@ -227,6 +227,32 @@ TEST(JovantaServerImageLoad, EightyPicturesHeldByTheHost_AllAtOnceApiAnsweredMea
     EXPECT_EQ(host.requests().size(), 81) << "no picture was asked for twice";
 }
 
+// Beyond the downloads that run at once, pictures wait for a free place; their time limit starts
+// when they are sent, so a waiting picture is not given up (nor asked for again) for the wait.
+TEST(JovantaServerImageLoad, MorePicturesThanRunAtOnce_LimitCountsFromTheSend) {
+    HttpTestServer host;
+    host.respond = [](const HttpTestServer::Request& request) {
+        return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 400};
+    };
+    auto settings = FastSettings();
+    settings.restApiTimeout = std::chrono::milliseconds(1000);
+    settings.maxParallelPictureDownloads = 12; // three waves of 400 ms: the last ends at 1.2 s
+    ModeratorClient c(settings);
+    c.client->changeImgServer("http", host.hostPort().toStdString());
+    std::vector<std::string> paths;
+    for (int i = 0; i < 36; ++i) {
+        paths.push_back("/common/preset/w" + std::to_string(i) + ".jpg");
+    }
+    const auto resolved = c.client->ParseImage(PartyList(12, paths));
+    ASSERT_TRUE(WaitFor([&] { return resolved.isReady(); }));
+    const auto pictures = Pictures(resolved.value());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(pictures[i], B64("img:" + QByteArray::fromStdString(paths[i]))) << i;
+    }
+    EXPECT_EQ(host.requests().size(), 36);
+    EXPECT_LE(host.maxInFlight(), 12);
+}
+
 // A body over its cap is not read: that picture stays empty and that call fails with ERROR, and
 // the rest go on as usual.
 TEST(JovantaServerImageLoad, BodiesOverTheirCap_PictureEmptyApiCallError) {
