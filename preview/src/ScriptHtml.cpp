@@ -90,22 +90,17 @@ std::string anchor(const PartyScript::Content& content, int code) {
     return "c" + std::to_string(static_cast<int>(content.type)) + "-" + std::to_string(code);
 }
 
-/// The name of a step: the first line of what the screen announces there, else of its first
-/// line. (The next button's caption names the step it leads to, but which step that is depends on
-/// the evening.)
+/// The name of a step: the first line of what the screen announces there, else of the
+/// moderator's first example line. (The next button's caption names the step it leads to, but
+/// which step that is depends on the evening.)
 std::string stepName(const PartyScript::Content& content, std::size_t index) {
     const auto& lines = content.steps[index].lines;
-    const auto firstLine = [](const std::string& text) {
-        return text.substr(0, text.find('\n'));
-    };
-    for (const auto& line : lines) {
-        if (line.kind == ContentsMessageType::AUTO_READING && !line.text.empty()) {
-            return firstLine(line.text);
-        }
-    }
-    for (const auto& line : lines) {
-        if (!line.text.empty()) {
-            return firstLine(line.text);
+    for (const auto kind :
+         {ContentsMessageType::AUTO_READING, ContentsMessageType::MODERATOR_READING}) {
+        for (const auto& line : lines) {
+            if (line.kind == kind && !line.text.empty()) {
+                return line.text.substr(0, line.text.find('\n'));
+            }
         }
     }
     return {};

@@ -8,11 +8,13 @@
 #include "jovanta/scripts/CountShowController.h"
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/GroupQuizController.h"
+#include "jovanta/scripts/ProgressCode.h"
 #include "jovanta/scripts/QuizController.h"
 #include "jovanta/scripts/TeamQuizController.h"
 #include "jovanta/shell/ErrorCode.h"
 #include "jovanta/wire/EnumUtils.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <string>
 
@@ -108,6 +110,14 @@ void readStep(Model::ModeratorModel& model, Type type, PartyScript::Step& step) 
     }
 }
 
+bool sameLines(const PartyScript::Step& a, const PartyScript::Step& b) {
+    return std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), b.lines.end(),
+                      [](const auto& x, const auto& y) {
+                          return x.kind == y.kind && x.timing == y.timing && x.text == y.text &&
+                                 x.page == y.page;
+                      });
+}
+
 /// Why the party cannot run `type`, or nothing when it can.
 std::optional<std::string> refusal(Model::ModeratorModel& model, Type type) {
     Utility::StartCheck check{true, Error::ErrorCode::MO_10001};
@@ -180,8 +190,32 @@ PartyScript ScriptPreview::Build(const PartyRecords& records) {
             step.conditions = std::move(planned.conditions);
             step.continueAt = planned.continueAt;
             readStep(offline.at(step.code, Status::STARTED), type, step);
+            if (step.keepsDisplay) {
+                // The moderator still sees the step before; this step's own lists never show.
+                step.lines.clear();
+                step.next.clear();
+                step.option.clear();
+                step.effect.clear();
+            }
             step.goesOnByItself = Rehearsal::ContentOrder::goesOnByItself(
                 offline.at(step.code, Status::WAIT_MODERATOR), type, step.code);
+            // A team question's lines may differ with whether some team answered right.
+            if (const auto question = Utility::ProgressCode::TeamQuizQuestion(step.code);
+                question && type == Type::TEAM_QUIZ && !step.keepsDisplay) {
+                offline.answeredRight(false);
+                PartyScript::Step nobody = step;
+                readStep(offline.at(step.code, Status::STARTED), type, nobody);
+                offline.answeredRight(true);
+                if (!sameLines(nobody, step)) {
+                    step.conditions.push_back(
+                        {PartyScript::Condition::Kind::SomeoneCorrect, question->number});
+                    nobody.conditions.push_back(
+                        {PartyScript::Condition::Kind::NobodyCorrect, question->number});
+                    content.steps.push_back(std::move(step));
+                    content.steps.push_back(std::move(nobody));
+                    continue;
+                }
+            }
             content.steps.push_back(std::move(step));
         }
         script.contents.push_back(std::move(content));

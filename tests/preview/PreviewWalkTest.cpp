@@ -1,13 +1,22 @@
 // The preview against the stand-in server itself: for a configuration, the steps the preview
 // says come on an evening are exactly those a walk of the server reaches on that evening, with
 // the same steps going on by themselves, and the lines at each are the script's.
+#include "jovanta/connection/JovantaModerator.h"
+#include "jovanta/connection/NetworkThread.h"
+#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/platform/MemoryCredentialStore.h"
+#include "jovanta/platform/MemoryPreferenceStore.h"
+#include "jovanta/platform/SystemDeviceFacts.h"
 #include "jovanta/preview/RecordFetch.h"
 #include "jovanta/preview/ScriptPreview.h"
+#include "jovanta/scripts/FixedPhrases.h"
 #include "RehearsalHarness.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <regex>
 
 namespace Jovanta::Rehearsal::Testing {
 namespace {
@@ -83,6 +92,143 @@ const PartyScript::Step* stepOf(const PartyScript::Content& content, int code) {
 bool anyLine(const PartyScript::Step& step, const std::string& text) {
     return std::any_of(step.lines.begin(), step.lines.end(),
                        [&](const auto& line) { return line.text.find(text) != std::string::npos; });
+}
+
+/// The lines the moderator's script gave at every step of a walk, read over a model fed with
+/// everything the server sent, each step once its data was all in.
+class WalkedLines {
+public:
+    WalkedLines()
+        : m_client(m_network, Utility::Server::ConnectionSettings{},
+                   Utility::Server::DeviceInfo::Fixed("preview-walk", "")),
+          m_device(m_prefs), m_model(m_client, m_prefs, m_credentials, m_device, nowhere()) {}
+    ~WalkedLines() { m_client.Close(); }
+
+    std::map<int, std::vector<std::string>> read(const std::vector<Received>& received, Type type) {
+        std::map<int, std::vector<std::string>> lines;
+        std::optional<DataType::Contents> step;
+        const auto finish = [&] {
+            if (step) {
+                DataType::RecieveContentsInfo playing;
+                playing.contents = *step;
+                playing.contents.status = Status::STARTED;
+                m_model.HandleContentsInfo(playing);
+                m_model.sendedApi = true;
+                auto& texts = lines[step->progress];
+                texts.clear();
+                for (const auto& item :
+                     Utility::FixedPhrases::GetContentsMessages(m_model, type, step->progress)) {
+                    if (const auto* line = std::get_if<Utility::ContentsMessage>(&item)) {
+                        texts.push_back(line->message().value_or(""));
+                    }
+                }
+            }
+        };
+        for (const auto& message : received) {
+            if (message.type == MT::CONTENTS_INFO) {
+                const auto info = DataType::Decode<DataType::RecieveContentsInfo>(message.text);
+                if (info.ok() && info.value().contents.partyId == kPartyId) {
+                    const auto& contents = info.value().contents;
+                    if (!step || contents.progress != step->progress ||
+                        contents.status == Status::DONE) {
+                        finish();
+                        step.reset();
+                    }
+                    if (contents.status != Status::DONE && contents.currentType == type) {
+                        step = contents;
+                    }
+                }
+            }
+            feed(message);
+        }
+        finish();
+        return lines;
+    }
+
+private:
+    static Model::ApplicationDefines nowhere() {
+        Model::ApplicationDefines defines;
+        defines.CONNECTION_SERVER = "127.0.0.1:1";
+        defines.CONNECTION_SERVER_SCHEMA = "http";
+        return defines;
+    }
+
+    template <class T, class Handler> void handle(const Received& message, Handler handler) {
+        const auto decoded = DataType::Decode<T>(message.text);
+        if (decoded.ok()) {
+            (m_model.*handler)(decoded.value());
+        }
+    }
+
+    void feed(const Received& message) {
+        using M = Model::ModeratorModel;
+        switch (message.type) {
+        case MT::PARTY_INFO:
+            handle<DataType::RecievePartyInfo>(message, &M::HandlePartyInfo);
+            break;
+        case MT::PARTY_CONFIG:
+            handle<DataType::RecievePartyConfig>(message, &M::HandlePartyConfig);
+            break;
+        case MT::CONTENTS_INFO:
+            handle<DataType::RecieveContentsInfo>(message, &M::HandleContentsInfo);
+            break;
+        case MT::RANKING_ALL_INFO:
+            handle<DataType::RecieveRankingAllInfo>(message, &M::HandleRankingAllInfo);
+            break;
+        case MT::RANKING_TEAM_INFO:
+            handle<DataType::RecieveRankingTeamInfo>(message, &M::HandleRankingTeamInfo);
+            break;
+        case MT::RANKING_GROUP_INFO:
+            handle<DataType::RecieveRankingGroupInfo>(message, &M::HandleRankingGroupInfo);
+            break;
+        case MT::GROUP_QUIZ:
+            handle<DataType::RecieveGroupQuiz>(message, &M::HandleGroupQuiz);
+            break;
+        case MT::CONTROLLER_INFO: {
+            const auto info = DataType::Decode<DataType::RecieveControllerInfo>(message.text);
+            if (info.ok()) {
+                DataType::GetControllersResponse response;
+                response.result = Enum::ApiResult::SUCCESS;
+                response.controllers = info.value().controllers;
+                m_model.HandleControllersResponse(response);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    Utility::Server::NetworkThread m_network;
+    Utility::Server::JovantaModerator m_client;
+    Platform::MemoryPreferenceStore m_prefs;
+    Platform::MemoryCredentialStore m_credentials;
+    Platform::SystemDeviceFacts m_device;
+    Model::ModeratorModel m_model;
+};
+
+/// Whether a preview line is the walked line, a name of the evening standing as "●●●".
+bool sameLine(const std::string& preview, const std::string& walked) {
+    if (preview == walked) {
+        return true;
+    }
+    if (preview.find("●●●") == std::string::npos) {
+        return false;
+    }
+    std::string pattern;
+    for (std::size_t i = 0; i < preview.size();) {
+        if (preview.compare(i, std::string("●●●").size(), "●●●") == 0) {
+            pattern += "[^\\n]+";
+            i += std::string("●●●").size();
+            continue;
+        }
+        const char c = preview[i++];
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return std::regex_match(walked, std::regex(pattern));
 }
 
 struct Case {
@@ -190,7 +336,39 @@ TEST_P(PreviewWalk, Configuration_StepsAsTheServerWalksThem) {
     }
     EXPECT_EQ(expectedWalk(*content, walked), reached);
     for (const auto& step : content->steps) {
-        EXPECT_TRUE(!step.lines.empty() || step.keepsDisplay) << "no lines at " << step.code;
+        EXPECT_EQ(step.lines.empty(), step.keepsDisplay) << step.code;
+    }
+    // At every walked step the preview's lines are the script's, in order. Where the evening
+    // names someone the preview has "●●●"; only the team quiz and an ad-lib question's answer
+    // have lines the preview cannot know beforehand.
+    WalkedLines replay;
+    for (const auto& [code, lines] : replay.read(m_client->received(), type)) {
+        // The step of that code that comes on the walked evening.
+        const PartyScript::Step* step = nullptr;
+        for (const auto& candidate : content->steps) {
+            if (candidate.code == code &&
+                std::all_of(candidate.conditions.begin(), candidate.conditions.end(),
+                            [&](const auto& c) { return walked.holds(c); })) {
+                step = &candidate;
+            }
+        }
+        ASSERT_NE(step, nullptr) << code;
+        if (step->keepsDisplay) {
+            continue;
+        }
+        std::size_t at = 0;
+        for (const auto& line : step->lines) {
+            while (at < lines.size() && !sameLine(line.text, lines[at])) {
+                ++at;
+            }
+            EXPECT_LT(at, lines.size()) << code << " lacks: " << line.text;
+            ++at;
+        }
+        const bool adlibAnswer = stepOf(*content, code - code % 100 + 6) &&
+                                 stepOf(*content, code - code % 100 + 6)->adlib;
+        if (type != Type::TEAM_QUIZ && !(adlibAnswer && code % 100 == 50)) {
+            EXPECT_EQ(step->lines.size(), lines.size()) << code;
+        }
     }
 }
 

@@ -99,6 +99,21 @@ void OfflineModel::load(const PartyRecords& records, int players) {
     controllers.result = Enum::ApiResult::SUCCESS;
     controllers.controllers = records.controllers;
     m_model.HandleControllersResponse(controllers);
+    m_teamQuestions = static_cast<int>(records.config.teamQuiz.questions.size());
+    answeredRight(true);
+}
+
+void OfflineModel::answeredRight(bool right) {
+    if (m_type != Enum::ContentsType::TEAM_QUIZ) {
+        return;
+    }
+    DataType::RecieveRankingTeamInfo info;
+    info.ranking.partyId = m_partyId;
+    for (int index = 0; right && index < m_teamQuestions; ++index) {
+        // The first team of the party answers right; which one the evening decides.
+        info.ranking.detail.push_back({index, {{1, 1, 1, 1.0F}}});
+    }
+    m_model.HandleRankingTeamInfo(info);
 }
 
 Model::ModeratorModel& OfflineModel::at(int progress, Enum::ContentsStatus status) {

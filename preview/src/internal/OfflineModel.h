@@ -28,12 +28,15 @@ public:
     /// The model with the content at `progress` in `status`.
     Model::ModeratorModel& at(int progress, Server::Enum::ContentsStatus status);
     Model::ModeratorModel& model() { return m_model; }
+    /// Team quiz: whether some team answers every question right (else none does).
+    void answeredRight(bool right);
 
 private:
     void load(const PartyRecords& records, int players);
 
     Server::Enum::ContentsType m_type;
     int m_partyId = 0;
+    int m_teamQuestions = 0;
     Utility::Server::NetworkThread m_network;
     Utility::Server::JovantaModerator m_client;
     Platform::MemoryPreferenceStore m_prefs;

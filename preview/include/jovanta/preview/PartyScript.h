@@ -61,7 +61,8 @@ struct PartyScript {
         bool goesOnByItself = false;
         /// The step after this one is `continueAt`, whatever comes next in code order.
         std::optional<int> continueAt;
-        /// The moderator's screen keeps the previous step's lines and buttons at this step.
+        /// The moderator's screen keeps the previous step's lines and buttons at this step, so
+        /// the step has none of its own.
         bool keepsDisplay = false;
         /// The question has no fixed answer: the moderator chooses the correct one here.
         bool adlib = false;
