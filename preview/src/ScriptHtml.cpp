@@ -90,6 +90,17 @@ std::string anchor(const PartyScript::Content& content, int code) {
     return "c" + std::to_string(static_cast<int>(content.type)) + "-" + std::to_string(code);
 }
 
+/// The id of step `index`: its code's anchor, with a number for the second form of a step whose
+/// lines differ by the evening.
+std::string stepAnchor(const PartyScript::Content& content, std::size_t index) {
+    const int code = content.steps[index].code;
+    int earlier = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        earlier += content.steps[i].code == code ? 1 : 0;
+    }
+    return anchor(content, code) + (earlier == 0 ? "" : "-" + std::to_string(earlier + 1));
+}
+
 /// The name of a step: the first line of what the screen announces there, else of the
 /// moderator's first example line. (The next button's caption names the step it leads to, but
 /// which step that is depends on the evening.)
@@ -172,7 +183,7 @@ void writeButtons(std::string& out, std::string_view label,
 
 void writeStep(std::string& out, const PartyScript::Content& content, std::size_t index) {
     const auto& step = content.steps[index];
-    out += "<article class=\"step\" id=\"" + anchor(content, step.code) + "\">\n<h3>";
+    out += "<article class=\"step\" id=\"" + stepAnchor(content, index) + "\">\n<h3>";
     out += "<span class=\"code\">" + std::to_string(step.code) + "</span>";
     out += Escaped(plain(stepName(content, index)));
     for (const auto& condition : step.conditions) {
@@ -238,7 +249,7 @@ void writeContent(std::string& out, const PartyScript::Content& content) {
     out += "<nav class=\"toc\"><strong>目次</strong><ol>\n";
     for (std::size_t i = 0; i < content.steps.size(); ++i) {
         const auto& step = content.steps[i];
-        out += "<li><a href=\"#" + anchor(content, step.code) + "\">" + std::to_string(step.code) +
+        out += "<li><a href=\"#" + stepAnchor(content, i) + "\">" + std::to_string(step.code) +
                " " + Escaped(plain(stepName(content, i))) + "</a></li>\n";
     }
     out += "</ol></nav>\n";

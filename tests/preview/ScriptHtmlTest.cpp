@@ -23,6 +23,7 @@ struct Parsed {
     std::vector<QString> links;
     int articles = 0;
     int sections = 0;
+    int repeatedIds = 0;
     std::map<QString, int> elements;
     std::vector<QString> tints;
     QString text;
@@ -36,8 +37,9 @@ Parsed parse(const std::string& page) {
         if (reader.isStartElement()) {
             const auto attributes = reader.attributes();
             ++parsed.elements[reader.name().toString()];
-            if (attributes.hasAttribute("id")) {
-                parsed.ids.insert(attributes.value("id").toString());
+            if (attributes.hasAttribute("id") &&
+                !parsed.ids.insert(attributes.value("id").toString()).second) {
+                ++parsed.repeatedIds;
             }
             if (reader.name() == u"a" && attributes.value("href").startsWith(u'#')) {
                 parsed.links.push_back(attributes.value("href").mid(1).toString());
@@ -78,6 +80,7 @@ TEST(ScriptHtml, DemoParty_WellFormedEveryStepOnceEveryLinkLeadsSomewhere) {
         steps += content.steps.size();
     }
     EXPECT_EQ(parsed.articles, static_cast<int>(steps));
+    EXPECT_EQ(parsed.repeatedIds, 0);
     EXPECT_EQ(parsed.sections, static_cast<int>(script.contents.size()));
     for (const auto& link : parsed.links) {
         EXPECT_TRUE(parsed.ids.contains(link)) << link.toStdString();
