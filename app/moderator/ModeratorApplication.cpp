@@ -154,8 +154,11 @@ void ModeratorApplication::Report() {
             std::fflush(stdout);
         }
         if (!m_settings.screenshotDir.isEmpty()) {
-            m_window->grabWindow().save(m_settings.screenshotDir + QLatin1Char('/') + name +
-                                        QStringLiteral(".png"));
+            const QString picture =
+                m_settings.screenshotDir + QLatin1Char('/') + name + QStringLiteral(".png");
+            if (!m_window->grabWindow().save(picture)) {
+                std::fprintf(stderr, "jovanta-moderator: could not save %s\n", qPrintable(picture));
+            }
         }
         if (m_settings.exitAfterFirstFrame && name == QLatin1String("TopCanvas")) {
             std::printf("first frame\n");

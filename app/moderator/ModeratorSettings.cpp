@@ -1,9 +1,13 @@
 #include "ModeratorSettings.h"
 
+#include "internal/ConfigFile.h"
+#include "internal/DeploymentValues.h"
+
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 QString ModeratorSettings::DefaultConfigFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
@@ -26,8 +30,8 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
                                     QStringLiteral("Scheme of the HTTP API (https or http)."),
                                     QStringLiteral("SCHEME"));
     const QCommandLineOption image(QStringLiteral("image-server"),
-                                   QStringLiteral("Host and port of the image host."),
-                                   QStringLiteral("HOST:PORT"));
+                                   QStringLiteral("Host (and port) of the image host."),
+                                   QStringLiteral("HOST[:PORT]"));
     const QCommandLineOption imageSchema(QStringLiteral("image-schema"),
                                          QStringLiteral("Scheme of the image host."),
                                          QStringLiteral("SCHEME"));
@@ -85,23 +89,33 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         return settings;
     }
     const QString configFile = parser.isSet(config) ? parser.value(config) : DefaultConfigFile();
-    if (parser.isSet(config) && !QFileInfo(configFile).isFile()) {
-        *error = QStringLiteral("config file not found: ") + configFile;
+    // The default file is optional; a named one, or one that is there, must be right.
+    if (parser.isSet(config) || QFileInfo::exists(configFile)) {
+        auto defines = ReadConfigFile(configFile, error);
+        if (!defines) {
+            return std::nullopt;
+        }
+        settings.defines = std::move(*defines);
+    }
+    const auto take = [&parser, error](const QCommandLineOption& option, DeploymentValue kind,
+                                       std::string& field) {
+        if (!parser.isSet(option)) {
+            return true;
+        }
+        const QString value = parser.value(option);
+        if (const auto problem = DeploymentValueProblem(kind, value)) {
+            *error = QStringLiteral("--%1: %2").arg(option.names().front(), *problem);
+            return false;
+        }
+        field = value.toStdString();
+        return true;
+    };
+    if (!take(server, DeploymentValue::HostAndPort, settings.defines.CONNECTION_SERVER) ||
+        !take(schema, DeploymentValue::Scheme, settings.defines.CONNECTION_SERVER_SCHEMA) ||
+        !take(image, DeploymentValue::Host, settings.defines.IMAGE_SERVER) ||
+        !take(imageSchema, DeploymentValue::Scheme, settings.defines.IMAGE_SERVER_SCHEMA)) {
         return std::nullopt;
     }
-    if (QFileInfo(configFile).isFile()) {
-        const QSettings file(configFile, QSettings::IniFormat);
-        settings.defines = Jovanta::Model::ApplicationDefines::FromSettings(file);
-    }
-    const auto take = [&parser](const QCommandLineOption& option, std::string& field) {
-        if (parser.isSet(option)) {
-            field = parser.value(option).toStdString();
-        }
-    };
-    take(server, settings.defines.CONNECTION_SERVER);
-    take(schema, settings.defines.CONNECTION_SERVER_SCHEMA);
-    take(image, settings.defines.IMAGE_SERVER);
-    take(imageSchema, settings.defines.IMAGE_SERVER_SCHEMA);
     if (parser.isSet(standIn)) {
         if (parser.isSet(server) || parser.isSet(schema) || parser.isSet(image) ||
             parser.isSet(imageSchema) || parser.isSet(rehearsal)) {
@@ -111,12 +125,8 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
             return std::nullopt;
         }
         const QString address = parser.value(standIn);
-        const qsizetype colon = address.lastIndexOf(QLatin1Char(':'));
-        bool portOk = false;
-        const int port = colon > 0 ? address.mid(colon + 1).toInt(&portOk) : 0;
-        if (!portOk || port < 1 || port > 65535 || address.mid(colon + 1).startsWith('+')) {
-            *error =
-                QStringLiteral("--rehearsal-server: expected HOST:PORT, got \"%1\"").arg(address);
+        if (const auto problem = DeploymentValueProblem(DeploymentValue::HostAndPort, address)) {
+            *error = QStringLiteral("--rehearsal-server: ") + *problem;
             return std::nullopt;
         }
         // The client speaks TLS to a port ending in 443; the stand-in server speaks plain.
@@ -150,6 +160,15 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
     if (!settings.screenshotDir.isEmpty() && !settings.reportScreens) {
         *error = QStringLiteral("--screenshots needs --report-screens (see --help)");
         return std::nullopt;
+    }
+    if (!settings.screenshotDir.isEmpty()) {
+        // Checked now, so that a run is not found without its pictures only at its end.
+        QTemporaryFile probe(settings.screenshotDir + QStringLiteral("/.write-check-XXXXXX"));
+        if (!QDir().mkpath(settings.screenshotDir) || !probe.open()) {
+            *error = QStringLiteral("--screenshots: cannot write to the folder \"%1\"")
+                         .arg(settings.screenshotDir);
+            return std::nullopt;
+        }
     }
     return settings;
 }

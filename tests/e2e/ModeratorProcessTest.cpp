@@ -59,6 +59,12 @@ TEST(ModeratorProcess, CommandLine_HelpOrBadOptions_ExitCodeAndMessage) {
         QString inErr;
         QString platform = QStringLiteral("offscreen");
     };
+    QTemporaryDir dir;
+    const QString misspelled = dir.filePath(QStringLiteral("misspelled.ini"));
+    QFile file(misspelled);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[server]\nconection=venue.local:3000\n");
+    file.close();
     const Case cases[] = {
         {"Help", {"--help"}, 0, "--rehearsal-login", ""},
         // No display to show a window on: help needs none.
@@ -67,7 +73,15 @@ TEST(ModeratorProcess, CommandLine_HelpOrBadOptions_ExitCodeAndMessage) {
         {"UnexpectedArgument", {"stray"}, 2, "", "unexpected argument: stray"},
         {"RehearsalOptionAlone", {"--rehearsal-login"}, 2, "", "need --rehearsal"},
         {"MissingConfigFile", {"--config", "/nonexistent/moderator.ini"}, 2, "", "not found"},
+        {"ConfigFileMisspelledKey", {"--config", misspelled}, 2, "", misspelled + "\", line 2"},
+        {"ConfigFileIsFolder", {"--config", dir.path()}, 2, "", "is not a file"},
+        {"ServerWithoutPort", {"--server", "venue.local"}, 2, "", "--server: expected HOST:PORT"},
         {"ScreenshotsWithoutReport", {"--screenshots", "/tmp"}, 2, "", "--report-screens"},
+        {"ScreenshotsNotWritable",
+         {"--report-screens", "--screenshots", misspelled},
+         2,
+         "",
+         "--screenshots: cannot write"},
         {"HelpNamesStandInOption", {"--help"}, 0, "--rehearsal-server", ""},
         {"StandInWithoutPort", {"--rehearsal-server", "127.0.0.1"}, 2, "", "HOST:PORT"},
         {"StandInBadPort", {"--rehearsal-server", "127.0.0.1:70000"}, 2, "", "HOST:PORT"},
