@@ -61,18 +61,11 @@ BingoCanvasPresenter::BingoCanvasPresenter(ScreenTransition::GameViewManager& ma
 }
 
 const ScreenTransition::ElementTable& BingoCanvasPresenter::Elements() {
-    static const ScreenTransition::ElementTable table = [] {
-        ScreenTransition::ElementTable elements = FrameElements(ScreenTransition::ViewTitle::Bingo);
-        auto& screen = elements.templates.front();
-        for (const QString& path : {kAppealButton, kOptionButton, kSuperBingoButton, kNextButton,
-                                    kNextButton + QStringLiteral("/Text")}) {
-            screen.paths.push_back(path);
-        }
-        for (const QString& label : {kHistoryLabel, kAppealLabel, kSuperBingoLabel}) {
-            screen.buttonLabels.push_back(label);
-        }
-        return elements;
-    }();
+    static const ScreenTransition::ElementTable table =
+        ScreenElements(ScreenTransition::ViewTitle::Bingo,
+                       {kAppealButton, kOptionButton, kSuperBingoButton, kNextButton,
+                        kNextButton + QStringLiteral("/Text")},
+                       {kHistoryLabel, kAppealLabel, kSuperBingoLabel});
     return table;
 }
 

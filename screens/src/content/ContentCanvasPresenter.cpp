@@ -42,6 +42,16 @@ ScreenTransition::ElementTable ContentCanvasPresenter::FrameElements(ViewTitle c
     return table;
 }
 
+ScreenTransition::ElementTable
+ContentCanvasPresenter::ScreenElements(ViewTitle canvas, std::initializer_list<QString> paths,
+                                       std::initializer_list<QString> labels) {
+    ScreenTransition::ElementTable table = FrameElements(canvas);
+    auto& screen = table.templates.front();
+    screen.paths.insert(screen.paths.end(), paths);
+    screen.buttonLabels.insert(screen.buttonLabels.end(), labels);
+    return table;
+}
+
 void ContentCanvasPresenter::SetSubscribe() {
     if (FollowsContents()) {
         Keep(moderatorModel.ContentsInfoFlg().Subscribe([this](bool value) {

@@ -40,18 +40,10 @@ ControllerCheckCanvasPresenter::ControllerCheckCanvasPresenter(
 }
 
 const ScreenTransition::ElementTable& ControllerCheckCanvasPresenter::Elements() {
-    static const ScreenTransition::ElementTable table = [] {
-        ScreenTransition::ElementTable elements =
-            FrameElements(ScreenTransition::ViewTitle::ControllerCheck);
-        auto& screen = elements.templates.front();
-        for (const QString& path :
-             {kNumberBox, kNumberText, kTotalNumText, kOptionButton, kNextButton}) {
-            screen.paths.push_back(path);
-        }
-        screen.buttonLabels.push_back(kStartLabel);
-        screen.buttonLabels.push_back(kDetailsLabel);
-        return elements;
-    }();
+    static const ScreenTransition::ElementTable table =
+        ScreenElements(ScreenTransition::ViewTitle::ControllerCheck,
+                       {kNumberBox, kNumberText, kTotalNumText, kOptionButton, kNextButton},
+                       {kStartLabel, kDetailsLabel});
     return table;
 }
 

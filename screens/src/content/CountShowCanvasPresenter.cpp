@@ -54,19 +54,11 @@ CountShowCanvasPresenter::CountShowCanvasPresenter(ScreenTransition::GameViewMan
 }
 
 const ScreenTransition::ElementTable& CountShowCanvasPresenter::Elements() {
-    static const ScreenTransition::ElementTable table = [] {
-        ScreenTransition::ElementTable elements =
-            FrameElements(ScreenTransition::ViewTitle::CountShow);
-        auto& screen = elements.templates.front();
-        for (const QString& path : {kOptionButton, kCorrectButton, kNotCorrectButton, kNextButton,
-                                    kNextButton + QStringLiteral("/Text")}) {
-            screen.paths.push_back(path);
-        }
-        for (const QString& label : {kOptionLabel, kCorrectLabel, kNotCorrectLabel}) {
-            screen.buttonLabels.push_back(label);
-        }
-        return elements;
-    }();
+    static const ScreenTransition::ElementTable table =
+        ScreenElements(ScreenTransition::ViewTitle::CountShow,
+                       {kOptionButton, kCorrectButton, kNotCorrectButton, kNextButton,
+                        kNextButton + QStringLiteral("/Text")},
+                       {kOptionLabel, kCorrectLabel, kNotCorrectLabel});
     return table;
 }
 

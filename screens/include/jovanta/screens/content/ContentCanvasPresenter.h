@@ -64,6 +64,10 @@ public:
     /// The elements the frame looks up in a content screen's template `canvas`, the quit
     /// confirmation, the row templates and the button images; a screen's table adds its own.
     static ScreenTransition::ElementTable FrameElements(ScreenTransition::ViewTitle canvas);
+    /// The frame's elements with a screen's own `paths` and `labels` in its template `canvas`.
+    static ScreenTransition::ElementTable ScreenElements(ScreenTransition::ViewTitle canvas,
+                                                         std::initializer_list<QString> paths,
+                                                         std::initializer_list<QString> labels);
 
 protected:
     // ---- What a screen writes --------------------------------------------------------------
