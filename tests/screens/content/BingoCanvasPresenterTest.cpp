@@ -3,37 +3,19 @@
 
 #include "jovanta/screens/content/BingoCanvasPresenter.h"
 
-#include "jovanta/platform/ui/UiTemplates.h"
-#include "jovanta/screens/content/ContentButton.h"
-#include "support/ContentHarness.h"
+#include "support/ContentScreenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace JovantaTest;
-using Enum::ContentsOperationType;
-using Enum::ContentsStatus;
-using Enum::ContentsType;
-using Jovanta::Platform::UiTemplates;
 using Jovanta::Presenter::BingoCanvasPresenter;
-using Jovanta::Presenter::ContentButton;
 using Jovanta::Utility::Enum::OptionMenuType;
-using Kind = RowFactory::Kind;
 
-const std::vector<Kind> kAllKinds{Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION,
-                                  Kind::EXPLANATION, Kind::SPACE};
-
-class BingoScreen : public testing::Test {
+class BingoScreen : public ContentScreenTest<> {
 protected:
-    void Open(int progress, ContentsStatus status) {
-        ASSERT_TRUE(h.FeedWorld(ContentsType::BINGO, progress, status));
-        ASSERT_NE(h.Open(ViewTitle::Bingo), nullptr);
-        h.Frame();
-    }
-    void Notify(int progress, ContentsStatus status) {
-        h.Notify(ContentsType::BINGO, progress, status);
-    }
+    BingoScreen() : ContentScreenTest(ViewTitle::Bingo, ContentsType::BINGO) {}
     UiElement Next() const { return h.Find(BingoCanvasPresenter::kNextButton); }
     UiElement Appeal() const { return h.Find(BingoCanvasPresenter::kAppealButton); }
     UiElement History() const { return h.Find(BingoCanvasPresenter::kOptionButton); }
@@ -48,8 +30,6 @@ protected:
         }
         return sent;
     }
-
-    ContentHarness h;
 };
 
 TEST_F(BingoScreen, Steps_SideButtonsShownFromTheDraws_KeptWhileADrawPlays) {

@@ -3,40 +3,27 @@
 
 #include "jovanta/screens/content/ControllerCheckCanvasPresenter.h"
 
-#include "jovanta/platform/ui/UiTemplates.h"
-#include "jovanta/screens/content/ContentButton.h"
-#include "support/ContentHarness.h"
+#include "support/ContentScreenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace JovantaTest;
-using Enum::ContentsOperationType;
-using Enum::ContentsStatus;
-using Enum::ContentsType;
-using Jovanta::Platform::UiTemplates;
-using Jovanta::Presenter::ContentButton;
 using Jovanta::Presenter::ControllerCheckCanvasPresenter;
 using Jovanta::Utility::Enum::OptionMenuType;
-using Kind = RowFactory::Kind;
 using Screen = ControllerCheckCanvasPresenter;
 
-const std::vector<Kind> kAllKinds{Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION,
-                                  Kind::EXPLANATION, Kind::SPACE};
-
-class ControllerCheckScreen : public testing::Test {
+class ControllerCheckScreen : public ContentScreenTest<> {
 protected:
-    void Open(int progress, ContentsStatus status) {
-        ASSERT_TRUE(h.FeedWorld(ContentsType::CONTROLLER_CHECK, progress, status));
-        ASSERT_NE(h.Open(ViewTitle::ControllerCheck), nullptr);
-        h.Frame();
-    }
+    ControllerCheckScreen()
+        : ContentScreenTest(ViewTitle::ControllerCheck, ContentsType::CONTROLLER_CHECK) {}
+    /// The notification with the responder count and the operation that led to it.
     void Notify(int progress, ContentsStatus status, int responded = 0,
                 ContentsOperationType operation = ContentsOperationType::NEXT) {
         h.world.contents->controllerCheckCount = responded;
         h.world.contents->operationType = operation;
-        h.Notify(ContentsType::CONTROLLER_CHECK, progress, status);
+        ContentScreenTest::Notify(progress, status);
     }
     UiElement Start() const { return h.Find(Screen::kNextButton); }
     UiElement Details() const { return h.Find(Screen::kOptionButton); }
@@ -48,8 +35,6 @@ protected:
         }
         EXPECT_EQ(Start().IsActiveInHierarchy(), !checking);
     }
-
-    ContentHarness h;
 };
 
 TEST_F(ControllerCheckScreen, OpenedWhileWaitingAtTheIntroduction_StartUsableAtOnce) {

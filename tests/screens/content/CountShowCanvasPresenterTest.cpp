@@ -3,21 +3,14 @@
 
 #include "jovanta/screens/content/CountShowCanvasPresenter.h"
 
-#include "jovanta/platform/ui/UiTemplates.h"
-#include "jovanta/screens/content/ContentButton.h"
 #include "jovanta/wire/data/EditCountShowRequest.h"
-#include "support/ContentHarness.h"
+#include "support/ContentScreenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace JovantaTest;
-using Enum::ContentsOperationType;
-using Enum::ContentsStatus;
-using Enum::ContentsType;
-using Jovanta::Platform::UiTemplates;
-using Jovanta::Presenter::ContentButton;
 using Jovanta::Presenter::CountShowCanvasPresenter;
 using Jovanta::Presenter::ScriptTextToStyledText;
 using Jovanta::Utility::Enum::OptionMenuType;
@@ -40,21 +33,13 @@ const auto kRulesPage =
             "あてはまる方は、スイッチを押して下さい！",
             "<color=#BE4B4B>【質問をする】</color>をタッチ"});
 
-class CountShowScreen : public testing::Test {
+class CountShowScreen : public ContentScreenTest<> {
 protected:
-    void Open(int progress, ContentsStatus status) {
-        ASSERT_TRUE(h.FeedWorld(ContentsType::COUNT_SHOW, progress, status));
-        ASSERT_NE(h.Open(ViewTitle::CountShow), nullptr);
-        h.Frame();
-    }
-    void Notify(int progress, ContentsStatus status) {
-        h.Notify(ContentsType::COUNT_SHOW, progress, status);
-    }
+    CountShowScreen() : ContentScreenTest(ViewTitle::CountShow, ContentsType::COUNT_SHOW) {}
     UiElement Next() const { return h.Find(CountShowCanvasPresenter::kNextButton); }
     UiElement Option() const { return h.Find(CountShowCanvasPresenter::kOptionButton); }
     UiElement Correct() const { return h.Find(CountShowCanvasPresenter::kCorrectButton); }
     UiElement NotCorrect() const { return h.Find(CountShowCanvasPresenter::kNotCorrectButton); }
-    static QUrl Image(const QString& path) { return UiTemplates::ImageUrl(path); }
     /// The content commands sent, as (operation, progress).
     std::vector<std::pair<ContentsOperationType, int>> Sent() const {
         std::vector<std::pair<ContentsOperationType, int>> sent;
@@ -71,8 +56,6 @@ protected:
                       Image(usable ? ContentButton::kNormalImage : ContentButton::kDisabledImage));
         }
     }
-
-    ContentHarness h;
 };
 
 TEST_F(CountShowScreen, IntroPlaying_FirstPageThen13sLaterTheRules_NextUsableThroughout) {

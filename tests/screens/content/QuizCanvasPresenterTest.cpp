@@ -3,26 +3,19 @@
 
 #include "jovanta/screens/content/QuizCanvasPresenter.h"
 
-#include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/screens/content/GroupQuizCanvasPresenter.h"
 #include "jovanta/scripts/GroupQuizController.h"
 #include "jovanta/scripts/QuizController.h"
 #include "jovanta/wire/EnumUtils.h"
-#include "support/ContentHarness.h"
+#include "support/ContentScreenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace JovantaTest;
-using Enum::ContentsOperationType;
-using Enum::ContentsStatus;
-using Enum::ContentsType;
-using Jovanta::Platform::UiTemplates;
 using Jovanta::Presenter::AdLibModalOpened;
-using Jovanta::Presenter::ContentButton;
 using Jovanta::Presenter::QuizStyleCanvasPresenter;
-using Kind = RowFactory::Kind;
 
 const std::vector<Kind> kQuizKinds{Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION};
 
@@ -38,16 +31,9 @@ const QuizKind kQuiz{"quiz", ViewTitle::Quiz, ContentsType::QUIZ, &AdLibModalOpe
 const QuizKind kGroupQuiz{"group_quiz", ViewTitle::GroupQuiz, ContentsType::GROUP_QUIZ,
                           &AdLibModalOpened::groupQuiz};
 
-class QuizScreen : public testing::TestWithParam<QuizKind> {
+class QuizScreen : public ContentScreenTest<testing::TestWithParam<QuizKind>> {
 protected:
-    /// The screen opened at `progress` with `status`.
-    void Open(int progress, ContentsStatus status = ContentsStatus::STARTED) {
-        ASSERT_TRUE(h.FeedWorld(Type(), progress, status));
-        ASSERT_NE(h.Open(GetParam().title), nullptr);
-        h.Frame();
-    }
-    ContentsType Type() const { return GetParam().type; }
-    void Notify(int progress, ContentsStatus status) { h.Notify(Type(), progress, status); }
+    QuizScreen() : ContentScreenTest(GetParam().title, GetParam().type) {}
     UiElement Next() const { return h.Find(QuizStyleCanvasPresenter::kNextButton); }
     UiElement Option() const { return h.Find(QuizStyleCanvasPresenter::kOptionButton); }
     std::vector<QString> Script(int progress) const {
@@ -61,8 +47,6 @@ protected:
         return count;
     }
     UiElement QuitDialog() const { return h.Dialog("QuitConfirmModal"); }
-
-    ContentHarness h;
 };
 
 INSTANTIATE_TEST_SUITE_P(Contents, QuizScreen, testing::Values(kQuiz, kGroupQuiz),
