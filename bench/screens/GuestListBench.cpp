@@ -79,25 +79,13 @@ DataType::RecievePartyInfo Party(bool photos) {
 /// The main menu with the big party, ready to open the guest list.
 class GuestListBench {
 public:
-    bool Prepare() {
-        if (!h.OpenMainMenuByAutoLogin() || !h.SendPartyData()) {
+    /// False, with the run marked as failed, when the main menu did not open.
+    bool Prepare(benchmark::State& state) {
+        if (!PrepareMenu()) {
+            state.SkipWithError("the main menu did not open");
             return false;
         }
-        h.model->HandlePartyInfo(Party(true));
-        DataType::GetControllersResponse response;
-        response.result = Enum::ApiResult::SUCCESS;
-        for (int i = 0; i < kWithController; ++i) {
-            DataType::Controller controller;
-            controller.controllerId = i + 1;
-            controller.partyId = kPartyId;
-            controller.guestId = i + 1;
-            controller.button =
-                i % 5 == 4 ? Enum::Button::NEUTRAL : static_cast<Enum::Button>(i % 4);
-            response.controllers.push_back(controller);
-        }
-        h.model->HandleControllersResponse(response);
-        return h.FramesUntil(
-            [this] { return h.Base().Find("UI/NameListButton").IsInteractable(); });
+        return true;
     }
 
     /// Opens the list and runs frames until its table is built: the first frame that shows it.
@@ -119,6 +107,15 @@ public:
     void WaitForPhotos(GuestListCanvasPresenter* list) {
         h.FramesUntil([list] { return !list->PhotosPending(); });
     }
+    /// Opens the list and runs frames until every row is made and every photo decoded.
+    GuestListCanvasPresenter* OpenWhole() {
+        auto* list = Open();
+        CompleteRows(list);
+        WaitForPhotos(list);
+        return list;
+    }
+    /// Opens and closes the whole list once, so that the photos are decoded before the runs.
+    void Warm() { Close(OpenWhole()); }
     void Close(GuestListCanvasPresenter* list) {
         h.manager->SelectViewDelete(list);
         Pump();
@@ -131,28 +128,52 @@ public:
         Close(list);
         h.model->HandlePartyInfo(Party(true));
     }
+    /// Each run opens the list and `measure`s it, timed, then closes it, untimed.
+    template <class Measure> void TimeOpenings(benchmark::State& state, Measure measure) {
+        for (auto _ : state) {
+            auto* list = Open();
+            measure(list);
+            state.PauseTiming();
+            Close(list);
+            state.ResumeTiming();
+        }
+    }
 
     ScreensHarness h;
+
+private:
+    bool PrepareMenu() {
+        if (!h.OpenMainMenuByAutoLogin() || !h.SendPartyData()) {
+            return false;
+        }
+        h.model->HandlePartyInfo(Party(true));
+        DataType::GetControllersResponse response;
+        response.result = Enum::ApiResult::SUCCESS;
+        for (int i = 0; i < kWithController; ++i) {
+            DataType::Controller controller;
+            controller.controllerId = i + 1;
+            controller.partyId = kPartyId;
+            controller.guestId = i + 1;
+            controller.button =
+                i % 5 == 4 ? Enum::Button::NEUTRAL : static_cast<Enum::Button>(i % 4);
+            response.controllers.push_back(controller);
+        }
+        h.model->HandleControllersResponse(response);
+        return h.FramesUntil(
+            [this] { return h.Base().Find("UI/NameListButton").IsInteractable(); });
+    }
 };
 
 void BM_GuestList300FirstFrame(benchmark::State& state) {
     GuestListBench bench;
-    if (!bench.Prepare()) {
-        state.SkipWithError("the main menu did not open");
+    if (!bench.Prepare(state)) {
         return;
     }
     // The photos were decoded when the list was first opened.
-    auto* warm = bench.Open();
-    bench.CompleteRows(warm);
-    bench.WaitForPhotos(warm);
-    bench.Close(warm);
-    for (auto _ : state) {
-        auto* list = bench.Open();
+    bench.Warm();
+    bench.TimeOpenings(state, [](GuestListCanvasPresenter* list) {
         benchmark::DoNotOptimize(list->RowObjects().size());
-        state.PauseTiming();
-        bench.Close(list);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_GuestList300FirstFrame)
     ->Name("screens/guest_list_300/first_frame")
@@ -162,21 +183,12 @@ BENCHMARK(BM_GuestList300FirstFrame)
 // Every row object made: the first frame and the frames after it that make the rest.
 void BM_GuestList300AllRows(benchmark::State& state) {
     GuestListBench bench;
-    if (!bench.Prepare()) {
-        state.SkipWithError("the main menu did not open");
+    if (!bench.Prepare(state)) {
         return;
     }
-    auto* warm = bench.Open();
-    bench.CompleteRows(warm);
-    bench.WaitForPhotos(warm);
-    bench.Close(warm);
-    for (auto _ : state) {
-        auto* list = bench.Open();
-        bench.CompleteRows(list);
-        state.PauseTiming();
-        bench.Close(list);
-        state.ResumeTiming();
-    }
+    bench.Warm();
+    bench.TimeOpenings(state,
+                       [&bench](GuestListCanvasPresenter* list) { bench.CompleteRows(list); });
 }
 BENCHMARK(BM_GuestList300AllRows)
     ->Name("screens/guest_list_300/all_rows")
@@ -185,23 +197,15 @@ BENCHMARK(BM_GuestList300AllRows)
 
 void BM_GuestList300FirstFrameRendered(benchmark::State& state) {
     GuestListBench bench;
-    if (!bench.Prepare()) {
-        state.SkipWithError("the main menu did not open");
+    if (!bench.Prepare(state)) {
         return;
     }
-    auto* warm = bench.Open();
-    bench.CompleteRows(warm);
-    bench.WaitForPhotos(warm);
-    bench.Close(warm);
+    bench.Warm();
     bench.h.window->grabWindow();
-    for (auto _ : state) {
-        auto* list = bench.Open();
+    bench.TimeOpenings(state, [&bench](GuestListCanvasPresenter*) {
         // Layout, scene graph and the software renderer's picture of the window.
         benchmark::DoNotOptimize(bench.h.window->grabWindow());
-        state.PauseTiming();
-        bench.Close(list);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_GuestList300FirstFrameRendered)
     ->Name("screens/guest_list_300/first_frame_rendered")
@@ -210,13 +214,10 @@ BENCHMARK(BM_GuestList300FirstFrameRendered)
 
 void BM_GuestList300Resort(benchmark::State& state) {
     GuestListBench bench;
-    if (!bench.Prepare()) {
-        state.SkipWithError("the main menu did not open");
+    if (!bench.Prepare(state)) {
         return;
     }
-    auto* list = bench.Open();
-    bench.CompleteRows(list);
-    bench.WaitForPhotos(list);
+    auto* list = bench.OpenWhole();
     // Every row selected, so each re-sort also highlights all of them again.
     list->SelectAllGuests();
     for (auto _ : state) {
@@ -232,13 +233,10 @@ BENCHMARK(BM_GuestList300Resort)
 
 void BM_GuestList300ResortRendered(benchmark::State& state) {
     GuestListBench bench;
-    if (!bench.Prepare()) {
-        state.SkipWithError("the main menu did not open");
+    if (!bench.Prepare(state)) {
         return;
     }
-    auto* list = bench.Open();
-    bench.CompleteRows(list);
-    bench.WaitForPhotos(list);
+    auto* list = bench.OpenWhole();
     list->SelectAllGuests();
     bench.h.window->grabWindow();
     for (auto _ : state) {
@@ -255,17 +253,14 @@ BENCHMARK(BM_GuestList300ResortRendered)
 // whole process counts.
 void BM_GuestList300PhotoDecode(benchmark::State& state) {
     GuestListBench bench;
-    if (!bench.Prepare()) {
-        state.SkipWithError("the main menu did not open");
+    if (!bench.Prepare(state)) {
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
         bench.ForgetPhotos();
         state.ResumeTiming();
-        auto* list = bench.Open();
-        bench.CompleteRows(list);
-        bench.WaitForPhotos(list);
+        auto* list = bench.OpenWhole();
         state.PauseTiming();
         bench.Close(list);
         state.ResumeTiming();
