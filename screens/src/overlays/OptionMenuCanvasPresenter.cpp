@@ -326,7 +326,10 @@ void OptionMenuCanvasPresenter::ShowAdLib(const OptionModalInfo&) {
         adLibButtons.push_back(button);
     }
     adLibAnswer = Server::Enum::Button::A_BUTTON;
-    Root().Find(kAdLibText).SetText(Internal::AdLibInstruction(choiceCount));
+    Root()
+        .Find(kAdLibText)
+        .SetText(choiceCount > 0 ? Internal::AdLibInstruction(choiceCount)
+                                 : Internal::AdLibQuestionMissing());
 }
 
 void OptionMenuCanvasPresenter::ShowFeaturedGuest(const OptionModalInfo& info) {
@@ -637,7 +640,11 @@ void OptionMenuCanvasPresenter::PointDown() {
 }
 
 void OptionMenuCanvasPresenter::Decide() {
-    SetAdLibAnswer();
+    // Without the question's choices there is no answer to send: an arbitrary letter would be
+    // scored as the correct one.
+    if (!adLibButtons.empty()) {
+        SetAdLibAnswer();
+    }
     switch (currentContentsType) {
     case ContentsType::QUIZ:
         AdLibModalOpened::quiz = false;

@@ -715,6 +715,27 @@ TEST_F(OptionMenuTest, AdLib_ChooseAndDecide_SendsTheAnswerAndClearsTheScreensMa
     AdLibModalOpened::ResetAll();
 }
 
+TEST_F(OptionMenuTest, AdLib_QuestionNotKnown_DecideClosesWithoutSendingAnAnswer) {
+    // GIVEN an ad-lib step whose question the party's configuration does not hold
+    SetConfig(Questions(2));
+    SetContents(ContentsType::QUIZ, 906);
+    Jovanta::Presenter::AdLibModalOpened::quiz = true;
+    Open(OptionMenuType::AD_LIB);
+    EXPECT_TRUE(El("ModalPanel/AdLibMenu/Menu").Children().empty());
+    EXPECT_EQ(Text("ModalPanel/AdLibMenu/Text"), "この問題の選択肢が見つかりません。\r\n【決定】を"
+                                                 "タッチすると、正解を送らずに\r\n閉じます。");
+    // WHEN the moderator confirms
+    Tap(El("ModalPanel/AdLibMenu/DecideButton"));
+    // THEN no answer goes out (a later request arrives first), the prompt may open again at the
+    // next ad-lib step, and the menu is gone
+    h.model->EditCountShow(true);
+    ASSERT_TRUE(Await<DataType::EditCountShowRequest>());
+    EXPECT_TRUE(Sent<DataType::EditAnswerRequest>().empty());
+    EXPECT_FALSE(Jovanta::Presenter::AdLibModalOpened::quiz);
+    h.Frame();
+    EXPECT_EQ(Menu(), nullptr);
+}
+
 // ---- Prizes ----------------------------------------------------------------------------------
 
 TEST_F(OptionMenuTest, Prizes_PickTheSecond_ShowsItOnTheBigScreen) {

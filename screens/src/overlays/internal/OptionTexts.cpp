@@ -54,6 +54,11 @@ QString AdLibInstruction(int choiceCount) {
            QStringLiteral("\r\nから選択して、【決定】をタッチ\r\nしてください。");
 }
 
+QString AdLibQuestionMissing() {
+    return QStringLiteral("この問題の選択肢が見つかりません。\r\n【決定】をタッチすると、正解を送ら"
+                          "ずに\r\n閉じます。");
+}
+
 QString FeaturedGuestText(const Server::DataType::Guest& guest) {
     QString text;
     if (!guest.relation.empty()) {

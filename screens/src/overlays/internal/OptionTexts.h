@@ -16,6 +16,8 @@ QString ChanceText(bool chance, int point);
 QString RankingReverseText(bool rankingReverse);
 /// The ad-lib menu's instruction for a question with `choiceCount` choices.
 QString AdLibInstruction(int choiceCount);
+/// The ad-lib panel's text when the running question or its choices are not known.
+QString AdLibQuestionMissing();
 /// The featured-guest confirmation: the relation (when there is one) over the reading of the name.
 QString FeaturedGuestText(const Server::DataType::Guest& guest);
 
