@@ -9,7 +9,6 @@ using Server::Enum::ContentsOperationType;
 using Server::Enum::ContentsStatus;
 using Server::Enum::ContentsType;
 using Utility::ButtonInfo;
-using Utility::ContentsMessage;
 using Utility::Enum::AutoTransitionType;
 using Utility::Enum::ContentsActionType;
 using View::BingoController;
@@ -22,15 +21,8 @@ constexpr int kReadyAgainProgress = 20;
 } // namespace
 
 BingoCanvasPresenter::BingoCanvasPresenter(ScreenTransition::GameViewManager& manager)
-    : ContentCanvasPresenter(manager, ContentsType::BINGO,
-                             {RowFactory::Kind::AUTO_READING, RowFactory::Kind::MODERATOR_READING,
-                              RowFactory::Kind::INSTRUCTION, RowFactory::Kind::EXPLANATION,
-                              RowFactory::Kind::SPACE}),
-      m_lines(Rows(), Starter(false)),
-      m_messagePages(
-          AutoTransitionType::CONTENTS_MESSAGE,
-          [this](const ContentsMessage& line) { m_lines.Show(line); }, [this] { m_lines.Clear(); },
-          Starter(false)),
+    : ContentCanvasPresenter(manager, ContentsType::BINGO, RowFactory::kAllKinds),
+      m_lines(Rows(), Starter(false)), m_messagePages(m_lines.Pages(Starter(false))),
       // Bingo's button pages go on without resetting the button.
       m_optionPages(
           AutoTransitionType::OPTION_BUTTON,

@@ -14,21 +14,14 @@ using Server::Enum::ContentsOperationType;
 using Server::Enum::ContentsStatus;
 using Server::Enum::ContentsType;
 using Utility::ButtonInfo;
-using Utility::ContentsMessage;
 using Utility::Enum::AutoTransitionType;
 using Utility::Enum::ContentsActionType;
 using View::ControllerCheckController;
 
 ControllerCheckCanvasPresenter::ControllerCheckCanvasPresenter(
     ScreenTransition::GameViewManager& manager)
-    : ContentCanvasPresenter(manager, ContentsType::CONTROLLER_CHECK,
-                             {RowFactory::Kind::AUTO_READING, RowFactory::Kind::MODERATOR_READING,
-                              RowFactory::Kind::INSTRUCTION, RowFactory::Kind::EXPLANATION,
-                              RowFactory::Kind::SPACE}),
-      m_lines(Rows()), m_messagePages(
-                           AutoTransitionType::CONTENTS_MESSAGE,
-                           [this](const ContentsMessage& line) { m_lines.Show(line); },
-                           [this] { m_lines.Clear(); }, Starter(false)),
+    : ContentCanvasPresenter(manager, ContentsType::CONTROLLER_CHECK, RowFactory::kAllKinds),
+      m_lines(Rows()), m_messagePages(m_lines.Pages(Starter(false))),
       m_optionPages(
           AutoTransitionType::OPTION_BUTTON,
           [this](const ButtonInfo& info) {

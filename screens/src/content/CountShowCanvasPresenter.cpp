@@ -9,21 +9,13 @@ using Server::Enum::ContentsOperationType;
 using Server::Enum::ContentsStatus;
 using Server::Enum::ContentsType;
 using Utility::ButtonInfo;
-using Utility::ContentsMessage;
 using Utility::Enum::AutoTransitionType;
 using Utility::Enum::ButtonType;
 using View::CountShowController;
 
 CountShowCanvasPresenter::CountShowCanvasPresenter(ScreenTransition::GameViewManager& manager)
-    : ContentCanvasPresenter(manager, ContentsType::COUNT_SHOW,
-                             {RowFactory::Kind::AUTO_READING, RowFactory::Kind::MODERATOR_READING,
-                              RowFactory::Kind::INSTRUCTION, RowFactory::Kind::EXPLANATION,
-                              RowFactory::Kind::SPACE}),
-      m_lines(Rows(), Starter(true)),
-      m_messagePages(
-          AutoTransitionType::CONTENTS_MESSAGE,
-          [this](const ContentsMessage& line) { m_lines.Show(line); }, [this] { m_lines.Clear(); },
-          Starter(true)),
+    : ContentCanvasPresenter(manager, ContentsType::COUNT_SHOW, RowFactory::kAllKinds),
+      m_lines(Rows(), Starter(true)), m_messagePages(m_lines.Pages(Starter(true))),
       m_optionPages(
           AutoTransitionType::OPTION_BUTTON,
           [this](const ButtonInfo& info) {

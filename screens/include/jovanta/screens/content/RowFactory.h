@@ -5,6 +5,7 @@
 #include "jovanta/scripts/enum/ContentsMessageType.h"
 #include "jovanta/shell/ElementTable.h"
 
+#include <initializer_list>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace Jovanta::Presenter {
 class RowFactory {
 public:
     using Kind = Utility::Enum::ContentsMessageType;
+    /// Every kind, for the screens that show every line of their script.
+    static constexpr std::initializer_list<Kind> kAllKinds{
+        Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION, Kind::EXPLANATION,
+        Kind::SPACE};
 
     RowFactory(Platform::UiTemplates& templates, std::vector<Kind> kinds)
         : m_templates(templates), m_kinds(std::move(kinds)) {}
