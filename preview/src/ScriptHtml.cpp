@@ -159,7 +159,16 @@ void writeButtons(std::string& out, std::string_view label,
             continue;
         }
         if (caption.empty() && !option) {
-            out += "<span class=\"off\">（表示なし）</span>";
+            // An effect button keeps the label its screen gives it; the state is what changes.
+            out += off ? "<span class=\"off\">押せません</span>" : "<span>押せます";
+            if (!off) {
+                if (!timingText(button.timing).empty()) {
+                    out += "<span class=\"timing\">";
+                    out += timingText(button.timing);
+                    out += "</span>";
+                }
+                out += "</span>";
+            }
             continue;
         }
         out += off ? "<span class=\"off\">" : "<span>";
