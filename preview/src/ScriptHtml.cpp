@@ -54,6 +54,7 @@ table.buttons th { text-align: left; width: 22mm; font-weight: normal; color: #5
   vertical-align: top; }
 table.buttons td { padding: 0 0 0.5mm; }
 .off { color: #8a93a0; }
+.tint.light { background: #3a3f47; border-radius: 1mm; padding: 0 0.8mm; }
 )";
 
 std::string lineClass(ContentsMessageType kind) {

@@ -24,6 +24,7 @@ struct Parsed {
     int articles = 0;
     int sections = 0;
     int repeatedIds = 0;
+    int lightTints = 0;
     std::map<QString, int> elements;
     std::vector<QString> tints;
     QString text;
@@ -50,7 +51,10 @@ Parsed parse(const std::string& page) {
             if (reader.name() == u"section") {
                 ++parsed.sections;
             }
-            if (attributes.value("class") == u"tint") {
+            if (attributes.value("class") == u"tint light") {
+                ++parsed.lightTints;
+            }
+            if (attributes.value("class").startsWith(u"tint")) {
                 parsed.tints.push_back(attributes.value("style").toString());
             }
         } else if (reader.isCharacters()) {
@@ -105,6 +109,8 @@ TEST(ScriptHtml, HostileTexts_StayTextOnlyColourTagsBecomeMarkup) {
          "<script>alert(1)</script>\n<color=#BE4B4B>【次へ】</color> & <color=red>x</color>", 0},
         {ContentsMessageType::MODERATOR_READING, ActivateTiming::SECOND,
          "<color=\"#0F8000\">緑</color><color=#123456>閉じない", 1},
+        {ContentsMessageType::INSTRUCTION, ActivateTiming::SECOND,
+         "<color=#FFFF00>【終了】</color>", 1},
     };
     step.next = {{ActivateTiming::SECOND, "<i>次</i>", "", {}, {}, 0}};
     content.steps = {step};
@@ -119,8 +125,10 @@ TEST(ScriptHtml, HostileTexts_StayTextOnlyColourTagsBecomeMarkup) {
     EXPECT_TRUE(parsed.text.contains(u"<b>披露宴</b> & \"宴\""));
     // A colour that is no hexadecimal value stays as the script wrote it.
     EXPECT_TRUE(parsed.text.contains(u"<color=red>x</color>"));
-    EXPECT_EQ(parsed.tints,
-              (std::vector<QString>{"color:#BE4B4B", "color:#0F8000", "color:#123456"}));
+    EXPECT_EQ(parsed.tints, (std::vector<QString>{"color:#BE4B4B", "color:#0F8000", "color:#123456",
+                                                  "color:#FFFF00"}));
+    // A light colour is kept and laid on a dark ground, so that it reads on paper.
+    EXPECT_EQ(parsed.lightTints, 1);
 }
 
 } // namespace

@@ -1,40 +1,11 @@
 #include "internal/XhtmlText.h"
 
-#include <algorithm>
+#include "jovanta/scripts/ScriptTextTokens.h"
+
+#include <string>
 
 namespace Jovanta::Preview::internal {
 namespace {
-
-constexpr std::string_view kOpen = "<color=";
-constexpr std::string_view kClose = "</color>";
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-/// The length of a well-formed opening tag at the start of `text` and its colour ("#RRGGBB";
-/// an alpha part is dropped), or 0.
-std::size_t openingTag(std::string_view text, std::string_view& colour) {
-    if (!text.starts_with(kOpen)) {
-        return 0;
-    }
-    const std::size_t end = text.find('>', kOpen.size());
-    if (end == std::string_view::npos) {
-        return 0;
-    }
-    std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
-    if (value.size() >= 2 && (value.front() == '\'' || value.front() == '"') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    const bool hex = (value.size() == 7 || value.size() == 9) && value[0] == '#' &&
-                     std::all_of(value.begin() + 1, value.end(), isHexDigit);
-    if (!hex) {
-        return 0;
-    }
-    colour = value.substr(0, 7);
-    return end + 1;
-}
 
 void appendText(std::string& out, std::string_view plain) {
     for (const char c : plain) {
@@ -48,6 +19,15 @@ void appendText(std::string& out, std::string_view plain) {
             out += Escaped(std::string_view(&c, 1));
         }
     }
+}
+
+/// Whether a "#RRGGBB" colour is too light to read on paper's white.
+bool light(std::string_view colour) {
+    const auto channel = [colour](std::size_t at) {
+        return std::stoi(std::string(colour.substr(at, 2)), nullptr, 16) / 255.0;
+    };
+    const double luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
+    return luminance > 0.6;
 }
 
 } // namespace
@@ -85,41 +65,24 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string ScriptLineXhtml(std::string_view scriptText) {
+    using Kind = Utility::ScriptTextTokens::Token::Kind;
     std::string out;
-    int open = 0;
-    std::size_t plainStart = 0;
-    std::size_t i = 0;
-    while (i < scriptText.size()) {
-        if (scriptText[i] != '<') {
-            ++i;
-            continue;
-        }
-        const std::string_view rest = scriptText.substr(i);
-        std::string_view colour;
-        std::size_t tag = openingTag(rest, colour);
-        const bool closing = tag == 0 && open > 0 && rest.starts_with(kClose);
-        if (tag == 0 && !closing) {
-            ++i;
-            continue;
-        }
-        appendText(out, scriptText.substr(plainStart, i - plainStart));
-        if (closing) {
-            out += "</span>";
-            --open;
-            tag = kClose.size();
-        } else {
-            out += "<span class=\"tint\" style=\"color:";
-            out += colour;
+    for (const auto& token : Utility::ScriptTextTokens::Read(scriptText)) {
+        switch (token.kind) {
+        case Kind::Text:
+            appendText(out, token.text);
+            break;
+        case Kind::ColourStart:
+            // The script's colour stays; a light one gets a dark ground to be read on paper.
+            out += light(token.text) ? "<span class=\"tint light\" style=\"color:"
+                                     : "<span class=\"tint\" style=\"color:";
+            out += token.text;
             out += "\">";
-            ++open;
+            break;
+        case Kind::ColourEnd:
+            out += "</span>";
+            break;
         }
-        i += tag;
-        plainStart = i;
-    }
-    appendText(out, scriptText.substr(plainStart));
-    // A tag the script left open still ends with the line.
-    for (; open > 0; --open) {
-        out += "</span>";
     }
     return out;
 }
