@@ -18,7 +18,7 @@ bool IsButton(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton");
 }
 
-// The shown texts below a dialog in reading order, without the labels of its buttons.
+// The shown texts below an item in reading order, without those of buttons inside it.
 void CollectTexts(const QQuickItem* item, QStringList& out) {
     for (const QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || IsButton(child)) {
@@ -89,7 +89,7 @@ bool AccessibleItem::HidesLabel() const {
     return showLabel.isValid() && !showLabel.toBool();
 }
 
-QStringList AccessibleItem::DialogTexts() const {
+QStringList AccessibleItem::OwnTexts() const {
     QStringList texts;
     CollectTexts(item(), texts);
     return texts;
@@ -100,15 +100,14 @@ QString AccessibleItem::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name && IsButton(item()) && HidesLabel() &&
         item()->property("description").toString().isEmpty()) {
         // A button that draws texts of its own instead of its label is named by them.
-        QStringList texts;
-        CollectTexts(item(), texts);
+        const QStringList texts = OwnTexts();
         if (!texts.isEmpty()) {
             return texts.join(QLatin1Char(' '));
         }
     }
     if (role() == QAccessible::Dialog && own.isEmpty()) {
         // A dialog is announced by its first text (its title or message), then the rest.
-        const QStringList texts = DialogTexts();
+        const QStringList texts = OwnTexts();
         if (kind == QAccessible::Name) {
             return texts.value(0);
         }

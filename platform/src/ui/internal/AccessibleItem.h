@@ -39,7 +39,8 @@ private:
     [[nodiscard]] QString FieldText() const;
     void SetFieldText(const QString& text);
     void Tap();
-    [[nodiscard]] QStringList DialogTexts() const;
+    /// The shown texts below the item in reading order, without those of buttons inside it.
+    [[nodiscard]] QStringList OwnTexts() const;
 };
 
 } // namespace Jovanta::Platform::Internal
