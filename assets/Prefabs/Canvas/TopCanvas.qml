@@ -64,14 +64,19 @@ ScreenCanvas {
             }
         }
 
-        BodyText {
-            objectName: "PasswordErrorText"
+        // The error line keeps its place while hidden, so the login button never moves.
+        Item {
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.danger
-        }
+            height: Math.ceil(Theme.body * 1.3) * 2
 
-        Item { width: 1; height: 40 }
+            BodyText {
+                objectName: "PasswordErrorText"
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.danger
+            }
+        }
 
         JButton {
             objectName: "LoginButton"

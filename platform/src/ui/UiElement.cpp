@@ -3,6 +3,7 @@
 #include "internal/PictureRegistry.h"
 #include "internal/PressRelay.h"
 #include "internal/UiLog.h"
+#include "jovanta/platform/ui/Accessibility.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 
 #include <algorithm>
@@ -303,6 +304,16 @@ void UiElement::OnRelease(QObject* context, std::function<void()> handler) const
         Connect(m_item, "released()", context, handler);
         Connect(m_item, "canceled()", context, std::move(handler));
     }
+}
+
+void UiElement::OnSubmit(QObject* context, std::function<void()> handler) const {
+    if (Check("OnSubmit")) {
+        Connect(m_item, "accepted()", context, std::move(handler));
+    }
+}
+
+bool UiElement::IsReachable() const {
+    return Accessibility::IsReachable(m_item.data());
 }
 
 void UiElement::SetScrollPosition(qreal position) const {

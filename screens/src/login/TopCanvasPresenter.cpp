@@ -65,6 +65,14 @@ void TopCanvasPresenter::AfterBaseStart() {
     passwordErrorText = root.Find(kPasswordErrorText);
     storeCode = root.Find(kStoreCode);
     password = root.Find(kPassword);
+    // Enter in the store code goes on to the password; in the password it logs in when the
+    // login button would.
+    storeCode.OnSubmit(this, [this] { password.Focus(); });
+    password.OnSubmit(this, [this] {
+        if (buttonNext.IsReachable()) {
+            ButtonControl(kLoginLabel);
+        }
+    });
     passwordErrorText.SetText({});
     const std::string storedCode =
         moderatorModel.Preferences().GetString(PlayerPrefsKey::STORE_CODE);

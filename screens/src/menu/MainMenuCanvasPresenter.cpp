@@ -345,10 +345,25 @@ Platform::TimedStep MainMenuCanvasPresenter::RefreshUserNum() {
 }
 
 void MainMenuCanvasPresenter::MoveToOperationCanvas() {
+    // Presses while a start is under way (a double tap, an impatient finger) start nothing more.
+    if (starting) {
+        return;
+    }
+    starting = true;
     Steps().Start(StartContent(contentsType));
 }
 
 Platform::TimedStep MainMenuCanvasPresenter::StartContent(ContentsType type) {
+    // Cleared on every way out of a start that was refused, so the next press tries again.
+    struct StartingGuard {
+        bool& flag;
+        bool release = true;
+        ~StartingGuard() {
+            if (release) {
+                flag = false;
+            }
+        }
+    } guard{starting};
     const std::optional<int> minNum =
         type == ContentsType::PARADE ? std::nullopt : Internal::ContentsStartRules::MinNum(type);
     const auto controllers = co_await Platform::Await(moderatorModel.GetControllerInfo());
@@ -374,6 +389,9 @@ Platform::TimedStep MainMenuCanvasPresenter::StartContent(ContentsType type) {
     }
     if (!(moderatorModel.GetContents() && type == ContentsType::TEAM_QUIZ)) {
         moderatorModel.MngContents(type, ContentsOperationType::START, 0);
+        // Started: the menu is on its way out, and another press would start the content again.
+        // The team quiz's leader setting is laid over the menu, which may come back to it.
+        guard.release = type == ContentsType::TEAM_QUIZ;
     }
     const auto screen = Internal::ContentsStartRules::ScreenFor(type, false);
     if (type == ContentsType::TEAM_QUIZ) {

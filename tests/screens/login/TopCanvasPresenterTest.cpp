@@ -3,6 +3,7 @@
 #include "support/ScreensHarness.h"
 
 #include <gtest/gtest.h>
+#include <QKeyEvent>
 
 namespace {
 
@@ -12,6 +13,16 @@ class LoginScreen : public testing::Test {
 protected:
     void Open() {
         h.manager->SwitchState(ViewTitle::Top);
+        h.Frame();
+    }
+
+    /// The Enter key typed into `field`, as a keyboard delivers it to the window.
+    void PressEnter(const UiElement& field) {
+        field.Focus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.window.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.window.get(), &release);
         h.Frame();
     }
 
@@ -66,16 +77,48 @@ TEST_F(LoginScreen, LoginButton_FieldContents_EnabledOnlyWithBoth) {
     }
 }
 
+TEST_F(LoginScreen, EnterKey_InEitherField_LogsInExactlyWhenTheButtonWould) {
+    Open();
+    const UiElement code = h.Base().Find("StoreCode");
+    const UiElement password = h.Base().Find("Password");
+
+    // Enter in the store code goes on to the password field, and logs nobody in.
+    code.SetText("S001");
+    PressEnter(code);
+    EXPECT_TRUE(password.HasFocus());
+    // With the password empty the login button would not act, and neither does Enter.
+    PressEnter(password);
+    EXPECT_FALSE(h.Dialog("LoginLoadingModal").IsValid());
+
+    // Under the quit confirmation a tap on the login button would not reach it.
+    password.SetText("pw");
+    h.Frame();
+    h.Base().Find("QuitButton").Press();
+    ASSERT_TRUE(h.Dialog("QuitAppConfirmModal").IsValid());
+    PressEnter(password);
+    EXPECT_FALSE(h.Dialog("LoginLoadingModal").IsValid());
+    h.Dialog("QuitAppConfirmModal").Find("ModalPanel/NoButton").Press();
+    h.Frame();
+
+    PressEnter(password);
+    EXPECT_TRUE(h.Dialog("LoginLoadingModal").IsValid());
+    ASSERT_TRUE(h.EventsUntil([&] { return !h.server.logins.empty(); }));
+    EXPECT_EQ(h.server.logins.front().storeCode, "S001");
+}
+
 TEST_F(LoginScreen, WrongPassword_ErrorAnswer_ErrorLineAndPasswordForgotten) {
     h.server.onLogin = [](const LoginRequest& login) {
         LoopbackServer::Refuse(login, Jovanta::Utility::Server::JovantaServer::PASSWORD_ERROR_CODE);
     };
     Open();
+    const QPointF buttonAt = h.Base().Find("LoginButton").Item()->mapToScene({});
     h.TypeAndLogin("S001", "wrong");
     ASSERT_TRUE(h.EventsUntil([&] { return h.model->GetPasswordError(); }));
     ASSERT_TRUE(h.AnswerExamined());
     const UiElement line = h.Base().Find("PasswordErrorText");
+    const UiElement button = h.Base().Find("LoginButton");
     EXPECT_TRUE(line.IsActiveInHierarchy());
+    EXPECT_EQ(button.Item()->mapToScene({}), buttonAt) << "the error line has its place kept";
     EXPECT_EQ(line.Text(), "店舗コードまたはパスワードが間違っています");
     EXPECT_EQ(h.credentials.Get(PlayerPrefsKey::PASSWORD), "");
     EXPECT_FALSE(h.Dialog("LoginLoadingModal").IsValid());

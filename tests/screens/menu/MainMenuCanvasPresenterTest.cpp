@@ -214,6 +214,26 @@ TEST_F(MainMenu, StartChecks_PlayersAndContent_RefuseOrStart) {
     EXPECT_TRUE(h.EventsUntil([&] { return SentStart(Enum::ContentsType::BINGO); }));
 }
 
+TEST_F(MainMenu, StartPressedThreeTimes_OneStartCommand) {
+    ASSERT_TRUE(h.SendPartyData());
+    h.RunFor(0.2);
+    h.SetControllers(0);
+    ContentButton(Enum::ContentsType::BINGO).Press();
+    const UiElement start = Button("ConfirmationModal/UI/ModalPanel/StartButton");
+    for (int press = 0; press < 3; ++press) {
+        start.Press();
+    }
+    ASSERT_TRUE(
+        h.FramesUntil([&] { return h.manager->GetSelectSceneName(0) == ViewTitle::Bingo; }));
+    ASSERT_TRUE(h.EventsUntil([&] { return SentStart(Enum::ContentsType::BINGO); }));
+    h.RunFor(0.5);
+    const auto starts =
+        std::count_if(h.server.received.begin(), h.server.received.end(), [](const QString& text) {
+            return text.contains("\"type\":14,") && text.contains("\"operation\":1,");
+        });
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(MainMenu, TeamQuizWithContentsState_Start_SendsNoStartCommand) {
     SendTeamQuizData(TeamParty(), 1);
     StartTeamQuiz(8);

@@ -194,6 +194,9 @@ public:
         EnsureApplication();
         window = std::make_unique<QQuickWindow>();
         window->resize(600, 960);
+        // A hidden window's content is not resized by the window: sized here, so that screens
+        // are scaled to it and taps reach what they would in the application.
+        window->contentItem()->setSize(window->size());
         templates = std::make_unique<Platform::UiTemplates>(engine);
         Utility::Server::ConnectionSettings settings;
         settings.wsServer = "ws://127.0.0.1:" + std::to_string(server.Port()) + "/";

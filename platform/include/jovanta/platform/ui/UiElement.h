@@ -78,6 +78,10 @@ public:
     /// Calls `handler` on every press while `context` lives.
     void OnPress(QObject* context, std::function<void()> handler) const;
     void OnPressAndHold(QObject* context, std::function<void()> handler) const;
+    /// Calls `handler` when the keyboard's Enter (or done) key is pressed in an input field.
+    void OnSubmit(QObject* context, std::function<void()> handler) const;
+    /// Whether a tap on the element would reach it: shown, usable and not covered by a dialog.
+    [[nodiscard]] bool IsReachable() const;
     /// Calls `handler` when a finger goes down on the element, before it is known whether the
     /// press becomes a click, while `context` lives.
     void OnPressDown(QObject* context, std::function<void()> handler) const;

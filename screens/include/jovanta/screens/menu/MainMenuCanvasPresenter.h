@@ -75,6 +75,8 @@ private:
     Platform::UiElement loadingInstance;
     double loadingCount = 0;
     Server::Enum::ContentsType contentsType = Server::Enum::ContentsType::NOT_CHANGE;
+    /// "スタート" was pressed: a start is under way or done (cleared when it is refused).
+    bool starting = false;
     std::vector<std::unique_ptr<ShowModalButton>> m_modalButtons;
     std::unique_ptr<Internal::LiveStatusLine> liveStatus;
 };
