@@ -28,8 +28,10 @@ Controls.AbstractButton {
         color: control.source.toString().length > 0 ? "transparent"
                : !control.enabled ? Theme.disabled
                : control.down ? Qt.lighter(control.tint, Theme.pressLighter) : control.tint
-        border.color: control.down ? Theme.accent : Theme.outline
-        border.width: control.source.toString().length > 0 && !control.down ? 0 : 3
+        // Pressed, or reached with the keyboard: the gold ring shows where the action is.
+        border.color: control.down || control.visualFocus ? Theme.accent : Theme.outline
+        border.width: control.visualFocus ? 6
+                      : control.source.toString().length > 0 && !control.down ? 0 : 3
         scale: control.down ? 0.96 : 1.0
 
         Image {

@@ -150,6 +150,9 @@ TEST_F(AccessibilityTest, Dialog_IsAnnouncedAsADialogWithItsMessage) {
     EXPECT_EQ(iface->text(QAccessible::Name), "他の端末でログイン中ですが、\nログインしますか？");
     EXPECT_FALSE(iface->text(QAccessible::Name).contains("はい"))
         << "button labels are not the message";
+    // The focus moved into the dialog as it opened, so a screen reader reads it out.
+    ASSERT_NE(window.activeFocusItem(), nullptr);
+    EXPECT_EQ(window.activeFocusItem()->objectName(), "NoButton");
 }
 
 TEST_F(AccessibilityTest, EveryTemplate_IconButtons_HaveADescription) {
@@ -211,13 +214,14 @@ TEST_F(AccessibilityTest, TabKey_FollowsTheLayout_AndStaysInsideADialog) {
     EXPECT_EQ(order.join(' '), "Password PasswordImage LoginButton QuitButton StoreCode");
     EXPECT_EQ(tab(true), "QuitButton");
 
-    // A dialog keeps the focus among its own buttons.
+    // A dialog takes the focus as it opens and keeps it among its own buttons.
     UiElement dialog = templates->Instantiate("Prefabs/UI/Modal/ErrorSelectModal", screen);
+    EXPECT_EQ(window.activeFocusItem()->objectName(), "NoButton");
     order.clear();
     for (int i = 0; i < 4; ++i) {
         order << tab(false);
     }
-    EXPECT_EQ(order.join(' '), "NoButton YesButton NoButton YesButton");
+    EXPECT_EQ(order.join(' '), "YesButton NoButton YesButton NoButton");
     dialog.Destroy();
 }
 

@@ -49,6 +49,24 @@ void Accessibility::GuideFocus(QQuickWindow* window) {
     }
 }
 
+void Accessibility::FocusDialog(QQuickItem* item) {
+    if (item == nullptr || !item->isVisible() || item->window() == nullptr) {
+        return;
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+    if (iface == nullptr || iface->role() != QAccessible::Dialog) {
+        return;
+    }
+    for (QQuickItem* next = item->nextItemInFocusChain(true);
+         next != nullptr && next != item && item->isAncestorOf(next);
+         next = next->nextItemInFocusChain(true)) {
+        if (next->activeFocusOnTab() && next->isVisible() && next->isEnabled()) {
+            next->forceActiveFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+}
+
 bool Accessibility::IsReachable(const QQuickItem* item) {
     if (item == nullptr || !item->isVisible() || !item->isEnabled() || item->window() == nullptr) {
         return false;

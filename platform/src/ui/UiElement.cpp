@@ -250,6 +250,9 @@ qreal UiElement::Rotation() const {
 void UiElement::SetActive(bool active) const {
     if (Check("SetActive")) {
         m_item->setVisible(active);
+        if (active) {
+            Accessibility::FocusDialog(m_item);
+        }
     }
 }
 

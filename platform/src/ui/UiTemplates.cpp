@@ -78,6 +78,7 @@ UiElement UiTemplates::Instantiate(const QString& templatePath, const UiElement&
         item->setParentItem(parent.Item());
     }
     component->completeCreate();
+    Accessibility::FocusDialog(item);
     return UiElement(item, item->objectName());
 }
 

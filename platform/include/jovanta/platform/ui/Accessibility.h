@@ -23,6 +23,10 @@ public:
     /// hidden, disabled or scrolled away. Lives as long as the window.
     static void GuideFocus(QQuickWindow* window);
 
+    /// When `item` is a dialog that is shown, the keyboard focus goes to its first control, so
+    /// that a screen reader announces the dialog and its message as it opens.
+    static void FocusDialog(QQuickItem* item);
+
     /// Whether a tap at the element's centre reaches it: shown, enabled, on the window, inside
     /// every clipping ancestor and not covered by anything that takes the tap (a dialog's scrim).
     [[nodiscard]] static bool IsReachable(const QQuickItem* item);
