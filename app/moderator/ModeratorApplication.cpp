@@ -84,6 +84,7 @@ std::optional<QString> ModeratorApplication::Start() {
     m_window->show();
     Platform::FrameLoop::GetInstance().Start();
     ShowSplash();
+    StartVideoAfterFirstFrame();
     return std::nullopt;
 }
 
@@ -122,6 +123,19 @@ void ModeratorApplication::ShowSplash() {
                     OpenLogin();
                 },
                 Qt::QueuedConnection);
+        });
+}
+
+void ModeratorApplication::StartVideoAfterFirstFrame() {
+    if (!m_video) {
+        return;
+    }
+    // libVLC loads its plugins for a tenth of a second and more: the splash comes first, and
+    // the video is ready long before the main menu plays it.
+    m_firstFrameDrawn =
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] {
+            QObject::disconnect(m_firstFrameDrawn);
+            m_video->StartInBackground();
         });
 }
 

@@ -20,7 +20,7 @@ class DeviceFacts;
 class FrameLoop;
 class PreferenceStore;
 class UiTemplates;
-class VideoPlayer;
+class VlcVideoPlayer;
 } // namespace Jovanta::Platform
 namespace Jovanta::Rehearsal {
 class RehearsalServer;
@@ -56,6 +56,7 @@ public:
 private:
     void Build();
     void ShowSplash();
+    void StartVideoAfterFirstFrame();
     void OpenLogin();
     void StoreRehearsalLogin();
     /// Once a frame while reporting: the screens as they start, and the quit points.
@@ -71,7 +72,7 @@ private:
     std::unique_ptr<Jovanta::Platform::DeviceFacts> m_device;
     std::unique_ptr<Jovanta::Utility::Server::JovantaModerator> m_moderator;
     std::unique_ptr<Jovanta::Model::ModeratorModel> m_model;
-    std::unique_ptr<Jovanta::Platform::VideoPlayer> m_video;
+    std::unique_ptr<Jovanta::Platform::VlcVideoPlayer> m_video;
     std::unique_ptr<Jovanta::ScreenTransition::GameViewManager> m_manager;
     std::unique_ptr<Jovanta::ScreenTransition::PingManager> m_ping;
     std::unique_ptr<Jovanta::ScreenTransition::FadeController> m_fade;
@@ -79,6 +80,7 @@ private:
     // From the splash's first drawn frame to the end of its fade, for the start-up report.
     QElapsedTimer m_splashShown;
     QMetaObject::Connection m_splashDrawn;
+    QMetaObject::Connection m_firstFrameDrawn;
     QString m_reportedScreen;
     bool m_quitting = false;
 };

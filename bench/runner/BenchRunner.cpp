@@ -1,11 +1,16 @@
 // Runs every benchmark program of the build (listed in the manifest that bench/CMakeLists.txt
-// writes) and prints one table: the median CPU time per message of every figure and the ratios the
-// programs declare, and the programs' own counters (a memory figure, say) at their median.
-// `--json` prints the same as one JSON object {figure, counter or ratio name: value}.
-// Other `--benchmark_...` options go to every program (for example `--benchmark_filter=wire`).
+// writes) and prints one table: the median CPU time per message of every figure, the programs' own
+// counters (a memory figure, say) at their median, the ratios the programs declare and every bar.
+// A ratio is measured apart from the figures, in pairs: its two sides run one right after the
+// other, again and again, and its value is the median of the pairs' ratios with their lowest and
+// highest, so load that comes and goes on a shared machine moves single pairs, not the ratio.
+// `--json` prints the same as one JSON object {"figures", "counters", "ratios", "bars"}.
+// `--pairs=N` sets the number of pairs (7). Other `--benchmark_...` options go to every program
+// (for example `--benchmark_filter=wire`).
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -27,9 +32,16 @@ struct Ratio {
     std::string bar; // ">=8", "<=2.5" or empty
 };
 
+/// A bar on one figure, such as "<=10000000" on a CPU time per second.
+struct FigureBar {
+    std::string figure;
+    std::string bar;
+};
+
 struct Manifest {
     std::vector<std::string> programs;
     std::vector<Ratio> ratios;
+    std::vector<FigureBar> bars;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -65,6 +77,13 @@ std::optional<Manifest> ReadManifest(const std::string& path) {
                     {parts[0], parts[1], parts[2], parts.size() == 4 ? parts[3] : ""});
             } else {
                 std::cerr << "bench runner: ignoring malformed ratio \"" << rest << "\"\n";
+            }
+        } else if (kind == "bar") {
+            const auto parts = Split(rest, '|');
+            if (parts.size() == 2) {
+                manifest.bars.push_back({parts[0], parts[1]});
+            } else {
+                std::cerr << "bench runner: ignoring malformed bar \"" << rest << "\"\n";
             }
         }
     }
@@ -144,8 +163,7 @@ bool IsStandardField(const std::string& key) {
 
 /// Median figures of one program's Google Benchmark JSON report, in report order. CPU time, not
 /// wall time, since other work on a shared machine should not count; but a benchmark that times
-/// itself (manual time, for work on other threads) is reported with the time it measured. CPU time,
-/// not wall time: the programs are single-threaded and other work on the machine should not count.
+/// itself (manual time, for work on other threads) is reported with the time it measured.
 bool CollectMedians(const std::string& report, std::vector<std::pair<std::string, double>>& out,
                     std::vector<std::pair<std::string, double>>& counters) {
     const auto json = nlohmann::json::parse(report, nullptr, false);
@@ -188,9 +206,113 @@ bool BarMet(const std::string& bar, double value) {
     return bar.starts_with(">=") ? value >= limit : value <= limit;
 }
 
+/// A Google Benchmark filter that matches exactly the named figures, whatever option suffixes
+/// their runs carry.
+std::string ExactFilter(const std::vector<std::string>& figures) {
+    static constexpr std::string_view kSpecial = R"(\^$.|?*+()[]{})";
+    std::string filter = "^(";
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        filter += i == 0 ? "" : "|";
+        for (const char c : figures[i]) {
+            if (kSpecial.find(c) != std::string_view::npos) {
+                filter += '\\';
+            }
+            filter += c;
+        }
+    }
+    return filter + ")(/|$)";
+}
+
+/// The options a program gets for the figures, with defaults for those the caller left out.
+struct ProgramOptions {
+    std::string passed; // the caller's --benchmark_... options, quoted
+    bool filterGiven = false;
+    bool repetitionsGiven = false;
+    std::string minTime; // the caller's --benchmark_min_time option, quoted, if any
+};
+
+/// One run of `program` for just `figures`, once each, in the program's order: their values.
+std::map<std::string, double> RunOnce(const std::string& program,
+                                      const std::vector<std::string>& figures,
+                                      const ProgramOptions& options) {
+    std::string command =
+        ShellQuote(program) + " --benchmark_format=json" +
+        " --benchmark_repetitions=1 --benchmark_filter=" + ShellQuote(ExactFilter(figures));
+    command +=
+        options.minTime.empty() ? std::string(" --benchmark_min_time=0.1") : " " + options.minTime;
+    std::map<std::string, double> values;
+    const RunOutput report = Run(command);
+    std::vector<std::pair<std::string, double>> out;
+    std::vector<std::pair<std::string, double>> counters;
+    if (report.exitedCleanly && CollectMedians(report.text, out, counters)) {
+        values.insert(out.begin(), out.end());
+    }
+    return values;
+}
+
+struct PairedValue {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+    int pairs = 0;
+};
+
+/// The ratio measured in `pairs` pairs: numerator and denominator run one right after the
+/// other (in one run of their program when they share it), their order swapped every pair so
+/// neither side always runs on a machine the other has warmed.
+std::optional<PairedValue> MeasurePaired(const Ratio& ratio,
+                                         const std::map<std::string, std::string>& programOf,
+                                         int pairs, const ProgramOptions& options) {
+    const auto a = programOf.find(ratio.numerator);
+    const auto b = programOf.find(ratio.denominator);
+    if (a == programOf.end() || b == programOf.end()) {
+        return std::nullopt;
+    }
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; ++i) {
+        std::map<std::string, double> values;
+        if (a->second == b->second) {
+            values = RunOnce(a->second, {ratio.numerator, ratio.denominator}, options);
+        } else {
+            const bool numeratorFirst = i % 2 == 0;
+            const auto& first = numeratorFirst ? *a : *b;
+            const auto& second = numeratorFirst ? *b : *a;
+            values = RunOnce(first.second, {first.first}, options);
+            values.merge(RunOnce(second.second, {second.first}, options));
+        }
+        const auto numerator = values.find(ratio.numerator);
+        const auto denominator = values.find(ratio.denominator);
+        if (numerator != values.end() && denominator != values.end() && denominator->second > 0) {
+            ratios.push_back(numerator->second / denominator->second);
+        }
+    }
+    if (ratios.empty()) {
+        return std::nullopt;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double median = n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2.0;
+    return PairedValue{median, ratios.front(), ratios.back(), static_cast<int>(n)};
+}
+
+/// A bar with what it was judged on: a figure's median or a ratio's paired median.
+struct Verdict {
+    std::string name;
+    std::string bar;
+    std::optional<double> value;
+};
+
+const char* VerdictText(const Verdict& verdict) {
+    if (!verdict.value) {
+        return "not measured";
+    }
+    return BarMet(verdict.bar, *verdict.value) ? "met" : "MISSED";
+}
+
 void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
                 const std::vector<std::pair<std::string, double>>& counters,
-                const std::vector<std::pair<Ratio, std::optional<double>>>& ratios) {
+                const std::vector<std::pair<Ratio, std::optional<PairedValue>>>& ratios,
+                const std::vector<Verdict>& verdicts) {
     std::size_t width = 6;
     for (const auto& [name, ns] : figures) {
         width = std::max(width, name.size());
@@ -201,61 +323,112 @@ void PrintTable(const std::vector<std::pair<std::string, double>>& figures,
     for (const auto& [name, value] : counters) {
         width = std::max(width, name.size());
     }
-    std::printf("%-*s %16s\n", static_cast<int>(width), "Figure", "median CPU ns");
+    for (const auto& verdict : verdicts) {
+        width = std::max(width, verdict.name.size());
+    }
+    const int w = static_cast<int>(width);
+    std::printf("%-*s %16s\n", w, "Figure", "median CPU ns");
     for (const auto& [name, ns] : figures) {
-        std::printf("%-*s %16.1f\n", static_cast<int>(width), name.c_str(), ns);
+        std::printf("%-*s %16.1f\n", w, name.c_str(), ns);
     }
     if (!counters.empty()) {
-        std::printf("\n%-*s %16s\n", static_cast<int>(width), "Counter", "median value");
+        std::printf("\n%-*s %16s\n", w, "Counter", "median value");
         for (const auto& [name, value] : counters) {
-            std::printf("%-*s %16.1f\n", static_cast<int>(width), name.c_str(), value);
+            std::printf("%-*s %16.1f\n", w, name.c_str(), value);
         }
     }
-    if (ratios.empty()) {
-        return;
+    if (!ratios.empty()) {
+        std::printf("\n%-*s %16s  %-15s %5s  %s\n", w, "Ratio", "paired median", "lowest-highest",
+                    "pairs", "bar");
+        for (const auto& [ratio, value] : ratios) {
+            if (!value) {
+                std::printf("%-*s %16s  %-15s %5s  %s\n", w, ratio.name.c_str(), "n/a", "", "",
+                            ratio.bar.c_str());
+                continue;
+            }
+            char spread[64];
+            std::snprintf(spread, sizeof spread, "%.2f-%.2f", value->low, value->high);
+            std::printf("%-*s %16.2f  %-15s %5d  %s\n", w, ratio.name.c_str(), value->median,
+                        spread, value->pairs, ratio.bar.c_str());
+        }
     }
-    std::printf("\n%-*s %16s  %-8s\n", static_cast<int>(width), "Ratio", "value", "bar");
+    if (!verdicts.empty()) {
+        std::printf("\n%-*s %16s  %-15s %s\n", w, "Bar", "value", "bar", "verdict");
+        for (const auto& verdict : verdicts) {
+            if (verdict.value) {
+                std::printf("%-*s %16.2f  %-15s %s\n", w, verdict.name.c_str(), *verdict.value,
+                            verdict.bar.c_str(), VerdictText(verdict));
+            } else {
+                std::printf("%-*s %16s  %-15s %s\n", w, verdict.name.c_str(), "n/a",
+                            verdict.bar.c_str(), VerdictText(verdict));
+            }
+        }
+    }
+}
+
+void PrintJson(const std::vector<std::pair<std::string, double>>& figures,
+               const std::vector<std::pair<std::string, double>>& counters,
+               const std::vector<std::pair<Ratio, std::optional<PairedValue>>>& ratios,
+               const std::vector<Verdict>& verdicts) {
+    nlohmann::ordered_json out = {{"figures", nlohmann::ordered_json::object()},
+                                  {"counters", nlohmann::ordered_json::object()},
+                                  {"ratios", nlohmann::ordered_json::object()},
+                                  {"bars", nlohmann::ordered_json::array()}};
+    for (const auto& [name, ns] : figures) {
+        out["figures"][name] = ns;
+    }
+    for (const auto& [name, value] : counters) {
+        out["counters"][name] = value;
+    }
     for (const auto& [ratio, value] : ratios) {
-        if (!value) {
-            std::printf("%-*s %16s  %-8s\n", static_cast<int>(width), ratio.name.c_str(), "n/a",
-                        ratio.bar.c_str());
-            continue;
+        if (value) {
+            out["ratios"][ratio.name] = {{"median", value->median},
+                                         {"lowest", value->low},
+                                         {"highest", value->high},
+                                         {"pairs", value->pairs}};
         }
-        const char* verdict =
-            ratio.bar.empty() ? "" : (BarMet(ratio.bar, *value) ? "met" : "MISSED");
-        std::printf("%-*s %16.2f  %-8s %s\n", static_cast<int>(width), ratio.name.c_str(), *value,
-                    ratio.bar.c_str(), verdict);
     }
+    for (const auto& verdict : verdicts) {
+        nlohmann::ordered_json entry = {{"name", verdict.name}, {"bar", verdict.bar}};
+        entry["value"] = verdict.value ? nlohmann::ordered_json(*verdict.value) : nullptr;
+        entry["verdict"] = VerdictText(verdict);
+        out["bars"].push_back(entry);
+    }
+    std::cout << out.dump(2) << "\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     bool json = false;
-    std::string options;
-    bool filterGiven = false;
-    bool repetitionsGiven = false;
-    bool minTimeGiven = false;
+    int pairs = 7;
+    ProgramOptions given;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--json") {
             json = true;
+        } else if (argument.starts_with("--pairs=") && std::atoi(argument.c_str() + 8) > 0) {
+            pairs = std::atoi(argument.c_str() + 8);
         } else if (argument.starts_with("--benchmark_")) {
-            filterGiven = filterGiven || argument.starts_with("--benchmark_filter");
-            repetitionsGiven = repetitionsGiven || argument.starts_with("--benchmark_repetitions");
-            minTimeGiven = minTimeGiven || argument.starts_with("--benchmark_min_time");
-            options += " " + ShellQuote(argument);
+            given.filterGiven = given.filterGiven || argument.starts_with("--benchmark_filter");
+            given.repetitionsGiven =
+                given.repetitionsGiven || argument.starts_with("--benchmark_repetitions");
+            if (argument.starts_with("--benchmark_min_time")) {
+                given.minTime = ShellQuote(argument);
+            }
+            given.passed += " " + ShellQuote(argument);
         } else {
-            std::cerr << "usage: jovanta-bench-runner [--json] [--benchmark_...]\n";
+            std::cerr << "usage: jovanta-bench-runner [--json] [--pairs=N] [--benchmark_...]\n";
             return 2;
         }
     }
+    std::string options = given.passed;
     // Many short repetitions in random order, so that a burst of load on a shared machine
     // moves a few samples rather than the median of one figure.
-    if (!repetitionsGiven) {
+    if (!given.repetitionsGiven) {
         options += " --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true";
     }
-    if (!minTimeGiven) {
+    if (given.minTime.empty()) {
         options += " --benchmark_min_time=0.1";
     }
 
@@ -267,6 +440,7 @@ int main(int argc, char** argv) {
     bool allRan = true;
     std::vector<std::pair<std::string, double>> figures;
     std::vector<std::pair<std::string, double>> counters;
+    std::map<std::string, std::string> programOf;
     for (const auto& program : manifest->programs) {
         if (!json) {
             std::cerr << "running " << program << "\n";
@@ -274,46 +448,59 @@ int main(int argc, char** argv) {
         const RunOutput report =
             Run(ShellQuote(program) +
                 " --benchmark_format=json --benchmark_report_aggregates_only=true" + options);
-        if (filterGiven && report.text.find("\"run_name\"") == std::string::npos) {
+        if (given.filterGiven && report.text.find("\"run_name\"") == std::string::npos) {
             continue; // nothing of this program matches the filter
         }
+        const std::size_t before = figures.size();
         if (!report.exitedCleanly || !CollectMedians(report.text, figures, counters)) {
             std::cerr << "bench runner: " << program << " failed\n";
             allRan = false;
         }
+        for (std::size_t i = before; i < figures.size(); ++i) {
+            programOf.emplace(figures[i].first, program);
+        }
+    }
+
+    // With a filter, only the ratios and bars of the figures it let run; without one, every one,
+    // so that a figure that failed shows as not measured.
+    std::vector<std::pair<Ratio, std::optional<PairedValue>>> ratios;
+    for (const auto& ratio : manifest->ratios) {
+        const bool ran =
+            programOf.contains(ratio.numerator) && programOf.contains(ratio.denominator);
+        if (given.filterGiven && !ran) {
+            continue;
+        }
+        if (!json && ran) {
+            std::cerr << "pairing " << ratio.name << "\n";
+        }
+        ratios.emplace_back(ratio, MeasurePaired(ratio, programOf, pairs, given));
     }
 
     // Repetitions run interleaved, so report order is random; names group by layer and subject.
     std::sort(figures.begin(), figures.end());
     std::sort(counters.begin(), counters.end());
-    std::map<std::string, double> byName(figures.begin(), figures.end());
-    std::vector<std::pair<Ratio, std::optional<double>>> ratios;
-    for (const auto& ratio : manifest->ratios) {
-        const auto a = byName.find(ratio.numerator);
-        const auto b = byName.find(ratio.denominator);
-        std::optional<double> value;
-        if (a != byName.end() && b != byName.end() && b->second > 0) {
-            value = a->second / b->second;
+    const std::map<std::string, double> byName(figures.begin(), figures.end());
+    std::vector<Verdict> verdicts;
+    for (const auto& bar : manifest->bars) {
+        const auto figure = byName.find(bar.figure);
+        if (given.filterGiven && figure == byName.end()) {
+            continue;
         }
-        ratios.emplace_back(ratio, value);
+        verdicts.push_back(
+            {bar.figure, bar.bar,
+             figure == byName.end() ? std::nullopt : std::optional<double>(figure->second)});
+    }
+    for (const auto& [ratio, value] : ratios) {
+        if (!ratio.bar.empty()) {
+            verdicts.push_back({ratio.name, ratio.bar,
+                                value ? std::optional<double>(value->median) : std::nullopt});
+        }
     }
 
     if (json) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::object();
-        for (const auto& [name, ns] : figures) {
-            out[name] = ns;
-        }
-        for (const auto& [name, value] : counters) {
-            out[name] = value;
-        }
-        for (const auto& [ratio, value] : ratios) {
-            if (value) {
-                out[ratio.name] = *value;
-            }
-        }
-        std::cout << out.dump(2) << "\n";
+        PrintJson(figures, counters, ratios, verdicts);
     } else {
-        PrintTable(figures, counters, ratios);
+        PrintTable(figures, counters, ratios, verdicts);
     }
     return allRan ? 0 : 1;
 }

@@ -1,12 +1,16 @@
-// The built jovanta-moderator as a separate process, offscreen. Bars: the first frame (the launch
-// splash) within 500 ms of a cold start, and the login screen within 500 ms beyond the splash's
-// fade, whose length is fixed at 0.02 of opacity per frame in and out (about 1.7 s at 60 Hz); the
-// main menu resting with the video playing uses under 5 % of one core (a figure under
-// 50 000 000 ns per second).
+// The built jovanta-moderator as a separate process, in a shown window: on the X server of
+// $DISPLAY when there is one (tools/bench starts a private one), offscreen otherwise, with the
+// default renderer either way. Bars: the first frame (the launch splash) within 500 ms of a cold
+// start, and within 1.2 times the start without the video (a paired ratio); the login screen
+// within 500 ms beyond the splash's fade, whose length is fixed at 0.02 of opacity per frame in
+// and out (about 1.7 s at 60 Hz); the main menu resting uses under 1 % of one core without the
+// video and under 8 % with the live video (figures under 10 000 000 and 80 000 000 ns per second).
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <optional>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -18,7 +22,11 @@ namespace {
 
 void Prepare(QProcess& process, const QTemporaryDir& config) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       environment.contains(QStringLiteral("DISPLAY"))
+                           ? QStringLiteral("xcb")
+                           : QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     process.setProcessEnvironment(environment);
 }
@@ -42,9 +50,9 @@ std::optional<QByteArray> WaitForLine(QProcess& process, const QByteArray& prefi
     return std::nullopt;
 }
 
-/// User and system CPU time of a running process, in seconds.
-double CpuSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+/// User and system CPU time of one task of /proc (a process or a thread), in seconds.
+double StatSeconds(const QString& path) {
+    QFile stat(path);
     if (!stat.open(QIODevice::ReadOnly)) {
         return -1;
     }
@@ -55,16 +63,79 @@ double CpuSeconds(qint64 pid) {
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
 }
 
+struct CpuTimes {
+    double process = -1;       // all threads
+    double unnamedThreads = 0; // threads other than the main one that kept the program's name
+};
+
+/// CPU times of a running process, in seconds.
+CpuTimes ReadCpuTimes(qint64 pid) {
+    CpuTimes times;
+    const QString root = QStringLiteral("/proc/%1").arg(pid);
+    times.process = StatSeconds(root + QStringLiteral("/stat"));
+    QFile mainName(root + QStringLiteral("/comm"));
+    if (!mainName.open(QIODevice::ReadOnly)) {
+        return times;
+    }
+    const QByteArray programName = mainName.readAll();
+    const QString ownId = QString::number(pid);
+    for (const QString& task :
+         QDir(root + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(root + QStringLiteral("/task/") + task + QStringLiteral("/comm"));
+        if (task == ownId || !name.open(QIODevice::ReadOnly) || name.readAll() != programName) {
+            continue;
+        }
+        times.unnamedThreads += std::max(
+            0.0, StatSeconds(root + QStringLiteral("/task/") + task + QStringLiteral("/stat")));
+    }
+    return times;
+}
+
 void Stop(QProcess& process) {
     process.kill();
     process.waitForFinished(5000);
 }
 
-enum class StartFigure { SplashFirstFrame, LoginFirstFrame, LoginBeyondSplash };
+// Wall time from launching the program to its first frame (the splash), with the video library
+// or without (`--no-video`).
+void BM_ColdStartSplash(benchmark::State& state, bool video) {
+    for (auto _ : state) {
+        QTemporaryDir config;
+        QProcess process;
+        Prepare(process, config);
+        QStringList arguments = {QStringLiteral("--exit-after-first-frame")};
+        if (!video) {
+            arguments << QStringLiteral("--no-video");
+        }
+        QElapsedTimer timer;
+        timer.start();
+        process.start(QStringLiteral(JOVANTA_MODERATOR_EXE), arguments);
+        const bool splashDrawn = WaitForLine(process, "splash: first frame").has_value();
+        const double splashSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        Stop(process);
+        if (!splashDrawn) {
+            state.SkipWithError("the splash was not drawn");
+            return;
+        }
+        state.SetIterationTime(splashSeconds);
+    }
+}
+BENCHMARK_CAPTURE(BM_ColdStartSplash, no_video, false)
+    ->Name("screens/start/FirstFrame/cold_process")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColdStartSplash, video, true)
+    ->Name("screens/start/FirstFrame/cold_process_video")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
-// Wall time from launching the program to its first frame, to its login screen's first frame, or
-// to that frame less the splash's fade.
-void BM_ColdStart(benchmark::State& state, StartFigure figure) {
+enum class LoginFigure { FirstFrame, BeyondSplash };
+
+// Wall time from launching the program to its login screen's first frame, or to that frame less
+// the splash's fade.
+void BM_ColdStartLogin(benchmark::State& state, LoginFigure figure) {
     for (auto _ : state) {
         QTemporaryDir config;
         QProcess process;
@@ -73,13 +144,11 @@ void BM_ColdStart(benchmark::State& state, StartFigure figure) {
         timer.start();
         process.start(QStringLiteral(JOVANTA_MODERATOR_EXE),
                       {QStringLiteral("--no-video"), QStringLiteral("--exit-after-first-frame")});
-        const bool splashDrawn = WaitForLine(process, "splash: first frame").has_value();
-        const double splashSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         const auto fade = WaitForLine(process, "splash: faded out after ");
         const bool loginDrawn = WaitForLine(process, "first frame").has_value();
         const double loginSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         Stop(process);
-        if (!splashDrawn || !fade || !loginDrawn) {
+        if (!fade || !loginDrawn) {
             state.SkipWithError("the splash or the login screen was not drawn");
             return;
         }
@@ -89,47 +158,38 @@ void BM_ColdStart(benchmark::State& state, StartFigure figure) {
                 .value(0)
                 .toDouble() /
             1000.0;
-        switch (figure) {
-        case StartFigure::SplashFirstFrame:
-            state.SetIterationTime(splashSeconds);
-            break;
-        case StartFigure::LoginFirstFrame:
-            state.SetIterationTime(loginSeconds);
-            break;
-        case StartFigure::LoginBeyondSplash:
-            state.SetIterationTime(loginSeconds - fadeSeconds);
-            break;
-        }
+        state.SetIterationTime(figure == LoginFigure::FirstFrame ? loginSeconds
+                                                                 : loginSeconds - fadeSeconds);
     }
 }
-BENCHMARK_CAPTURE(BM_ColdStart, splash, StartFigure::SplashFirstFrame)
-    ->Name("screens/start/FirstFrame/cold_process")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ColdStart, login, StartFigure::LoginFirstFrame)
+BENCHMARK_CAPTURE(BM_ColdStartLogin, login, LoginFigure::FirstFrame)
     ->Name("screens/start/LoginFirstFrame/cold_process_with_splash")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ColdStart, beyond, StartFigure::LoginBeyondSplash)
+BENCHMARK_CAPTURE(BM_ColdStartLogin, beyond, LoginFigure::BeyondSplash)
     ->Name("screens/start/LoginFirstFrame/cold_process_beyond_splash")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// CPU time the program uses per second of wall time while the main menu rests, over 10 s.
-void BM_MainMenuIdleCpu(benchmark::State& state) {
-    const bool video = !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+// CPU time the program uses per second of wall time while the main menu rests, over 60 s, with
+// the stand-in's live video or without the video. With it, the counter "decode_per_second" is the
+// share of the video library's own threads: they are the threads that keep the program's name
+// (Qt names its own), other than the main thread.
+void BM_MainMenuIdleCpu(benchmark::State& state, bool video) {
+    if (video && QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()) {
+        state.SkipWithError("the stand-in's live video needs ffmpeg");
+        return;
+    }
+    double decodeShare = 0;
     for (auto _ : state) {
         QTemporaryDir config;
         QProcess process;
         Prepare(process, config);
         QStringList arguments = {QStringLiteral("--rehearsal"), QStringLiteral("--rehearsal-login"),
                                  QStringLiteral("--report-screens")};
-        if (video) {
-            arguments << QStringLiteral("--rehearsal-video");
-        }
+        arguments << (video ? QStringLiteral("--rehearsal-video") : QStringLiteral("--no-video"));
         process.start(QStringLiteral(JOVANTA_MODERATOR_EXE), arguments);
         if (!WaitForLine(process, "screen: MainMenuCanvas")) {
             Stop(process);
@@ -139,25 +199,36 @@ void BM_MainMenuIdleCpu(benchmark::State& state) {
         // Past the menu's loading dialog and the video's start.
         process.waitForFinished(3000);
         const qint64 pid = process.processId();
-        const double before = CpuSeconds(pid);
+        const CpuTimes before = ReadCpuTimes(pid);
         QElapsedTimer timer;
         timer.start();
-        process.waitForFinished(10000);
-        const double after = CpuSeconds(pid);
+        process.waitForFinished(60000);
+        const CpuTimes after = ReadCpuTimes(pid);
         const double wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         Stop(process);
-        if (before < 0 || after < 0) {
+        if (before.process < 0 || after.process < 0) {
             state.SkipWithError("the program ended while resting");
             return;
         }
-        state.SetIterationTime((after - before) / wall);
+        state.SetIterationTime((after.process - before.process) / wall);
+        decodeShare = (after.unnamedThreads - before.unnamedThreads) / wall;
     }
-    state.SetLabel(video ? "with the video" : "without the video (no ffmpeg)");
+    if (video) {
+        // In the figure's unit: nanoseconds of CPU time per second.
+        state.counters["decode_per_second"] = decodeShare * 1e9;
+    }
 }
-BENCHMARK(BM_MainMenuIdleCpu)
-    ->Name("screens/idle/MainMenu/cpu_per_second")
+BENCHMARK_CAPTURE(BM_MainMenuIdleCpu, no_video, false)
+    ->Name("screens/idle/MainMenu/cpu_per_second_no_video")
     ->UseManualTime()
     ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MainMenuIdleCpu, live_video, true)
+    ->Name("screens/idle/MainMenu/cpu_per_second_live_video")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -152,4 +152,39 @@ TEST_F(VlcVideoPlayerTest, SourceLargerThanView_Frames_ArriveFittedIntoTheView) 
     }
 }
 
+// A start in the background gives the player a start on its own would, whatever comes next
+// and however soon.
+TEST(VlcVideoPlayerStartTest, StartedInBackground_AnyNextCall_SameAsAStartOnItsOwn) {
+    JovantaTest::EnsureApplication();
+    const bool available = Jovanta::Platform::VlcVideoPlayer().IsAvailable();
+    enum class Next { AskAvailable, Play, Stop, AskPlaying, Destroy };
+    for (const Next next :
+         {Next::AskAvailable, Next::Play, Next::Stop, Next::AskPlaying, Next::Destroy}) {
+        auto player = std::make_unique<Jovanta::Platform::VlcVideoPlayer>();
+        player->SetSource(QStringLiteral("rtp://@127.0.0.1:9"));
+        player->StartInBackground();
+        player->StartInBackground();
+        switch (next) {
+        case Next::AskAvailable:
+            EXPECT_EQ(player->IsAvailable(), available);
+            break;
+        case Next::Play:
+            player->Play();
+            EXPECT_EQ(player->IsAvailable(), available);
+            player->Stop();
+            break;
+        case Next::Stop:
+            player->Stop();
+            EXPECT_TRUE(player->CurrentFrame().isNull());
+            break;
+        case Next::AskPlaying:
+            EXPECT_FALSE(player->IsPlaying());
+            break;
+        case Next::Destroy:
+            break;
+        }
+        player.reset();
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSize>
+#include <thread>
 #include <vector>
 #include <vlc/vlc.h>
 
@@ -40,6 +41,9 @@ struct VlcVideoPlayer::Decoder {
 
     libvlc_instance_t* instance = nullptr;
     libvlc_media_player_t* player = nullptr;
+    // Whether Start ran; read on the user-interface thread only once `starter` is joined.
+    bool started = false;
+    std::thread starter;
     std::mutex mutex;
     QSize size;
     QSize viewSize;
@@ -47,6 +51,36 @@ struct VlcVideoPlayer::Decoder {
     QImage latest;
     std::atomic<bool> deliveryPending{false};
     VlcVideoPlayer* owner = nullptr;
+
+    /// Loads libVLC and its plugins and makes the player: a tenth of a second and more.
+    void Start() {
+        started = true;
+        const char* args[] = {"--no-audio", "--quiet", "--no-video-title-show",
+                              "--network-caching=300", "--swscale-mode=0", "--no-spu", "--no-osd",
+                              "--no-stats",
+                              // Each extra decoding thread holds a frame back and costs wake-ups:
+                              // a live monitor decodes on one (or in the hardware, when there is
+                              // one).
+                              "--avcodec-threads=1"};
+        instance = libvlc_new(static_cast<int>(std::size(args)), args);
+        if (instance == nullptr) {
+            qCWarning(lcVideo) << "libVLC could not be started; the video feed stays dark";
+            return;
+        }
+        player = libvlc_media_player_new(instance);
+        libvlc_video_set_callbacks(player, &Decoder::Lock, &Decoder::Unlock, &Decoder::Display,
+                                   this);
+        libvlc_video_set_format_callbacks(player, &Decoder::Format, &Decoder::Cleanup);
+    }
+
+    /// Waits for a start begun in the background, or starts now.
+    void EnsureStarted() {
+        if (starter.joinable()) {
+            starter.join();
+        } else if (!started) {
+            Start();
+        }
+    }
 
     static unsigned Format(void** opaque, char* chroma, unsigned* width, unsigned* height,
                            unsigned* pitches, unsigned* lines) {
@@ -115,23 +149,12 @@ struct VlcVideoPlayer::Decoder {
 VlcVideoPlayer::VlcVideoPlayer(QObject* parent)
     : VideoPlayer(parent), m_decoder(std::make_unique<Decoder>()) {
     m_decoder->owner = this;
-    const char* args[] = {"--no-audio", "--quiet", "--no-video-title-show", "--network-caching=300",
-                          "--swscale-mode=0", "--no-spu", "--no-osd", "--no-stats",
-                          // Each extra decoding thread holds a frame back and costs wake-ups:
-                          // a live monitor decodes on one (or in the hardware, when there is one).
-                          "--avcodec-threads=1"};
-    m_decoder->instance = libvlc_new(static_cast<int>(std::size(args)), args);
-    if (m_decoder->instance == nullptr) {
-        qCWarning(lcVideo) << "libVLC could not be started; the video feed stays dark";
-        return;
-    }
-    m_decoder->player = libvlc_media_player_new(m_decoder->instance);
-    libvlc_video_set_callbacks(m_decoder->player, &Decoder::Lock, &Decoder::Unlock,
-                               &Decoder::Display, m_decoder.get());
-    libvlc_video_set_format_callbacks(m_decoder->player, &Decoder::Format, &Decoder::Cleanup);
 }
 
 VlcVideoPlayer::~VlcVideoPlayer() {
+    if (m_decoder->starter.joinable()) {
+        m_decoder->starter.join();
+    }
     if (m_decoder->player != nullptr) {
         libvlc_media_player_stop(m_decoder->player);
         libvlc_media_player_release(m_decoder->player);
@@ -141,7 +164,15 @@ VlcVideoPlayer::~VlcVideoPlayer() {
     }
 }
 
+void VlcVideoPlayer::StartInBackground() {
+    if (m_decoder->starter.joinable() || m_decoder->started) {
+        return;
+    }
+    m_decoder->starter = std::thread([decoder = m_decoder.get()] { decoder->Start(); });
+}
+
 bool VlcVideoPlayer::IsAvailable() const {
+    m_decoder->EnsureStarted();
     return m_decoder->player != nullptr;
 }
 

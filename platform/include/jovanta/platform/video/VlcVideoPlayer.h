@@ -8,7 +8,8 @@
 namespace Jovanta::Platform {
 
 /// A video player over libVLC: plays network sources such as "rtp://@239.0.0.1:5004" and hands
-/// every decoded frame to the user-interface thread as an image.
+/// every decoded frame to the user-interface thread as an image. libVLC is started by the first
+/// call that needs it, or ahead of it by StartInBackground.
 class VlcVideoPlayer : public VideoPlayer {
 public:
     explicit VlcVideoPlayer(QObject* parent = nullptr);
@@ -17,7 +18,10 @@ public:
     void Play() override;
     void Stop() override;
     [[nodiscard]] bool IsPlaying() const override;
-    /// Whether libVLC could be started (it needs its plugins).
+    /// Starts libVLC on a thread of its own, so that loading its plugins holds up no frame of the
+    /// user-interface thread; a call that needs it before it is ready waits for it.
+    void StartInBackground();
+    /// Whether libVLC could be started (it needs its plugins); starts it or waits for its start.
     [[nodiscard]] bool IsAvailable() const;
 
 private:
