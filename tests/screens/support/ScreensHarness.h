@@ -10,6 +10,8 @@
 #include "jovanta/shell/ErrorUtils.h"
 #include "support/ShellHarness.h"
 
+#include <atomic>
+
 namespace JovantaTest {
 
 namespace DataType = Jovanta::Server::DataType;
@@ -25,7 +27,18 @@ constexpr int kPartyId = 10;
 
 class ScreensHarness : public ShellHarness {
 public:
-    ScreensHarness() { Jovanta::Presenter::RegisterScreens(*manager); }
+    ScreensHarness() {
+        Jovanta::Presenter::RegisterScreens(*manager);
+        // Watching from before any screen subscribes: a screen's reset of the raised trigger
+        // reaches this watcher only after every screen has noted the raise.
+        m_loginWatch = model->LoginResultTrigger().Subscribe([this](bool value) {
+            if (value) {
+                m_loginRaised = true;
+            } else if (m_loginRaised.exchange(false)) {
+                ++m_loginsNoted;
+            }
+        });
+    }
 
     void StoreCredentials(const std::string& code = "S001", const std::string& password = "pw") {
         prefs.SetString(PlayerPrefsKey::STORE_CODE, code);
@@ -50,11 +63,13 @@ public:
         Base().Find("LoginButton").Press();
     }
 
-    /// Waits for the login answer to arrive, then lets the screen examine it.
+    /// Waits until the screens have noted the next login answer, then lets the screen examine
+    /// it for the wait of the login check.
     bool AnswerExamined() {
-        if (!EventsUntil([this] { return model->activeApiResponse() != nullptr; })) {
+        if (!EventsUntil([this] { return m_loginsNoted > m_loginsExamined; })) {
             return false;
         }
+        ++m_loginsExamined;
         RunFor(1.05);
         return true;
     }
@@ -127,6 +142,12 @@ public:
     QString DialogText(const QString& name) const {
         return Dialog(name).Find("ModalPanel/Explanation").Text();
     }
+
+private:
+    std::atomic<bool> m_loginRaised{false};
+    std::atomic<int> m_loginsNoted{0};
+    int m_loginsExamined = 0;
+    Jovanta::Platform::Subscription m_loginWatch;
 };
 
 } // namespace JovantaTest
