@@ -3,6 +3,7 @@
 #include "internal/TeamQuizFacts.h"
 #include "internal/TeamQuizScript.h"
 #include "jovanta/model/ModeratorModel.h"
+#include "jovanta/scripts/ProgressCode.h"
 
 #include <algorithm>
 
@@ -57,6 +58,11 @@ bool TeamQuizController::StopUpdateContents(int progress) {
         return phase == 11 || phase == 12 || phase == 50 || phase == 80;
     }
     return progress >= 100000 && progress <= 198999 && phase == 170;
+}
+
+bool TeamQuizController::ShowsChosenButton(int progress) {
+    const auto repeated = Jovanta::Utility::ProgressCode::RepeatedHitsQuestion(progress);
+    return repeated && (repeated->phase == 162 || repeated->phase == 166);
 }
 
 bool TeamQuizController::IsAdlibQuiz(const Model& model, int progress) {

@@ -212,18 +212,21 @@ TEST_F(TeamQuizRehearsal, WholeTeamQuiz_FromMenuThroughLeaderChange_ScriptLinesA
         const int code = c->progress;
         const bool keeps = View::TeamQuizController::StopUpdateContents(code);
         // The screen shows a page of the script: the first page of the step as it played, or
-        // the page the script gives now that the server waits.
+        // the page the script gives now that the server waits, computed again while waiting so
+        // that it reads the newest controller list. The leader's choice reaches the model only
+        // with a refresh after it, so a page computed while that step played may not hold it.
         std::vector<std::vector<QString>> expected;
-        if (keeps) {
-            expected.push_back(kept);
-        } else {
-            if (playingCode == code) {
-                expected.push_back(playing.front());
-            }
-            expected.push_back(ScriptPages(code).front());
-        }
         EXPECT_TRUE(ModeratorDriver::Until(
             [&] {
+                expected.clear();
+                if (keeps) {
+                    expected.push_back(kept);
+                } else {
+                    if (playingCode == code && !View::TeamQuizController::ShowsChosenButton(code)) {
+                        expected.push_back(playing.front());
+                    }
+                    expected.push_back(ScriptPages(code).front());
+                }
                 return std::find(expected.begin(), expected.end(), d.LinesOnScreen()) !=
                        expected.end();
             },

@@ -1,5 +1,6 @@
 #include "jovanta/screens/content/TeamQuizCanvasPresenter.h"
 
+#include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/OptionModalInfo.h"
 #include "jovanta/scripts/TeamQuizController.h"
@@ -12,10 +13,6 @@ using Utility::Enum::OptionMenuType;
 using View::TeamQuizController;
 
 namespace {
-
-bool SecondStage(ContentsStatus status) {
-    return status == ContentsStatus::WAIT_MODERATOR || status == ContentsStatus::DONE;
-}
 
 QString FromOptional(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
@@ -89,25 +86,46 @@ void TeamQuizCanvasPresenter::ResetContent(bool firstResetContent) {
     if (!c) {
         return;
     }
-    if (SecondStage(c->status)) {
+    if (IsSecondStage(c->status)) {
         m_lines.ActivateMessage();
         ActivateButton(*c);
     }
     if (!firstResetContent && (TeamQuizController::StopUpdateContents(c->progress) ||
-                               SecondStage(c->status) || RepeatsPrevious(*c))) {
+                               IsSecondStage(c->status) || RepeatsPrevious(*c))) {
         checkContentsInfo = false;
         return;
     }
     InitContent();
     m_messages.Walk(
         Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
+    if (TeamQuizController::ShowsChosenButton(c->progress)) {
+        StartListedStep(ShowChosenButton(c->progress));
+    }
     m_options.Walk(TeamQuizController::GetOptionButtonInfo(moderatorModel, c->progress));
     m_nexts.Walk(TeamQuizController::GetNextButtonInfo(moderatorModel, c->progress));
     m_adLib.OnRebuild(c->progress);
     previousContents = c;
-    if (SecondStage(c->status)) {
+    if (IsSecondStage(c->status)) {
         m_lines.ActivateMessage();
         ActivateButton(*c);
+    }
+}
+
+Platform::TimedStep TeamQuizCanvasPresenter::ShowChosenButton(int progress) {
+    // The leader chose just before this step, and the lines were built from the controller list
+    // held then; a refresh already on its way may have been asked for before the choice.
+    co_await Platform::Until(
+        [this] { return !moderatorModel.IsRefreshingControllers() && !moderatorModel.sendedApi; });
+    co_await Platform::Await(moderatorModel.GetControllers());
+    const auto c = CurrentContents();
+    if (!c || c->progress != progress) {
+        co_return;
+    }
+    m_lines.Clear();
+    m_messages.Walk(
+        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
+    if (IsSecondStage(c->status)) {
+        m_lines.ActivateMessage();
     }
 }
 

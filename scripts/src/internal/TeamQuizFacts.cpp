@@ -57,7 +57,7 @@ TeamQuizFacts::TeamQuizFacts(Model::ModeratorModel& model, int progress, TeamQui
     }
     if (repeated) {
         const int phase = repeated->phase;
-        const bool showsChoice = phase == 162 || phase == 166;
+        const bool showsChoice = View::TeamQuizController::ShowsChosenButton(progress);
         const bool namesTeam = phase == 150 || phase == 160 || phase == 164 || phase == 170 ||
                                phase == 210 || showsChoice;
         if ((list == TeamQuizList::Lines && namesTeam) ||

@@ -167,6 +167,33 @@ TEST_F(TeamQuizScreen, OpenedWhileServerWaits_SecondPageAtOnce_SwitchedAndUsable
     EXPECT_EQ(h.ShownTexts(), pages[0]);
 }
 
+// The leader chooses just before the choice step, and only a controller refresh brings the
+// choice: lines built from the list held at the notification are built again once a refresh
+// asked for after it has answered.
+TEST_F(TeamQuizScreen, ChoiceStep_ListNewerThanTheNotification_LinesShowTheNewChoice) {
+    Open(105160, ContentsStatus::STARTED);
+    Notify(105162, ContentsStatus::STARTED);
+    const auto held = Pages(105162);
+    ASSERT_EQ(held.size(), 1U);
+    ASSERT_EQ(h.ShownTexts(), held[0]);
+    DataType::GetControllersResponse answer;
+    answer.result = Enum::ApiResult::SUCCESS;
+    answer.controllers = team.controllers;
+    for (auto& controller : answer.controllers) {
+        if (controller.guestId == team.contents->teamQuizRespondents.front()) {
+            controller.button = Enum::Button::B_BUTTON;
+        }
+    }
+    h.model->HandleControllersResponse(answer);
+    const auto chosen = Pages(105162);
+    ASSERT_NE(chosen, held) << "the choice does not show in the lines";
+    EXPECT_TRUE(h.FramesUntil([&] { return h.ShownTexts() == chosen[0]; }))
+        << h.ShownTexts().front().toStdString();
+    Notify(105162, ContentsStatus::WAIT_MODERATOR);
+    EXPECT_EQ(h.ShownTexts(), chosen[0]);
+    EXPECT_TRUE(Next().IsInteractable());
+}
+
 TEST_F(TeamQuizScreen, NextAtWaitModerator_DropsPendingPages_EveryPressSends) {
     Open(940, ContentsStatus::WAIT_MODERATOR);
     Notify(20, ContentsStatus::STARTED);

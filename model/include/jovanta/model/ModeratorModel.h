@@ -201,6 +201,9 @@ public:
     /// progress it yields an empty successful response at once and leaves the list. Completes on
     /// the network thread (or at once); a failed call yields result ERROR and keeps the list.
     Utility::Server::AsyncResult<Server::DataType::GetControllersResponse> GetControllers();
+    /// A refresh is on its way: one asked for meanwhile starts nothing, and its answer may
+    /// predate the request.
+    bool IsRefreshingControllers() const { return m_privateSendedApi.load(); }
     /// Waits for `GetControllers()`, then yields the controller list held at that moment; fails
     /// when that refresh failed and no list has ever arrived, so that no count is claimed.
     Utility::Server::AsyncResult<Ref<std::vector<Server::DataType::Controller>>>

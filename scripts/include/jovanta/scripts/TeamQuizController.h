@@ -43,6 +43,9 @@ public:
     static Jovanta::Utility::ButtonInfoList GetOptionButtonInfo(Model& model, int progress);
     /// True where the presenter keeps the previous step's display.
     static bool StopUpdateContents(int progress);
+    /// True at the repeated-hits steps whose lines read the leader's chosen button (the choice
+    /// and its judgement), which only a controller refresh brings.
+    static bool ShowsChosenButton(int progress);
     /// True at the steps before the answer of a question without a fixed answer.
     static bool IsAdlibQuiz(const Model& model, int progress);
     /// False at the ad-lib steps and throughout the repeated-hits question.

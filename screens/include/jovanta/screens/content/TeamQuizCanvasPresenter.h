@@ -48,6 +48,8 @@ private:
     void ActivateButton(const Server::DataType::Contents& c);
     void SetOptionContent(const Utility::ButtonInfo& info);
     void PressNext();
+    /// Builds the lines again from a controller list asked for after the leader's choice.
+    Platform::TimedStep ShowChosenButton(int progress);
 
     StatusSwitchedLines m_lines;
     PagedList<Utility::ContentsMessage> m_messages;
