@@ -277,6 +277,10 @@ TEST_F(TeamQuizRehearsal, WholeTeamQuiz_FromMenuThroughLeaderChange_ScriptLinesA
     ASSERT_TRUE(d.Press(TeamQuizCanvasPresenter::kNextLabel));
     ASSERT_TRUE(d.Press(QStringLiteral("はい")));
     ASSERT_TRUE(ModeratorDriver::Until([&] { return d.Base().Name() == "MainMenuCanvas"; }));
+    // The request travels on its own thread: the menu may open before the server has it.
+    ASSERT_TRUE(ModeratorDriver::Until([&] {
+        return d.CountSent(ContentsOperationType::END) == 1;
+    })) << "no END at the server";
     const auto sent = d.SentContents();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().type, ContentsType::TEAM_QUIZ);
