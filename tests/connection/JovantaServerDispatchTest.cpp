@@ -90,7 +90,8 @@ TEST_F(DispatchTest, Dispatch_EachMessageType_ReachesOnlyItsHandler) {
             before = calls;
         }
         server.sendText(Text(text));
-        ASSERT_TRUE(WaitFor([&] {
+        // clang before 16 cannot capture a structured binding itself.
+        ASSERT_TRUE(WaitFor([&, &name = name] {
             std::lock_guard lock(mutex);
             return calls[name] == before[name] + 1;
         })) << name;

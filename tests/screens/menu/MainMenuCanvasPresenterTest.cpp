@@ -168,7 +168,8 @@ TEST_F(MainMenu, FinishedOrNonContentState_AfterLogin_NoResumeOffer) {
         h.manager->SwitchState(ViewTitle::MainMenu, true);
         h.server.Broadcast(ScreensHarness::PartyInfo());
         h.server.Broadcast(ScreensHarness::ContentsInfo(type, operation));
-        ASSERT_TRUE(h.EventsUntil([&] {
+        // clang before 16 cannot capture a structured binding itself.
+        ASSERT_TRUE(h.EventsUntil([&, &type = type, &operation = operation] {
             const auto contents = h.model->GetContents();
             return contents && contents->currentType == type &&
                    contents->operationType == operation;
