@@ -98,12 +98,15 @@ RecordFetch::Result pick(Inbox& inbox, std::optional<int> partyId, const std::st
 
 RecordFetch::Result RecordFetch::FromServer(const ServerLogin& login, std::optional<int> partyId,
                                             std::chrono::milliseconds limit) {
+    // The handlers below write into these from the network thread, which may still deliver an
+    // event while the client closes: both must outlive the client and its thread.
+    Inbox inbox;
+    std::string rid;
     Utility::Server::NetworkThread network;
     Utility::Server::JovantaModerator client(network, login.settings, login.device);
     if (!login.server.empty()) {
         client.changeServer(login.server);
     }
-    Inbox inbox;
     const auto keep = [&inbox](auto member, auto value) {
         const std::lock_guard lock(inbox.mutex);
         inbox.*member = std::move(value);
@@ -119,7 +122,6 @@ RecordFetch::Result RecordFetch::FromServer(const ServerLogin& login, std::optio
     client.setRecieveControllerInfoEvent([&](const DataType::RecieveControllerInfo& info) {
         keep(&Inbox::controllers, info.controllers);
     });
-    std::string rid;
     client.setRecieveActiveApiResponse([&](const DataType::RecieveActiveApiResponse& answer) {
         const std::lock_guard lock(inbox.mutex);
         if (answer.requestId == rid && answer.result != Enum::ApiResult::SUCCESS &&
