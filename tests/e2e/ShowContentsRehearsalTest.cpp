@@ -187,11 +187,15 @@ TEST_F(ShowContents, Bingo_PreparationDrawsAndAppeal_ByMouse) {
     WaitingAt(20, ContentsType::BINGO);
     PressGuarded(BingoCanvasPresenter::kSuperBingoLabel);
     WaitingAt(20, ContentsType::BINGO, BingoCanvasPresenter::kAppealLabel);
+    // The bingo results come in a message of their own, which may follow the contents state.
+    ASSERT_TRUE(ModeratorDriver::Until([&] {
+        const auto result = d.app->Model().GetBingoResult();
+        return result && result->result.size() == 2;
+    }));
     const auto drawn = d.app->Model().GetBingoResult();
     d.Screenshot(QStringLiteral("bingo_20.png"));
     // The draws so far in the option menu: the latest first, then in draw order, numbered in
     // full-width digits.
-    ASSERT_TRUE(drawn && drawn->result.size() == 2);
     const auto drawsListed = [](const std::vector<int>& numbers) {
         QString text = QStringLiteral("【抽選された数字】\r\n");
         for (const int number : numbers) {
