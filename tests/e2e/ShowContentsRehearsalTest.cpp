@@ -100,6 +100,10 @@ protected:
     void LookThroughOverlay(const QString& label,
                             const std::function<bool(const UiElement&)>& ready,
                             const QString& picture) {
+        // Bingo's side buttons share the screen's press guard: a press while it is closed is
+        // ignored, and on a slow machine the frame clock runs behind the wall clock.
+        ASSERT_TRUE(ModeratorDriver::Until(
+            [&] { return d.Content() != nullptr && d.Content()->IsPressEnabled(); }));
         ASSERT_TRUE(d.Press(label));
         ASSERT_TRUE(ModeratorDriver::Until([&] { return Overlay() && ready(Overlay()); }))
             << label.toStdString();
