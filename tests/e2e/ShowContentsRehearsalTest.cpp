@@ -106,7 +106,15 @@ protected:
             [&] { return d.Content() != nullptr && d.Content()->IsPressEnabled(); }));
         ASSERT_TRUE(d.Press(label));
         ASSERT_TRUE(ModeratorDriver::Until([&] { return Overlay() && ready(Overlay()); }))
-            << label.toStdString();
+            << label.toStdString() << ": screens " << d.app->Manager().Views().size() << ", top "
+            << (Overlay().IsValid() ? Overlay().Name().toStdString() : std::string("none"))
+            << ", history \""
+            << Overlay()
+                   .Find(QStringLiteral(
+                       "ModalPanel/ButtonList/MenuScroll/Viewport/BoardContent/TextContent/Text2"))
+                   .Text()
+                   .toStdString()
+            << "\"";
         // Time for the overlay's rows to come in before the picture.
         ModeratorDriver::RunFor(500);
         d.Screenshot(picture);
