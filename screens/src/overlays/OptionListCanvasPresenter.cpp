@@ -11,8 +11,8 @@
 #include "jovanta/wire/enum/ContentsType.h"
 
 #include <algorithm>
-#include <utility>
 #include <QColor>
+#include <utility>
 
 namespace Jovanta::Presenter {
 
