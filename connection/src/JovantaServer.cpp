@@ -7,7 +7,8 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/wire/Uuid.h"
 
-#include <QByteArray>
+#include <algorithm>
+#include <string>
 
 namespace Jovanta::Utility::Server {
 
@@ -204,6 +205,37 @@ template <class T> void Forward(const AsyncResult<T>& from, const AsyncResult<T>
 
 constexpr const char* kDestroyed = "the client has been destroyed";
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Decodes as the host will: "%" and two hex digits is one byte, and any other "%" stays as it
+// is. A lenient decoder that reads "%/." as one byte would hide the dot segment behind it.
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            out.push_back(static_cast<char>(high << 4 | low));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 AsyncResult<RecievePartyInfo> JovantaServer::ParseImage(RecievePartyInfo rpi) {
@@ -258,14 +290,16 @@ bool JovantaServer::IsAcceptedPicturePath(std::string_view path, std::string_vie
     if (path.find_first_of("?#\\") != std::string_view::npos) {
         return false;
     }
-    const QByteArray decoded = QByteArray::fromPercentEncoding(
-        QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-    for (const QByteArray& segment : decoded.split('/')) {
+    const std::string decoded = PercentDecoded(path);
+    for (std::size_t start = 0; start <= decoded.size();) {
+        const std::size_t end = std::min(decoded.find('/', start), decoded.size());
+        const std::string_view segment = std::string_view(decoded).substr(start, end - start);
         if (segment == "." || segment == "..") {
             return false;
         }
+        start = end + 1;
     }
-    if (decoded.contains('?') || decoded.contains('#') || decoded.contains('\\')) {
+    if (decoded.find_first_of("?#\\") != std::string::npos) {
         return false;
     }
     const std::string partyPrefix =

@@ -82,6 +82,12 @@ TEST(JovantaServerImage, IsAcceptedPicturePath_Prefixes_OnlyOwnPartyOrPresets) {
         {"/S1/12/a.jpg#top", false},
         {"/S1/12/a.jpg%3Fx", false},
         {"/S1/12/..\\..\\x", false},
+        // A "%" without two hex digits is no escape: it must not swallow the "/." after it.
+        {"/S1/12/%/.", false},
+        {"/S1/12/%/../%/../x", false},
+        {"/S1/12/%g/%2e%2e/x", false},
+        {"/S1/12/100%25.jpg", true},
+        {"/S1/12/%zz.jpg", true},
         {"/S1/12/a..b.jpg", true},
         {"/S1/12/.hidden.jpg", true},
     };
