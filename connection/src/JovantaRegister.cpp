@@ -86,7 +86,7 @@ AsyncResult<DataType::GetGuestResponse> JovantaRegister::GetGuestInfo(const std:
                 result.complete(std::move(failed));
                 return;
             }
-            auto decoded = DataType::Decode<DataType::GetGuestResponse>(posted.value());
+            auto decoded = DecodeApiReply<DataType::GetGuestResponse>(posted.value());
             if (!decoded) {
                 result.fail(decoded.error().message);
                 return;

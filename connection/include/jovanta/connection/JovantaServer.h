@@ -183,6 +183,20 @@ public:
     static bool IsAcceptedPicturePath(std::string_view path, std::string_view storeCode,
                                       int partyId);
 
+    /// What a typed HTTP call makes of one reply text: a marker result (":Timeout:",
+    /// ":Exception:…") becomes a fresh `Response` with `result` ERROR; any other text is decoded
+    /// as `Response`, or refused with the decoding error.
+    template <class Response>
+    static ::Jovanta::Server::DataType::DecodeResult<Response>
+    DecodeApiReply(std::string_view text) {
+        if (GetReturnStatus(text) != 0) {
+            Response failed;
+            failed.result = ::Jovanta::Server::Enum::ApiResult::ERROR;
+            return failed;
+        }
+        return ::Jovanta::Server::DataType::Decode<Response>(text);
+    }
+
 protected:
     /// The common step of every send operation: sets `appType`, writes the record by the wire
     /// rules, sends it as one text message and returns its `rid`. Without an open connection
@@ -214,8 +228,8 @@ protected:
             });
     }
 
-    /// A typed HTTP call: a marker result becomes a fresh `Response` with `result` ERROR, any
-    /// other text is decoded as `Response`; an undecodable body fails the result.
+    /// A typed HTTP call: the reply text as `DecodeApiReply` reads it; an undecodable body fails
+    /// the result.
     template <class Response>
     static AsyncResult<Response> TypedApiResult(AsyncResult<std::string> posted) {
         AsyncResult<Response> typed;
@@ -224,14 +238,7 @@ protected:
                 typed.fail(posted.error());
                 return;
             }
-            const std::string& text = posted.value();
-            if (GetReturnStatus(text) != 0) {
-                Response failed;
-                failed.result = ::Jovanta::Server::Enum::ApiResult::ERROR;
-                typed.complete(std::move(failed));
-                return;
-            }
-            auto decoded = ::Jovanta::Server::DataType::Decode<Response>(text);
+            auto decoded = DecodeApiReply<Response>(posted.value());
             if (!decoded) {
                 typed.fail(decoded.error().message);
                 return;

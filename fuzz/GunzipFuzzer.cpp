@@ -1,0 +1,12 @@
+#include "GunzipHarness.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!Jovanta::Fuzz::GunzipKeepsItsPromises(data, size)) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "HttpReplyHarness.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (Jovanta::Fuzz::DecodeHttpBody(data, size) == Jovanta::Fuzz::ReplyOutcome::Mismatch) {
+        std::abort();
+    }
+    return 0;
+}
