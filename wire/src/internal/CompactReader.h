@@ -1,14 +1,17 @@
 #pragma once
 
 // A single pass, without the parser, over the compact texts the server and this codec write:
-// no white space, keys in declaration order (any of them may be left out), no escapes,
-// printable ASCII only, integers, true, false and null. On anything else it gives up and the
-// full reader decides, so a text means the same whichever of the two reads it; for a
-// notification of a few hundred bytes this pass costs a fraction of the parser's two stages.
+// no white space, keys in declaration order (any of them may be left out), texts without
+// escapes or control characters, integers, true, false and null. On anything else it gives up
+// and the full reader decides, so a text means the same whichever of the two reads it. Texts
+// beyond ASCII (names, relations) are taken as they are and the whole text's UTF-8 is checked
+// once at the end, as the parser's first stage would; this pass costs a fraction of the
+// parser's two stages.
 
 #include "internal/JsonReader.h"
 #include "internal/RecordTraits.h"
 
+#include <bit>
 #include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -21,15 +24,18 @@
 
 namespace Jovanta::Server::DataType::internal {
 
-/// The unread rest of a text that is followed by a NUL. No token takes a NUL, so every read stops at
-/// the end without a check of its own; only a look ahead over several bytes checks the length.
+/// The unread rest of a text that is followed by a NUL. No token takes a NUL, so every read stops
+/// at the end without a check of its own; only a look ahead over several bytes checks the length.
 class CompactText {
 public:
-    /// `text` must be followed by a NUL, as a loaded text is.
+    /// `text` must be followed by at least eight NULs, as a loaded text is.
     explicit CompactText(std::string_view text)
         : m_at(text.data()), m_end(text.data() + text.size()) {}
 
     JOVANTA_WIRE_INLINE bool AtEnd() const { return m_at == m_end; }
+
+    /// Whether a text may have held bytes beyond ASCII, whose UTF-8 is then still to be checked.
+    JOVANTA_WIRE_INLINE bool SawHighBytes() const { return m_high != 0; }
 
     /// The next byte, not taken; the NUL at the end.
     JOVANTA_WIRE_INLINE char Next() const { return *m_at; }
@@ -79,19 +85,29 @@ public:
         return true;
     }
 
-    /// The text between the quotes, when it holds printable ASCII only and no escape. `out` is
+    /// The text between the quotes, when it holds no escape and no control character. `out` is
     /// empty before: the reader fills fresh records and takes no key twice.
     JOVANTA_WIRE_INLINE bool String(std::string& out) {
         if (!Take('"')) {
             return false;
         }
         const char* first = m_at;
-        for (auto c = static_cast<unsigned char>(*m_at); c != '"';
-             c = static_cast<unsigned char>(*m_at)) {
-            if (c < 0x20 || c >= 0x80 || c == '\\') {
-                return false;
+        // Eight bytes at a time up to the first quote, backslash or control character. The NUL
+        // at the end stops the scan, and the padding after it makes the last word's read safe.
+        for (;;) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, m_at, sizeof word);
+            // Bytes after the closing quote count too: at worst the UTF-8 check runs once
+            // more.
+            m_high |= word & kHighs;
+            if (const std::uint64_t stops = Stops(word); stops != 0) {
+                m_at += std::countr_zero(stops) / 8;
+                break;
             }
-            ++m_at;
+            m_at += sizeof word;
+        }
+        if (*m_at != '"') {
+            return false;
         }
         if (m_at != first) {
             out.assign(first, static_cast<std::size_t>(m_at - first));
@@ -101,10 +117,26 @@ public:
     }
 
 private:
+    static_assert(std::endian::native == std::endian::little,
+                  "the first stop of a word is its lowest flagged byte");
+    static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    static constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+    /// The high bit of every byte that is a quote, a backslash or below 0x20. A borrow can
+    /// flag a byte above a real stop, never one below it, so the lowest flag is exact.
+    JOVANTA_WIRE_INLINE static std::uint64_t Stops(std::uint64_t word) {
+        const std::uint64_t quotes = word ^ (kOnes * '"');
+        const std::uint64_t backslashes = word ^ (kOnes * '\\');
+        return (((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes) |
+                ((word - kOnes * 0x20) & ~word)) &
+               kHighs;
+    }
+
     JOVANTA_WIRE_INLINE static bool IsTokenEnd(char c) { return c == ',' || c == '}' || c == ']'; }
 
     const char* m_at;
     const char* m_end;
+    std::uint64_t m_high = 0;
 };
 
 // null leaves the default, as the full reader does; the record is fresh and keys are not
@@ -223,8 +255,8 @@ template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
         scratchInUse = true;
         const bool ok = CompactElements(in, scratch, depth);
         if (ok && !scratch.empty()) {
-            out = T(std::make_move_iterator(scratch.begin()),
-                    std::make_move_iterator(scratch.end()));
+            out =
+                T(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
         }
         scratch.clear();
         scratchInUse = false;
@@ -239,11 +271,13 @@ template <class T> bool CompactValue(CompactText& in, T& out, int depth) {
 }
 
 /// Reads a text loaded by `ParseSpace::Load` into the fresh `record`; false when the full
-/// reader has to decide. The loaded text ends in zeroed padding, whose NUL the reads rely on; a
-/// NUL within the text stops them early, and the full reader gives its verdict.
+/// reader has to decide. The loaded text ends in zeroed padding, whose NULs the reads rely on; a
+/// NUL within the text stops them early, and the full reader gives its verdict. Invalid UTF-8
+/// is left to the full reader too, for its message.
 template <Record T> bool ReadCompact(simdjson::padded_string_view text, T& record) {
     CompactText in(text);
-    return in.Take('{') && CompactFields(in, record, 1) && in.AtEnd();
+    return in.Take('{') && CompactFields(in, record, 1) && in.AtEnd() &&
+           (!in.SawHighBytes() || simdjson::validate_utf8(text.data(), text.size()));
 }
 
 template <class T> DecodeResult<T> DecodeRecord(std::string_view text) {
