@@ -287,7 +287,6 @@ void Broadcast(benchmark::State& state) {
     }
     state.counters["phones"] = kPhones;
     state.counters["worst_p99_ms"] = worst * 1000;
-    state.counters["within_100ms"] = worst <= 0.1 ? 1 : 0;
 }
 
 void Connect(benchmark::State& state) {
