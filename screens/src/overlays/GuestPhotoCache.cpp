@@ -1,5 +1,6 @@
 #include "internal/GuestPhotoCache.h"
 
+#include <algorithm>
 #include <QBuffer>
 #include <QByteArray>
 #include <QHashFunctions>
@@ -15,6 +16,20 @@ namespace {
 // photo.
 std::uint64_t Key(std::string_view text) {
     return qHash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The rows crop to the middle square anyway; a picture larger than a thumbnail that the decoder
+// did not shrink (one side short, or a format that does not tell its size) is cut here, so that
+// no strip of a picture is held at full length.
+QImage FitThumbnail(QImage image, int side) {
+    if (image.width() <= side && image.height() <= side) {
+        return image;
+    }
+    if (std::min(image.width(), image.height()) > side) {
+        image = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    }
+    const int square = std::min({image.width(), image.height(), side});
+    return image.copy((image.width() - square) / 2, (image.height() - square) / 2, square, square);
 }
 
 } // namespace
@@ -35,14 +50,15 @@ GuestPhotoCache::PhotoRef GuestPhotoCache::Get(std::string_view base64) {
         QThreadPool::globalInstance()->start(
             [photo = entry.photo,
              text = QByteArray(base64.data(), static_cast<qsizetype>(base64.size()))] {
-                Decode(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                       *photo);
+                photo->m_thumbnail = DecodeThumbnail(
+                    std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+                photo->m_ready.store(true, std::memory_order_release);
             });
     }
     return entry.photo;
 }
 
-void GuestPhotoCache::Decode(std::string_view base64, Photo& photo) {
+QImage GuestPhotoCache::DecodeThumbnail(std::string_view base64) {
     QByteArray bytes = QByteArray::fromBase64(
         QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())));
     QBuffer buffer(&bytes);
@@ -58,13 +74,12 @@ void GuestPhotoCache::Decode(std::string_view base64, Photo& photo) {
                                        (scaled.height() - kThumbnailSide) / 2, kThumbnailSide,
                                        kThumbnailSide));
     }
-    QImage image = reader.read();
-    if (!image.isNull()) {
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+    QImage image = FitThumbnail(reader.read(), kThumbnailSide);
+    if (image.isNull()) {
+        return image;
     }
-    photo.m_thumbnail = std::move(image);
-    photo.m_ready.store(true, std::memory_order_release);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
 }
 
 void GuestPhotoCache::KeepOnlyRecent() {

@@ -44,13 +44,15 @@ public:
     /// Bytes of the decoded thumbnails held.
     [[nodiscard]] std::size_t MemoryBytes() const;
 
+    /// The thumbnail of a picture's Base64 text, at most `kThumbnailSide` on either side; null
+    /// when the bytes are not an image.
+    static QImage DecodeThumbnail(std::string_view base64);
+
 private:
     struct Entry {
         std::shared_ptr<Photo> photo;
         bool recent = false;
     };
-
-    static void Decode(std::string_view base64, Photo& photo);
 
     mutable std::mutex m_mutex;
     std::unordered_map<std::uint64_t, Entry> m_entries;
