@@ -19,7 +19,7 @@ using Jovanta::Utility::GzipUtil;
 using Bytes = std::span<const std::uint8_t>;
 
 constexpr std::size_t kHeaderBytes = 3;
-constexpr std::size_t kCapStep = 64;
+constexpr std::size_t kCapStep = 4;
 
 /// Inflates one gzip stream with zlib alone, reading at most `limit` bytes of output; none when
 /// the stream is damaged or ends early.
