@@ -38,6 +38,7 @@ ModeratorApplication::ModeratorApplication(ModeratorSettings settings)
     : m_settings(std::move(settings)) {}
 
 ModeratorApplication::~ModeratorApplication() {
+    Utility::Server::NetworkThread::Instance().setIdleHandler({});
     m_report.Reset();
     Platform::FrameLoop::GetInstance().Stop();
     m_fade.reset();
@@ -230,6 +231,9 @@ void ModeratorApplication::Build() {
     m_moderator = std::make_unique<Utility::Server::JovantaModerator>(
         Utility::Server::NetworkThread::Instance(), Utility::Server::ConnectionSettings{},
         Utility::Server::DeviceInfo{});
+    // The network thread hands the model what arrives; a resting frame loop looks at it at once.
+    Utility::Server::NetworkThread::Instance().setIdleHandler(
+        [] { Platform::FrameLoop::GetInstance().Wake(); });
     m_moderator->changeApiServer(defines.CONNECTION_SERVER_SCHEMA, defines.CONNECTION_SERVER);
     if (!defines.IMAGE_SERVER.empty()) {
         m_moderator->changeImgServer(defines.IMAGE_SERVER_SCHEMA, defines.IMAGE_SERVER);

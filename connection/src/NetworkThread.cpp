@@ -1,5 +1,6 @@
 #include "jovanta/connection/NetworkThread.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -12,6 +13,7 @@ struct NetworkThread::Impl {
     QThread thread;
     QObject* context = nullptr;
     QNetworkAccessManager* network = nullptr;
+    QMetaObject::Connection idle;
 };
 
 NetworkThread::NetworkThread() : m_impl(std::make_unique<Impl>()) {
@@ -51,6 +53,17 @@ void NetworkThread::invokeBlocking(const std::function<void()>& work) const {
         return;
     }
     QMetaObject::invokeMethod(m_impl->context, work, Qt::BlockingQueuedConnection);
+}
+
+void NetworkThread::setIdleHandler(std::function<void()> handler) const {
+    invokeBlocking([this, &handler] {
+        QObject::disconnect(m_impl->idle);
+        if (handler) {
+            m_impl->idle = QObject::connect(
+                QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                m_impl->context, std::move(handler), Qt::DirectConnection);
+        }
+    });
 }
 
 QObject* NetworkThread::context() const {

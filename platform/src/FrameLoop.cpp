@@ -1,12 +1,19 @@
 #include "jovanta/platform/FrameLoop.h"
 
 #include "internal/Logging.h"
+#include "internal/RestPlan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <mutex>
+#include <optional>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <vector>
@@ -22,6 +29,28 @@ std::int64_t ToNanoseconds(double seconds) {
 }
 
 constexpr std::int64_t kFixedStepNs = 20'000'000;
+constexpr int kFrameIntervalMs = static_cast<int>(FrameLoop::kFrameInterval * 1000);
+constexpr int kAnyNumberOfSteps = std::numeric_limits<int>::max();
+
+// The events after which a frame may find something changed: a press or a key, a call handed over
+// from another thread or queued by a handler, the window's size. Timers and sockets (the in-process
+// stand-in server's among them) change nothing a frame looks at.
+bool IsChange(const QEvent& event) {
+    if (event.isInputEvent()) {
+        return true;
+    }
+    switch (event.type()) {
+    case QEvent::MetaCall:
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        return true;
+    default:
+        return false;
+    }
+}
 
 template <class F> void RunGuarded(const char* what, F&& f) {
     try {
@@ -32,6 +61,23 @@ template <class F> void RunGuarded(const char* what, F&& f) {
         qCWarning(Detail::platformLog, "%s failed with an unknown exception", what);
     }
 }
+
+// Sees every event delivered on the application's thread, before its receiver does.
+class ChangeWatch : public QObject {
+public:
+    ChangeWatch(std::function<void()> onChange, QObject* parent)
+        : QObject(parent), m_onChange(std::move(onChange)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (IsChange(*event)) {
+            m_onChange();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onChange;
+};
 
 } // namespace
 
@@ -65,10 +111,23 @@ struct FrameLoop::State {
     QElapsedTimer clock;
     std::int64_t lastTickNs = 0;
 
+    // Resting. `resting` and `wakeRequested` are read and written by any thread (Wake); the rest
+    // by the loop's thread only.
+    std::atomic<bool> resting{false};
+    std::atomic<bool> wakeRequested{false};
+    std::atomic<bool> wakePosted{false};
+    std::mutex wakeTargetMutex;
+    QObject* wakeTarget = nullptr;
+    bool changeSeen = false;
+    bool frameEndsRest = false;
+    int idleFrames = 0;
+    int keepAwake = 0;
+
     Subscription Add(std::vector<Callback>& list, std::function<void()> callback,
                      const std::shared_ptr<State>& self) {
         const std::uint64_t id = nextId++;
         list.push_back({id, std::make_shared<std::function<void()>>(std::move(callback))});
+        Nudge();
         const bool fixed = &list == &fixedCallbacks;
         return Subscription([weak = std::weak_ptr<State>(self), id, fixed] {
             if (auto state = weak.lock()) {
@@ -124,7 +183,7 @@ struct FrameLoop::State {
         }
     }
 
-    void Frame(std::int64_t deltaNanoseconds) {
+    void Frame(std::int64_t deltaNanoseconds, int maxFixedSteps = kAnyNumberOfSteps) {
         if (inFrame) {
             qCWarning(Detail::platformLog, "A frame was started from inside a frame; ignored");
             return;
@@ -134,7 +193,11 @@ struct FrameLoop::State {
         deltaNs = deltaNanoseconds;
         timeNs += deltaNanoseconds;
         fixedAccumulatorNs += deltaNanoseconds;
-        while (fixedAccumulatorNs >= kFixedStepNs) {
+        for (int steps = 0; fixedAccumulatorNs >= kFixedStepNs; ++steps) {
+            if (steps == maxFixedSteps) {
+                fixedAccumulatorNs %= kFixedStepNs;
+                break;
+            }
             fixedAccumulatorNs -= kFixedStepNs;
             RunList(fixedCallbacks, "Fixed step callback");
         }
@@ -145,6 +208,97 @@ struct FrameLoop::State {
 
     void Schedule(std::int64_t dueNs, std::function<void()> action) {
         delayed.push_back({dueNs, frameCount, nextOrder++, std::move(action)});
+        Nudge();
+    }
+
+    // A frame of the timer: after a rest its delta may span the rest, and it runs the fixed step
+    // once instead of once for every 20 ms slept (nothing that needs the step in time lets the
+    // loop rest).
+    void TimerFrame() {
+        const bool endsRest = std::exchange(frameEndsRest, false);
+        resting = false;
+        const std::int64_t now = clock.nsecsElapsed();
+        const std::int64_t delta = std::min(
+            now - lastTickNs, ToNanoseconds(endsRest ? kMaxRestDeltaTime : kMaxTimerDeltaTime));
+        lastTickNs = now;
+        Frame(delta, endsRest ? 1 : kAnyNumberOfSteps);
+        PlanNextFrame();
+    }
+
+    void PlanNextFrame() {
+        if (!timer) {
+            return;
+        }
+        const bool busy = std::exchange(changeSeen, false) | wakeRequested.exchange(false) |
+                          (keepAwake > 0) | ActionDueNextFrame();
+        idleFrames = busy ? 0 : idleFrames + 1;
+        if (idleFrames < kIdleFramesBeforeRest) {
+            Arm(kFrameIntervalMs);
+            return;
+        }
+        resting = true;
+        // A wake from another thread between the look above and `resting` saw no rest to end.
+        if (wakeRequested.load()) {
+            resting = false;
+            Arm(kFrameIntervalMs);
+            return;
+        }
+        frameEndsRest = true;
+        Arm(Detail::RestMilliseconds(NextDueInNs(), QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    void Arm(int milliseconds) {
+        if (!timer->isActive() || timer->interval() != milliseconds) {
+            timer->start(milliseconds);
+        }
+    }
+
+    // On the loop's thread: something a frame may look at has changed.
+    void Nudge() {
+        changeSeen = true;
+        EndRest();
+    }
+
+    void EndRest() {
+        if (resting.exchange(false) && timer) {
+            timer->start(0);
+        }
+    }
+
+    bool ActionDueNextFrame() const {
+        return std::any_of(delayed.begin(), delayed.end(),
+                           [this](const Delayed& entry) { return entry.dueNs <= timeNs; });
+    }
+
+    std::optional<std::int64_t> NextDueInNs() const {
+        std::optional<std::int64_t> next;
+        for (const auto& entry : delayed) {
+            if (!next || entry.dueNs - timeNs < *next) {
+                next = entry.dueNs - timeNs;
+            }
+        }
+        return next;
+    }
+
+    void RequestWake(const std::shared_ptr<State>& self) {
+        wakeRequested = true;
+        if (!resting.load() || wakePosted.exchange(true)) {
+            return;
+        }
+        std::lock_guard lock(wakeTargetMutex);
+        if (wakeTarget == nullptr) {
+            wakePosted = false;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            wakeTarget,
+            [weak = std::weak_ptr<State>(self)] {
+                if (auto state = weak.lock()) {
+                    state->wakePosted = false;
+                    state->EndRest();
+                }
+            },
+            Qt::QueuedConnection);
     }
 };
 
@@ -166,29 +320,54 @@ void FrameLoop::Start() {
     // Parented to the application so the timer goes away with it even if Stop is never called.
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(static_cast<int>(kFrameInterval * 1000));
     State* state = m_state.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [state] {
-        const std::int64_t now = state->clock.nsecsElapsed();
-        const std::int64_t delta =
-            std::min(now - state->lastTickNs, ToNanoseconds(kMaxTimerDeltaTime));
-        state->lastTickNs = now;
-        state->Frame(delta);
-    });
+    QObject::connect(timer, &QTimer::timeout, timer, [state] { state->TimerFrame(); });
+    QCoreApplication::instance()->installEventFilter(
+        new ChangeWatch([state] { state->Nudge(); }, timer));
     m_state->timer = timer;
+    {
+        std::lock_guard lock(m_state->wakeTargetMutex);
+        m_state->wakeTarget = timer;
+    }
     m_state->clock.start();
     m_state->lastTickNs = 0;
-    timer->start();
+    m_state->idleFrames = 0;
+    m_state->frameEndsRest = false;
+    m_state->resting = false;
+    timer->start(kFrameIntervalMs);
 }
 
 void FrameLoop::Stop() {
     if (m_state->timer) {
+        {
+            std::lock_guard lock(m_state->wakeTargetMutex);
+            m_state->wakeTarget = nullptr;
+        }
+        m_state->resting = false;
         delete m_state->timer.data();
     }
 }
 
 bool FrameLoop::IsRunning() const {
     return !m_state->timer.isNull();
+}
+
+bool FrameLoop::IsResting() const {
+    return m_state->resting.load();
+}
+
+void FrameLoop::Wake() {
+    m_state->RequestWake(m_state);
+}
+
+Subscription FrameLoop::KeepAwake() {
+    ++m_state->keepAwake;
+    m_state->Nudge();
+    return Subscription([weak = std::weak_ptr<State>(m_state)] {
+        if (auto state = weak.lock()) {
+            --state->keepAwake;
+        }
+    });
 }
 
 void FrameLoop::Advance(double deltaSeconds) {

@@ -12,7 +12,8 @@ FadeController::FadeController(Platform::UiElement splash, Platform::DeviceFacts
                                std::function<void()> finished)
     : m_splash(std::move(splash)), m_device(device), m_screenSize(screenSize),
       m_onFinished(std::move(finished)), m_orientation(device.Orientation()),
-      m_image(Image(m_orientation)), m_frame(loop.OnFrame([this] { Update(); })) {
+      m_image(Image(m_orientation)), m_frame(loop.OnFrame([this] { Update(); })),
+      m_awake(loop.KeepAwake()) {
     m_image.SetOpacity(0);
     m_image.SetActive(true);
 }
@@ -58,6 +59,7 @@ void FadeController::Update() {
             m_image.SetActive(false);
             m_finished = true;
             m_frame.Reset();
+            m_awake.Reset();
         }
     }
     m_image.SetOpacity(m_alpha);

@@ -15,7 +15,7 @@ LoadingScreenController* LoadingScreenController::Attach(const Platform::UiEleme
 LoadingScreenController::LoadingScreenController(const Platform::UiElement& dialog,
                                                  Platform::FrameLoop& loop)
     : QObject(dialog.Item()), rotationBar(dialog.Find(QStringLiteral("Spinner/rotationBar"))),
-      m_loop(loop), m_frame(loop.OnFrame([this] { Update(); })) {}
+      m_loop(loop), m_frame(loop.OnFrame([this] { Update(); })), m_awake(loop.KeepAwake()) {}
 
 void LoadingScreenController::Update() {
     rotationBar.SetRotation(rotationBar.Rotation() + kDegreesPerSecond * m_loop.DeltaTime());

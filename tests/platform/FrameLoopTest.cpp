@@ -1,10 +1,13 @@
 #include "jovanta/platform/FrameLoop.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Jovanta::Platform {
@@ -127,30 +130,154 @@ TEST(FrameLoop, ActionSchedulesAnother_Advance_SecondWaitsForTheNextFrame) {
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
 }
 
-TEST(FrameLoop, Started_EventLoopRuns_TimerDrivesFramesWithBoundedDeltasUntilStopped) {
-    int argc = 1;
-    char name[] = "frame_loop_test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+// A timer-driven loop on a real event loop. Waits are for conditions, each bounded by a deadline.
+class StartedFrameLoop : public testing::Test {
+protected:
+    StartedFrameLoop() : m_app(m_argc, m_argv) {}
+    ~StartedFrameLoop() override { loop.Stop(); }
+
+    // Runs the event loop until `condition` holds; false when 10 s pass first.
+    template <class F> bool RunUntil(F condition) {
+        QElapsedTimer limit;
+        limit.start();
+        while (!condition()) {
+            if (limit.elapsed() > 10'000) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        return true;
+    }
+
+    bool StartAndRest() {
+        loop.Start();
+        return RunUntil([this] { return loop.IsResting(); });
+    }
+
     FrameLoop loop;
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "frame_loop_test";
+    char* m_argv[2] = {m_name, nullptr};
+    QCoreApplication m_app;
+};
+
+TEST_F(StartedFrameLoop, KeptAwake_EventLoopRuns_TimerDrivesFramesWithBoundedDeltasUntilStopped) {
     double largestDelta = 0;
     const auto token =
         loop.OnFrame([&] { largestDelta = std::max(largestDelta, loop.DeltaTime()); });
+    const auto awake = loop.KeepAwake();
     loop.Start();
     EXPECT_TRUE(loop.IsRunning());
-    QElapsedTimer limit;
-    limit.start();
-    while (loop.FrameCount() < 5 && limit.elapsed() < 10'000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    }
+    bool rested = false;
+    EXPECT_TRUE(RunUntil([&] {
+        rested = rested || loop.IsResting();
+        return loop.FrameCount() >= 20;
+    }));
+    EXPECT_FALSE(rested);
     loop.Stop();
     EXPECT_FALSE(loop.IsRunning());
-    EXPECT_GE(loop.FrameCount(), 5);
     EXPECT_GT(loop.Time(), 0.0);
     EXPECT_LE(largestDelta, FrameLoop::kMaxTimerDeltaTime + 1e-9);
     const auto framesWhenStopped = loop.FrameCount();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(loop.FrameCount(), framesWhenStopped);
+}
+
+TEST_F(StartedFrameLoop, NothingHappens_EventLoopRuns_RestsAfterAFewFramesAndStepsOnceAfterARest) {
+    int fixedSteps = 0;
+    const auto frame = loop.OnFrame([] {});
+    const auto fixed = loop.OnFixedStep([&] { ++fixedSteps; });
+    ASSERT_TRUE(StartAndRest());
+    EXPECT_LE(loop.FrameCount(), FrameLoop::kIdleFramesBeforeRest + 2);
+    // The frames that end rests of up to a second each run the fixed step once.
+    const auto framesAtRest = loop.FrameCount();
+    const int stepsAtRest = fixedSteps;
+    ASSERT_TRUE(RunUntil([&] { return loop.FrameCount() >= framesAtRest + 2; }));
+    EXPECT_LE(fixedSteps - stepsAtRest, loop.FrameCount() - framesAtRest);
+    EXPECT_TRUE(RunUntil([this] { return loop.IsResting(); }));
+}
+
+struct RestEndCase {
+    std::string name;
+    // Done to a resting loop; `loop` and a receiver on the loop's thread are given.
+    std::function<Subscription(FrameLoop& loop, QObject& receiver)> act;
+    bool endsRest;
+    friend void PrintTo(const RestEndCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FrameLoopRestEnd : public StartedFrameLoop,
+                         public testing::WithParamInterface<RestEndCase> {};
+
+TEST_P(FrameLoopRestEnd, Resting_ChangeArrives_RestEndsWithoutWaitingForATimer) {
+    QObject receiver;
+    ASSERT_TRUE(StartAndRest());
+    const Subscription held = GetParam().act(loop, receiver);
+    // Only what was posted is delivered here, no timer: a rest that ends, ends at once.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(!loop.IsResting(), GetParam().endsRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameLoopRestEnd,
+    testing::Values(
+        RestEndCase{"WakeFromAnotherThread",
+                    [](FrameLoop& loop, QObject&) {
+                        std::thread([&loop] { loop.Wake(); }).join();
+                        return Subscription();
+                    },
+                    true},
+        RestEndCase{"QueuedCallFromAnotherThread",
+                    [](FrameLoop&, QObject& receiver) {
+                        std::thread([&receiver] {
+                            QMetaObject::invokeMethod(
+                                &receiver, [] {}, Qt::QueuedConnection);
+                        }).join();
+                        return Subscription();
+                    },
+                    true},
+        RestEndCase{"KeyPress",
+                    [](FrameLoop&, QObject& receiver) {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+                        QCoreApplication::sendEvent(&receiver, &press);
+                        return Subscription();
+                    },
+                    true},
+        RestEndCase{"FrameCallbackRegistered",
+                    [](FrameLoop& loop, QObject&) { return loop.OnFrame([] {}); }, true},
+        RestEndCase{"ActionScheduled",
+                    [](FrameLoop& loop, QObject&) {
+                        loop.RunAfter(5.0, [] {});
+                        return Subscription();
+                    },
+                    true},
+        RestEndCase{"KeptAwake", [](FrameLoop& loop, QObject&) { return loop.KeepAwake(); }, true},
+        RestEndCase{"EventOfATypeOfItsOwn",
+                    [](FrameLoop&, QObject& receiver) {
+                        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+                        return Subscription();
+                    },
+                    false},
+        RestEndCase{"TimerEvent",
+                    [](FrameLoop&, QObject& receiver) {
+                        QCoreApplication::postEvent(&receiver, new QTimerEvent(1));
+                        return Subscription();
+                    },
+                    false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StartedFrameLoop, Resting_ActionDueLater_RunsWhenDueAfterAFewFramesWithTheTimeOfTheWait) {
+    ASSERT_TRUE(StartAndRest());
+    const double scheduledAt = loop.Time();
+    const auto framesBefore = loop.FrameCount();
+    double ranAt = -1;
+    loop.RunAfter(0.4, [&] { ranAt = loop.Time(); });
+    ASSERT_TRUE(RunUntil([&] { return ranAt >= 0; }));
+    EXPECT_GE(ranAt - scheduledAt, 0.4 - 1e-9);
+    // Awake for the frames that follow the scheduling, then one rest until the action is due;
+    // a loop that did not rest would need 24 frames.
+    EXPECT_LE(loop.FrameCount() - framesBefore, FrameLoop::kIdleFramesBeforeRest + 3);
 }
 
 } // namespace

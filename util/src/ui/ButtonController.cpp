@@ -5,7 +5,7 @@
 namespace Jovanta::Ui {
 
 ButtonController::ButtonController(Platform::FrameLoop& loop)
-    : m_steps(loop), m_frame(loop.OnFrame([this] { Update(); })),
+    : m_loop(loop), m_steps(loop), m_frame(loop.OnFrame([this] { Update(); })),
       m_fixedStep(loop.OnFixedStep([this] { FixedUpdate(); })) {}
 
 void ButtonController::PressButton(std::function<void(bool)> delegatedAction,
@@ -15,6 +15,7 @@ void ButtonController::PressButton(std::function<void(bool)> delegatedAction,
         buttonBoolVal = *delegatedBoolVal;
     }
     buttonPressed = true;
+    m_awake = m_loop.KeepAwake();
     m_steps.Start(HoldTimer());
 }
 
@@ -22,6 +23,7 @@ void ButtonController::ReleaseButton() {
     buttonPressed = false;
     actionFlg = false;
     constantAction = false;
+    m_awake.Reset();
 }
 
 Platform::TimedStep ButtonController::HoldTimer() {

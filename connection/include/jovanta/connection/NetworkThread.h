@@ -33,6 +33,12 @@ public:
     /// Runs `work` on this thread and waits for it; runs it at once when already on it.
     void invokeBlocking(const std::function<void()>& work) const;
 
+    /// Calls `handler` on this thread each time it has done the work at hand and is about to wait
+    /// for more, so that what that work changed (a notification handled, a connection dropped) is
+    /// complete when another thread is told. A new handler replaces the old one; an empty one
+    /// removes it.
+    void setIdleHandler(std::function<void()> handler) const;
+
     /// An object that lives on this thread: the parent and context of its timers and sockets.
     QObject* context() const;
 

@@ -15,6 +15,14 @@ namespace Jovanta::Platform {
 /// the actions that became due (timed steps resuming) run. In the application a Qt timer drives
 /// the frames (Start); tests leave it stopped and call Advance / StepFrames, so no test sleeps.
 ///
+/// A timer-driven loop rests when a few frames in a row had nothing to do: no wake, no input or
+/// queued call reaching its thread, no new registration, no action due in the next frame and no
+/// KeepAwake token. Per-frame callbacks only look at state that such an event changes, so resting
+/// loses nothing. Timers, sockets and events of a type of their own (the video's pictures) do not
+/// count as a change. A resting loop runs its next frame at the first due action, at the next whole
+/// second of the wall clock (the clock on screen) or at once on a wake, whichever comes first; the
+/// frame time still follows the wall clock across a rest.
+///
 /// Everything here is for the thread that owns the loop. Registering or unregistering, also from
 /// inside a callback of the running frame, is safe: a callback added during a frame first runs in
 /// the next one, a callback removed during a frame does not run again, not even later in that
@@ -26,6 +34,10 @@ public:
     /// A timer-driven frame never advances by more than this, so a stalled process does not
     /// replay a burst of physics steps when it wakes up.
     static constexpr double kMaxTimerDeltaTime = 0.1;
+    /// The same bound for the frame that ends a rest, which may follow a whole second.
+    static constexpr double kMaxRestDeltaTime = 1.5;
+    /// Frames in a row with nothing to do before a timer-driven loop rests.
+    static constexpr int kIdleFramesBeforeRest = 3;
 
     FrameLoop();
     ~FrameLoop();
@@ -39,6 +51,16 @@ public:
     void Start();
     void Stop();
     bool IsRunning() const;
+    /// Whether the timer-driven loop is resting (waits for a due action, the next second or a
+    /// wake before its next frame).
+    bool IsResting() const;
+
+    /// Ends a rest at once. Any thread: for changes the loop cannot see by itself, such as a
+    /// notification handled on the network thread.
+    void Wake();
+    /// While the token lives the loop runs every frame: for work that moves with the frame time
+    /// without any event (an animation, a button held down).
+    Subscription KeepAwake();
 
     /// Runs one frame that advances the frame time by `deltaSeconds` (negative counts as 0).
     void Advance(double deltaSeconds);

@@ -47,6 +47,8 @@ private:
     bool m_fadingIn = true;
     bool m_finished = false;
     Platform::Subscription m_frame;
+    // The fade moves on every frame, not on events.
+    Platform::Subscription m_awake;
 };
 
 } // namespace Jovanta::ScreenTransition

@@ -28,6 +28,8 @@ private:
     Platform::UiElement rotationBar;
     Platform::FrameLoop& m_loop;
     Platform::Subscription m_frame;
+    // The spinner turns on every frame, not on events.
+    Platform::Subscription m_awake;
 };
 
 } // namespace Jovanta::ScreenTransition

@@ -46,9 +46,12 @@ private:
     std::function<void(bool)> buttonActoin;
     bool buttonBoolVal = true;
 
+    Platform::FrameLoop& m_loop;
     Platform::TimedStepOwner m_steps;
     Platform::Subscription m_frame;
     Platform::Subscription m_fixedStep;
+    // A finger held still sends no events: the repetition needs every step while it is down.
+    Platform::Subscription m_awake;
 };
 
 } // namespace Jovanta::Ui
