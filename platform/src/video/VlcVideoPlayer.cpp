@@ -1,10 +1,14 @@
 #include "jovanta/platform/video/VlcVideoPlayer.h"
 
+#include "internal/PictureChange.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLoggingCategory>
-#include <QMetaObject>
 #include <QSize>
 #include <thread>
 #include <vector>
@@ -27,6 +31,10 @@ QSize FitInto(const QSize& source, const QSize& view) {
     return {std::max(fitted.width(), 1), std::max(fitted.height(), 1)};
 }
 
+// A new picture is ready: an event of a type of its own, which wakes no resting frame loop (the
+// screens have nothing to do for a new picture).
+const QEvent::Type kPictureReady = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 } // namespace
 
 // libVLC decodes on threads of its own, each picture straight into an image of a small pool:
@@ -34,7 +42,8 @@ QSize FitInto(const QSize& source, const QSize& view) {
 // its way to the view. At most one delivery to the user-interface thread is pending at a time, so
 // a slow UI frame drops video frames instead of queueing them. A picture larger than the view is
 // scaled down by libVLC, in the same pass as its colour conversion, so that the user-interface
-// thread neither copies nor scales pixels nobody sees.
+// thread neither copies nor scales pixels nobody sees, and pictures that change nothing anyone
+// sees are not shown at all (IsWorthShowing).
 struct VlcVideoPlayer::Decoder {
     // Enough for the picture being written, the newest one and the one the view still shows.
     static constexpr std::size_t kPoolSize = 4;
@@ -49,6 +58,7 @@ struct VlcVideoPlayer::Decoder {
     QSize viewSize;
     std::vector<QImage> pool;
     QImage latest;
+    QElapsedTimer latestAge;
     std::atomic<bool> deliveryPending{false};
     VlcVideoPlayer* owner = nullptr;
 
@@ -129,19 +139,14 @@ struct VlcVideoPlayer::Decoder {
                 return;
             }
             const QImage& image = self->pool[slot];
-            // A still picture (a waiting screen) decodes to the same pixels frame after frame:
-            // the view already shows them, so it is spared a new picture and a repaint.
-            if (self->latest.size() == image.size() && !self->latest.isNull() &&
-                std::memcmp(self->latest.constBits(), image.constBits(),
-                            static_cast<std::size_t>(image.sizeInBytes())) == 0) {
+            if (!Internal::IsWorthShowing(self->latest, image, self->latestAge.elapsed())) {
                 return;
             }
             self->latest = image;
+            self->latestAge.start();
         }
         if (!self->deliveryPending.exchange(true)) {
-            QMetaObject::invokeMethod(
-                self->owner, [owner = self->owner] { owner->DeliverFrame(); },
-                Qt::QueuedConnection);
+            QCoreApplication::postEvent(self->owner, new QEvent(kPictureReady));
         }
     }
 };
@@ -208,6 +213,14 @@ void VlcVideoPlayer::Stop() {
 
 bool VlcVideoPlayer::IsPlaying() const {
     return IsAvailable() && libvlc_media_player_is_playing(m_decoder->player) != 0;
+}
+
+bool VlcVideoPlayer::event(QEvent* event) {
+    if (event->type() == kPictureReady) {
+        DeliverFrame();
+        return true;
+    }
+    return VideoPlayer::event(event);
 }
 
 void VlcVideoPlayer::DeliverFrame() {

@@ -24,6 +24,9 @@ public:
     /// Whether libVLC could be started (it needs its plugins); starts it or waits for its start.
     [[nodiscard]] bool IsAvailable() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct Decoder;
     void DeliverFrame();
