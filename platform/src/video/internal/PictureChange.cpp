@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Jovanta::Platform::Internal {
 
@@ -15,7 +16,10 @@ int LargestDifference(const QImage& a, const QImage& b, int limit) {
     for (int y = 0; y < a.height() && largest <= limit; ++y) {
         const uchar* rowA = a.constScanLine(y);
         const uchar* rowB = b.constScanLine(y);
-        // A whole row before the look at the limit, so that the loop is vectorised.
+        // Most rows of two frames of a still picture are the same, and memcmp finds that fast.
+        if (std::memcmp(rowA, rowB, rowBytes) == 0) {
+            continue;
+        }
         for (std::size_t i = 0; i < rowBytes; ++i) {
             largest = std::max(largest, std::abs(int{rowA[i]} - int{rowB[i]}));
         }
