@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Jovanta::Testing {
 namespace {
@@ -145,6 +146,10 @@ TEST_F(RankingQueries, CurrentQuestionNumber_LastDetailEntryByPosition) {
         {"indexes 0, 1, 2", {Detail(0), Detail(1), Detail(2)}, 3},
         {"indexes 0, 2, 1", {Detail(0), Detail(2), Detail(1)}, 2},
         {"only index 4", {Detail(4)}, 5},
+        // A server index past the last int has no number after it: the count stays at the top.
+        {"index INT_MAX",
+         {Detail(0), Detail(std::numeric_limits<int>::max())},
+         std::numeric_limits<int>::max()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include "internal/Queries.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Jovanta::Model::internal {
 
@@ -35,7 +36,9 @@ template <class R> int LastQuestionNumber(const Ref<R>& ranking) {
     if (!ranking || ranking->detail.empty()) {
         return 0;
     }
-    return ranking->detail.back().questionIndex + 1;
+    // An index the server sent as the largest int has no successor; it must not wrap negative.
+    const int index = ranking->detail.back().questionIndex;
+    return index == std::numeric_limits<int>::max() ? index : index + 1;
 }
 
 // The fastest answer that scored, in a ranking whose details are QuizResult rows.
