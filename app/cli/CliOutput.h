@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QJsonObject>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ public:
     /// A line whose "data" member is an already encoded JSON text.
     static void LineWithData(QJsonObject object, std::string_view dataJson);
     static void Error(const QString& message);
+
+    /// Where the lines go instead of stdout (each without its newline); an empty function
+    /// restores stdout. For harnesses that read what the commands print.
+    static void SetWriter(std::function<void(std::string_view line)> writer);
 };
 
 } // namespace Jovanta::Cli

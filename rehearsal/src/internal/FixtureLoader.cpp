@@ -48,8 +48,13 @@ std::variant<LoadedFixture, QString> FixtureLoader::load(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
     }
+    return parse(file.readAll(), path);
+}
+
+std::variant<LoadedFixture, QString> FixtureLoader::parse(const QByteArray& text,
+                                                          const QString& path) {
     QJsonParseError parseError;
-    const auto document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const auto document = QJsonDocument::fromJson(text, &parseError);
     if (!document.isObject()) {
         return QStringLiteral("%1 is not a JSON object: %2").arg(path, parseError.errorString());
     }

@@ -22,6 +22,8 @@ class FixtureLoader {
 public:
     /// The fixture, or a text that says what is wrong with the file.
     static std::variant<LoadedFixture, QString> load(const QString& path);
+    /// The fixture held in `text`, or what is wrong with it; `path` names the text in messages.
+    static std::variant<LoadedFixture, QString> parse(const QByteArray& text, const QString& path);
 };
 
 } // namespace Jovanta::Rehearsal
