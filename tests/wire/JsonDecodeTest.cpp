@@ -300,6 +300,11 @@ TEST(DecodeRefused, BadInputTable_Decode_FailureSaysWhatAndWhere) {
          "malformed literal at extra.a[1].b"},
         {"control chars in key", R"({"line\nbreak\u0000":nul})",
          "malformed literal at line?break?"},
+        // A text read without unescaping is still followed by what the grammar allows.
+        {"colon after a string", R"({"error":{"code":"a":""}}})", "malformed JSON"},
+        {"colon after a string, more after", R"({"error":{"code":"a":""}},"x":1})",
+         "malformed JSON"},
+        {"string after a string", R"({"error":{"code":"a" "b"}})", "malformed JSON"},
     };
     for (const auto& c : cases) {
         const auto result = Decode<RecieveContentsInfo>(c.text);

@@ -127,7 +127,9 @@ template <class T> JOVANTA_WIRE_INLINE bool ReadScalar(od::value& value, T& out,
     } else {
         // The token runs from the opening quote to the next structural character, so its end
         // is known without scanning. Without a backslash the text needs no unescaping and is
-        // copied straight into the record; the parser steps over the unread value.
+        // copied straight into the record. The value is still taken from the parser (raw, so
+        // without unescaping): stepping over an unread value checks no grammar, and a text
+        // such as {"a":"b":""}} would pass.
         const std::string_view raw = value.raw_json_token();
         if (!raw.empty() && raw.front() == '"') {
             std::size_t end = raw.size();
@@ -136,7 +138,8 @@ template <class T> JOVANTA_WIRE_INLINE bool ReadScalar(od::value& value, T& out,
             }
             if (end >= 2) {
                 const std::string_view text = raw.substr(1, end - 2);
-                if (!HasBackslash(text)) {
+                od::raw_json_string taken;
+                if (!HasBackslash(text) && !value.get_raw_json_string().get(taken)) {
                     out.assign(text.data(), text.size());
                     return true;
                 }
