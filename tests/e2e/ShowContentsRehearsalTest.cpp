@@ -95,17 +95,14 @@ protected:
         const auto& views = d.app->Manager().Views();
         return views.size() < 2 ? UiElement() : views.back()->Root();
     }
-    /// Opens the overlay by the screen's button `label`, waits for `ready` on it, takes a picture
-    /// and closes it again with its "閉じる".
+    /// Opens the overlay by the screen's button `label`, waits until it `shows` what it should,
+    /// lets `use` work it by mouse, takes a picture and closes it again with its "閉じる".
     void LookThroughOverlay(const QString& label,
-                            const std::function<bool(const UiElement&)>& ready,
+                            const std::function<bool(const UiElement&)>& shows,
+                            const std::function<void(const UiElement&)>& use,
                             const QString& picture) {
-        // Bingo's side buttons share the screen's press guard: a press while it is closed is
-        // ignored, and on a slow machine the frame clock runs behind the wall clock.
-        ASSERT_TRUE(ModeratorDriver::Until(
-            [&] { return d.Content() != nullptr && d.Content()->IsPressEnabled(); }));
         ASSERT_TRUE(d.Press(label));
-        ASSERT_TRUE(ModeratorDriver::Until([&] { return Overlay() && ready(Overlay()); }))
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return Overlay() && shows(Overlay()); }))
             << label.toStdString() << ": screens " << d.app->Manager().Views().size() << ", top "
             << (Overlay().IsValid() ? Overlay().Name().toStdString() : std::string("none"))
             << ", history \""
@@ -115,6 +112,7 @@ protected:
                    .Text()
                    .toStdString()
             << "\"";
+        use(Overlay());
         // Time for the overlay's rows to come in before the picture.
         ModeratorDriver::RunFor(500);
         d.Screenshot(picture);
@@ -173,12 +171,10 @@ TEST_F(ShowContents, CountShow_QuestionCountSoundAndNextQuestion_ByMouse) {
     // The participant count taken off the big screen through the option menu.
     LookThroughOverlay(
         CountShowCanvasPresenter::kOptionLabel,
+        [&](const UiElement&) { return d.ButtonLabelled(QStringLiteral("非表示")).IsValid(); },
         [&](const UiElement&) {
-            const UiElement hide = d.ButtonLabelled(QStringLiteral("非表示"));
-            if (hide.IsInteractable() && !Received(kTotalHidden)) {
-                d.Click(hide);
-            }
-            return Received(kTotalHidden);
+            ASSERT_TRUE(d.Press(QStringLiteral("非表示")));
+            EXPECT_TRUE(ModeratorDriver::Until([&] { return Received(kTotalHidden); }));
         },
         QStringLiteral("count_show_participants.png"));
 
@@ -221,20 +217,18 @@ TEST_F(ShowContents, Bingo_PreparationDrawsAndAppeal_ByMouse) {
     LookThroughOverlay(
         BingoCanvasPresenter::kHistoryLabel,
         [&](const UiElement& overlay) {
-            if (overlay.Find(board + "TextContent/Text2").Text() != drawsListed(latestFirst)) {
-                return false;
-            }
+            return overlay.Find(board + "TextContent/Text2").Text() == drawsListed(latestFirst);
+        },
+        [&](const UiElement& overlay) {
             EXPECT_TRUE(overlay.Find(board + "Title").Text().contains(QStringLiteral("2回")));
             EXPECT_EQ(overlay.Find(board + "TextContent/Text1").Text(),
                       QStringLiteral("【抽選順】\r\n２.\r\n１.\r\n"));
-            const UiElement order = d.ButtonLabelled(QStringLiteral("降順"));
-            EXPECT_TRUE(order.IsValid());
-            d.Click(order);
-            return ModeratorDriver::Until([&] {
+            ASSERT_TRUE(d.Press(QStringLiteral("降順")));
+            EXPECT_TRUE(ModeratorDriver::Until([&] {
                 return overlay.Find(board + "TextContent/Text2").Text() == drawsListed(inOrder) &&
                        overlay.Find(board + "TextContent/Text1").Text() ==
                            QStringLiteral("【抽選順】\r\n１.\r\n２.\r\n");
-            });
+            })) << overlay.Find(board + "TextContent/Text2").Text().toStdString();
         },
         QStringLiteral("bingo_history.png"));
     PressGuarded(BingoCanvasPresenter::kAppealLabel);
@@ -278,7 +272,7 @@ TEST_F(ShowContents, ControllerCheck_StartCountAndTotal_ByMouse) {
     LookThroughOverlay(
         ControllerCheckCanvasPresenter::kDetailsLabel,
         [](const UiElement& overlay) { return overlay.Name().startsWith("OptionListCanvas"); },
-        QStringLiteral("controller_check_details.png"));
+        [](const UiElement&) {}, QStringLiteral("controller_check_details.png"));
     QuitToMenu(ContentsType::CONTROLLER_CHECK);
 }
 
