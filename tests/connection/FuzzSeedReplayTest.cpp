@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Corpus {
     const char* folder;
     bool (*passes)(const std::uint8_t* data, std::size_t size);
 };
+
+void PrintTo(const Corpus& corpus, std::ostream* out) {
+    *out << corpus.folder;
+}
 
 const Corpus kCorpora[] = {
     {"corpus-http-reply",
