@@ -118,6 +118,9 @@ void WsTestServer::onWebSocket() {
         if (!m_tcp.isListening()) {
             ++m_tcpConnections;
         }
+        // The server hands the socket over without a parent; owning it here frees the ones
+        // still open when the test ends.
+        socket->setParent(this);
         m_urls.append(socket->requestUrl());
         m_open.append(socket);
         m_maxOpen = std::max(m_maxOpen, ++m_openNow);

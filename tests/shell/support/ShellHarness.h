@@ -111,6 +111,8 @@ public:
         Listen();
         QObject::connect(&m_server, &QWebSocketServer::newConnection, [this] {
             while (QWebSocket* socket = m_server.nextPendingConnection()) {
+                // Handed over without a parent: the server frees it when the test ends.
+                socket->setParent(&m_server);
                 QObject::connect(socket, &QWebSocket::textMessageReceived,
                                  [this](const QString& text) { received.push_back(text); });
                 const QUrlQuery query(socket->requestUrl());
