@@ -2,52 +2,32 @@
 
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/scripts/FixedPhrases.h"
-#include "jovanta/scripts/OptionModalInfo.h"
 #include "jovanta/scripts/TeamQuizController.h"
 
 namespace Jovanta::Presenter {
 
 using Server::Enum::ContentsStatus;
 using Utility::Enum::AutoTransitionType;
-using Utility::Enum::OptionMenuType;
 using View::TeamQuizController;
 
-namespace {
-
-QString FromOptional(const std::optional<std::string>& text) {
-    return text ? QString::fromStdString(*text) : QString();
-}
-
-} // namespace
-
 TeamQuizCanvasPresenter::TeamQuizCanvasPresenter(ScreenTransition::GameViewManager& manager)
-    : ContentCanvasPresenter(manager, Server::Enum::ContentsType::TEAM_QUIZ,
-                             {RowFactory::Kind::AUTO_READING, RowFactory::Kind::MODERATOR_READING,
-                              RowFactory::Kind::INSTRUCTION}),
-      m_lines(Rows()), m_messages(
-                           AutoTransitionType::CONTENTS_MESSAGE,
-                           [this](const Utility::ContentsMessage& line) { m_lines.Show(line); },
-                           [this] { m_lines.Clear(); }, Starter(true)),
+    : QuizTypeCanvasPresenter(
+          manager, Server::Enum::ContentsType::TEAM_QUIZ, AdLibModalOpened::teamQuiz,
+          [this](int progress) {
+              return TeamQuizController::IsAdlibQuiz(moderatorModel, progress);
+          },
+          [](int progress) { return TeamQuizController::DoAdlibSelectInit(progress); }),
+      m_messages(
+          AutoTransitionType::CONTENTS_MESSAGE,
+          [this](const Utility::ContentsMessage& line) { MessageLines().Show(line); },
+          [this] { MessageLines().Clear(); }, Starter(true)),
       // The button pages go on without resetting the button.
       m_options(
           AutoTransitionType::OPTION_BUTTON,
           [this](const Utility::ButtonInfo& info) { SetOptionContent(info); }, {}, Starter(true)),
       m_nexts(
           AutoTransitionType::NEXT_BUTTON,
-          [this](const Utility::ButtonInfo& info) {
-              nextContentText.SetText(FromOptional(info.text1()));
-          },
-          {}, Starter(true)),
-      m_adLib(
-          AdLibModalOpened::teamQuiz,
-          [this](int progress) {
-              return TeamQuizController::IsAdlibQuiz(moderatorModel, progress);
-          },
-          [](int progress) { return TeamQuizController::DoAdlibSelectInit(progress); },
-          [this] {
-              OpenCanvas(ScreenTransition::ViewTitle::OptionMenu,
-                         Utility::OptionModalInfo{OptionMenuType::AD_LIB, {}});
-          }) {
+          [this](const Utility::ButtonInfo& info) { SetNextCaption(info); }, {}, Starter(true)) {
     RegisterPages(m_messages);
     RegisterPages(m_options);
     RegisterPages(m_nexts);
@@ -56,29 +36,9 @@ TeamQuizCanvasPresenter::TeamQuizCanvasPresenter(ScreenTransition::GameViewManag
 }
 
 const ScreenTransition::ElementTable& TeamQuizCanvasPresenter::Elements() {
-    static const ScreenTransition::ElementTable table = [] {
-        ScreenTransition::ElementTable elements =
-            FrameElements(ScreenTransition::ViewTitle::TeamQuiz);
-        auto& screen = elements.templates.front();
-        for (const QString& path :
-             {kNextButton, kNextContentText, kOptionButton, kOptionText1, kOptionText2}) {
-            screen.paths.push_back(path);
-        }
-        screen.buttonLabels.push_back(kNextLabel);
-        screen.buttonLabels.push_back(kOptionLabel);
-        return elements;
-    }();
+    static const ScreenTransition::ElementTable table =
+        QuizElements(ScreenTransition::ViewTitle::TeamQuiz);
     return table;
-}
-
-void TeamQuizCanvasPresenter::StartContent() {
-    const Platform::UiElement& root = Root();
-    nextButton = ContentButton(root.Find(kNextButton));
-    optionButton = ContentButton(root.Find(kOptionButton));
-    nextContentText = root.Find(kNextContentText);
-    optionText1 = root.Find(kOptionText1);
-    optionText2 = root.Find(kOptionText2);
-    m_adLib.Start();
 }
 
 void TeamQuizCanvasPresenter::ResetContent(bool firstResetContent) {
@@ -87,8 +47,8 @@ void TeamQuizCanvasPresenter::ResetContent(bool firstResetContent) {
         return;
     }
     if (IsSecondStage(c->status)) {
-        m_lines.ActivateMessage();
-        ActivateButton(*c);
+        MessageLines().ActivateMessage();
+        ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c->progress));
     }
     if (!firstResetContent && (TeamQuizController::StopUpdateContents(c->progress) ||
                                IsSecondStage(c->status) || RepeatsPrevious(*c))) {
@@ -103,11 +63,11 @@ void TeamQuizCanvasPresenter::ResetContent(bool firstResetContent) {
     }
     m_options.Walk(TeamQuizController::GetOptionButtonInfo(moderatorModel, c->progress));
     m_nexts.Walk(TeamQuizController::GetNextButtonInfo(moderatorModel, c->progress));
-    m_adLib.OnRebuild(c->progress);
+    AdLib().OnRebuild(c->progress);
     previousContents = c;
     if (IsSecondStage(c->status)) {
-        m_lines.ActivateMessage();
-        ActivateButton(*c);
+        MessageLines().ActivateMessage();
+        ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c->progress));
     }
 }
 
@@ -121,40 +81,12 @@ Platform::TimedStep TeamQuizCanvasPresenter::ShowChosenButton(int progress) {
     if (!c || c->progress != progress) {
         co_return;
     }
-    m_lines.Clear();
+    MessageLines().Clear();
     m_messages.Walk(
         Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
     if (IsSecondStage(c->status)) {
-        m_lines.ActivateMessage();
+        MessageLines().ActivateMessage();
     }
-}
-
-void TeamQuizCanvasPresenter::AfterResetContent() {
-    if (const auto c = CurrentContents()) {
-        m_adLib.AdLibQuiz(c->progress);
-    }
-}
-
-void TeamQuizCanvasPresenter::InitContent() {
-    m_lines.Clear();
-    optionText1.SetText({});
-    optionText2.SetText({});
-    optionButton.Init();
-    nextContentText.SetText({});
-    nextButton.Init();
-}
-
-void TeamQuizCanvasPresenter::SetOptionContent(const Utility::ButtonInfo& info) {
-    SetOptionTarget(info);
-    optionText1.SetText(FromOptional(info.text1()));
-    optionText2.SetText(FromOptional(info.text2()));
-}
-
-void TeamQuizCanvasPresenter::ActivateButton(const Server::DataType::Contents& c) {
-    if (TeamQuizController::GetActivateOption(moderatorModel, c.progress)) {
-        optionButton.Activate(ContentButton::kNormalImage);
-    }
-    nextButton.Activate(ContentButton::kImportantImage);
 }
 
 void TeamQuizCanvasPresenter::PressNext() {
