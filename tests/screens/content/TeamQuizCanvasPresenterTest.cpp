@@ -54,18 +54,7 @@ protected:
         h.Frame();
     }
     void Send(int progress, ContentsStatus status) {
-        DataType::RecieveContentsInfo info;
-        info.contents = *team.contents;
-        info.contents.currentType = ContentsType::TEAM_QUIZ;
-        info.contents.progress = progress;
-        info.contents.status = status;
-        info.contents.lastUpdateTime = ++m_stamp;
-        h.server.Broadcast(info);
-        ASSERT_TRUE(h.EventsUntil([&] {
-            const auto c = h.model->GetContents();
-            return c && c->progress == progress && c->status == status &&
-                   c->lastUpdateTime == m_stamp;
-        }));
+        ASSERT_TRUE(h.SendContents(*team.contents, ContentsType::TEAM_QUIZ, progress, status));
     }
     void Notify(int progress, ContentsStatus status) {
         Send(progress, status);
@@ -106,9 +95,6 @@ protected:
 
     ContentHarness h;
     TeamQuizWorld team = TeamQuizWorld::Full();
-
-private:
-    std::int64_t m_stamp = 0;
 };
 
 TEST_F(TeamQuizScreen, WaitItemWhilePlaying_FirstPageAtOnce_RestAfterTheWait) {

@@ -86,8 +86,13 @@ public:
 
     /// The server's contents notification; waits until the model holds it.
     bool SendContents(Enum::ContentsType type, int progress, Enum::ContentsStatus status) {
+        return SendContents(*world.contents, type, progress, status);
+    }
+    /// The same from another world's contents record.
+    bool SendContents(const DataType::Contents& contents, Enum::ContentsType type, int progress,
+                      Enum::ContentsStatus status) {
         DataType::RecieveContentsInfo info;
-        info.contents = *world.contents;
+        info.contents = contents;
         info.contents.currentType = type;
         info.contents.progress = progress;
         info.contents.status = status;
