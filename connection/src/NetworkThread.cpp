@@ -1,7 +1,11 @@
 #include "jovanta/connection/NetworkThread.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSslSocket>
@@ -9,8 +13,63 @@
 
 namespace Jovanta::Utility::Server {
 
+namespace {
+
+// One such event is posted per work item, while the item goes into our own queue under a
+// standard mutex: the hand-off between threads is then one that race checkers can see (the
+// toolkit's event queue locks are invisible to them). Pushing and posting under one lock keeps
+// the events in the order of the items, so each event runs its own item.
+const QEvent::Type kRunQueued = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class WorkQueue {
+public:
+    void post(QObject* context, std::function<void()> work) {
+        std::lock_guard lock(m_mutex);
+        m_items.push_back(std::move(work));
+        QCoreApplication::postEvent(context, new QEvent(kRunQueued));
+    }
+
+    std::function<void()> take(const QEvent& event) {
+        std::lock_guard lock(m_mutex);
+        if (event.type() != kRunQueued || m_items.empty()) {
+            return {};
+        }
+        std::function<void()> work = std::move(m_items.front());
+        m_items.pop_front();
+        return work;
+    }
+
+    void clear() {
+        std::deque<std::function<void()>> items;
+        std::lock_guard lock(m_mutex);
+        items.swap(m_items);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_items;
+};
+
+class Context final : public QObject {
+public:
+    explicit Context(WorkQueue& queue) : m_queue(queue) {}
+
+protected:
+    void customEvent(QEvent* event) override {
+        if (const std::function<void()> work = m_queue.take(*event)) {
+            work();
+        }
+    }
+
+private:
+    WorkQueue& m_queue;
+};
+
+} // namespace
+
 struct NetworkThread::Impl {
     QThread thread;
+    WorkQueue queue;
     QObject* context = nullptr;
     QNetworkAccessManager* network = nullptr;
     QMetaObject::Connection idle;
@@ -18,7 +77,7 @@ struct NetworkThread::Impl {
 
 NetworkThread::NetworkThread() : m_impl(std::make_unique<Impl>()) {
     m_impl->thread.setObjectName(QStringLiteral("jovanta-network"));
-    m_impl->context = new QObject;
+    m_impl->context = new Context(m_impl->queue);
     m_impl->context->moveToThread(&m_impl->thread);
     m_impl->thread.start();
 }
@@ -28,6 +87,8 @@ NetworkThread::~NetworkThread() {
         delete m_impl->context;
         m_impl->context = nullptr;
         m_impl->network = nullptr;
+        // Work posted after this point never runs; it is released here, on its own thread.
+        m_impl->queue.clear();
     });
     m_impl->thread.quit();
     m_impl->thread.wait();
@@ -44,7 +105,7 @@ bool NetworkThread::isCurrent() const {
 }
 
 void NetworkThread::post(std::function<void()> work) const {
-    QMetaObject::invokeMethod(m_impl->context, std::move(work), Qt::QueuedConnection);
+    m_impl->queue.post(m_impl->context, std::move(work));
 }
 
 void NetworkThread::invokeBlocking(const std::function<void()>& work) const {
@@ -52,7 +113,18 @@ void NetworkThread::invokeBlocking(const std::function<void()>& work) const {
         work();
         return;
     }
-    QMetaObject::invokeMethod(m_impl->context, work, Qt::BlockingQueuedConnection);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    post([&] {
+        work();
+        // Notified under the lock: the waiter cannot return and destroy these before.
+        std::lock_guard lock(mutex);
+        finished = true;
+        done.notify_one();
+    });
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return finished; });
 }
 
 void NetworkThread::setIdleHandler(std::function<void()> handler) const {

@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 #include <QImageReader>
 #include <QRect>
+#include <QRunnable>
 #include <QThreadPool>
 
 namespace Jovanta::Presenter::Internal {
@@ -34,6 +35,31 @@ QImage FitThumbnail(QImage image, int side) {
 
 } // namespace
 
+// Built on the caller's thread, run and deleted on a pool thread. The release store at the end of
+// construction, read first on the pool thread, is a hand-off race checkers can see: the pool's own
+// queue lock is invisible to them.
+class GuestPhotoCache::DecodeJob final : public QRunnable {
+public:
+    DecodeJob(std::shared_ptr<Photo> photo, std::string_view base64)
+        : m_photo(std::move(photo)), m_text(base64.data(), static_cast<qsizetype>(base64.size())) {
+        m_published.store(true, std::memory_order_release);
+    }
+
+    void run() override {
+        if (m_published.load(std::memory_order_acquire)) {
+            m_photo->m_thumbnail = DecodeThumbnail(
+                std::string_view(m_text.constData(), static_cast<std::size_t>(m_text.size())));
+            m_photo->m_ready.store(true, std::memory_order_release);
+        }
+    }
+
+private:
+    std::shared_ptr<Photo> m_photo;
+    // A copy: the guest record may be replaced meanwhile.
+    QByteArray m_text;
+    std::atomic<bool> m_published{false};
+};
+
 GuestPhotoCache& GuestPhotoCache::Shared() {
     static GuestPhotoCache cache;
     return cache;
@@ -46,14 +72,7 @@ GuestPhotoCache::PhotoRef GuestPhotoCache::Get(std::string_view base64) {
     entry.recent = true;
     if (!entry.photo) {
         entry.photo = std::make_shared<Photo>();
-        // The text is copied for the decoder: the guest record may be replaced meanwhile.
-        QThreadPool::globalInstance()->start(
-            [photo = entry.photo,
-             text = QByteArray(base64.data(), static_cast<qsizetype>(base64.size()))] {
-                photo->m_thumbnail = DecodeThumbnail(
-                    std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-                photo->m_ready.store(true, std::memory_order_release);
-            });
+        QThreadPool::globalInstance()->start(new DecodeJob(entry.photo, base64));
     }
     return entry.photo;
 }

@@ -49,6 +49,7 @@ public:
     static QImage DecodeThumbnail(std::string_view base64);
 
 private:
+    class DecodeJob;
     struct Entry {
         std::shared_ptr<Photo> photo;
         bool recent = false;
