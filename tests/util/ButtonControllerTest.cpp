@@ -3,6 +3,8 @@
 #include "jovanta/platform/FrameLoop.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <vector>
 
 using Jovanta::Platform::FrameLoop;
@@ -105,6 +107,33 @@ TEST(ButtonController, Argument_GivenOrNot_LastGivenValueOrTrue) {
     loop.StepFrames(70);
     controller.ReleaseButton();
     EXPECT_FALSE(seen.back());
+}
+
+// A finger held still sends no events: a timer-driven loop that rested would stop the repetition.
+TEST(ButtonController, HeldOnATimerDrivenLoop_Repeats_LoopRestsOnlyOnceReleased) {
+    // The application object is the binary's own (its test environment makes one).
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    FrameLoop loop;
+    ButtonController controller(loop);
+    int calls = 0;
+    const auto runUntil = [](const auto& condition) {
+        QElapsedTimer limit;
+        limit.start();
+        while (!condition() && limit.elapsed() < 10'000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        return condition();
+    };
+    loop.Start();
+    controller.PressButton([&](bool) { ++calls; });
+    bool rested = false;
+    ASSERT_TRUE(runUntil([&] {
+        rested = rested || loop.IsResting();
+        return calls >= 10;
+    }));
+    EXPECT_FALSE(rested);
+    controller.ReleaseButton();
+    EXPECT_TRUE(runUntil([&] { return loop.IsResting(); }));
 }
 
 } // namespace
