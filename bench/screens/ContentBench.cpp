@@ -162,6 +162,9 @@ void BM_QuizNotificationShownWithinFrames(benchmark::State& state) {
         }
         firstRow = row;
     });
+    // As in the application: the network thread wakes a resting loop once it has handled what
+    // arrived.
+    h->network.setIdleHandler([loop = &h->loop] { loop->Wake(); });
     h->loop.Start();
     int progress = 10;
     for (auto _ : state) {
@@ -181,6 +184,7 @@ void BM_QuizNotificationShownWithinFrames(benchmark::State& state) {
         }
     }
     h->loop.Stop();
+    h->network.setIdleHandler({});
     std::sort(frames.begin(), frames.end());
     // Counted from 1, the first frame that runs after the arrival: 1 is "in the next frame".
     state.counters["shown_in_frame"] =
