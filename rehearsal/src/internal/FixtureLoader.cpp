@@ -124,17 +124,27 @@ std::variant<LoadedFixture, QString> FixtureLoader::parse(const QByteArray& text
     }
     int prizeNumber = 0;
     for (const auto& value : lists["prizePictures"]) {
+        // A misspelt entry would otherwise leave its prizes out without a word.
         const auto object = value.toObject();
-        auto* data = fixture.state.party(object.value("partyId").toInt());
-        if (!data) {
-            return QStringLiteral("prizePictures: no party %1")
-                .arg(object.value("partyId").toInt());
+        const auto partyId = object.value("partyId");
+        const auto content = object.value("content");
+        const auto labelList = object.value("labels");
+        if (!value.isObject() || !partyId.isDouble() ||
+            partyId.toDouble() != static_cast<double>(partyId.toInt()) ||
+            !(content.isUndefined() || content == QLatin1String("quiz") ||
+              content == QLatin1String("teamQuiz")) ||
+            !labelList.isArray()) {
+            return QStringLiteral("prizePictures: each entry needs a whole partyId, a content of "
+                                  "\"quiz\" or \"teamQuiz\" and a list of labels");
         }
-        auto& rewards = object.value("content").toString() == QLatin1String("teamQuiz")
-                            ? data->config.teamQuiz.rewards
-                            : data->config.quiz.rewards;
+        auto* data = fixture.state.party(partyId.toInt());
+        if (!data) {
+            return QStringLiteral("prizePictures: no party %1").arg(partyId.toInt());
+        }
+        auto& rewards = content == QLatin1String("teamQuiz") ? data->config.teamQuiz.rewards
+                                                             : data->config.quiz.rewards;
         // The labels only tell a reader what the prizes are; each becomes one picture.
-        const auto labels = object.value("labels").toArray();
+        const auto labels = labelList.toArray();
         for (qsizetype i = 0; i < labels.size(); ++i) {
             rewards.push_back(PictureFactory::prize(++prizeNumber).toBase64().toStdString());
         }
