@@ -9,11 +9,13 @@
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/wire/JsonCodec.h"
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <QDateTime>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Jovanta::Fuzz {
@@ -27,6 +29,7 @@ constexpr std::string_view kDeviceId = "fuzz-tablet";
 constexpr std::string_view kAwaitedToken = "@rid";
 constexpr std::string_view kSendLine = "@send";
 constexpr std::string_view kControllersLine = "@controllers ";
+constexpr std::string_view kTeamLine = "@team ";
 // Enough for every state the model has; longer inputs only slow the fuzzer down.
 constexpr std::size_t kMaxTexts = 48;
 // A party list whose pictures no host serves reaches the model after its failed fetches; far
@@ -128,6 +131,22 @@ std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) 
     return lines;
 }
 
+// "<guest id> <team colour value>".
+std::optional<std::pair<int, Server::Enum::TeamColor>> TeamChange(std::string_view args) {
+    int guestId = 0;
+    int team = 0;
+    const char* end = args.data() + args.size();
+    auto [afterGuest, guestError] = std::from_chars(args.data(), end, guestId);
+    if (guestError != std::errc() || afterGuest == end || *afterGuest != ' ') {
+        return std::nullopt;
+    }
+    auto [afterTeam, teamError] = std::from_chars(afterGuest + 1, end, team);
+    if (teamError != std::errc() || afterTeam != end) {
+        return std::nullopt;
+    }
+    return std::pair{guestId, static_cast<Server::Enum::TeamColor>(team)};
+}
+
 std::string WithAwaitedId(std::string text, const std::string& requestId) {
     for (auto at = text.find(kAwaitedToken); at != std::string::npos;
          at = text.find(kAwaitedToken, at + requestId.size())) {
@@ -180,6 +199,15 @@ std::optional<std::string> ModelFeedRig::Feed(const std::uint8_t* data, std::siz
             }
             model.HandleControllersResponse(response.value());
             oracle.ReceiveControllers(response.value());
+        } else if (line.starts_with(kTeamLine)) {
+            const auto change = TeamChange(std::string_view(line).substr(kTeamLine.size()));
+            if (!change) {
+                continue;
+            }
+            model.ChangeGuestTeam(change->first, change->second);
+            oracle.ChangeGuestTeam(change->first, change->second);
+            // Not read here: the change waits for the next read, after the next text.
+            continue;
         } else {
             const std::string text = WithAwaitedId(line, model.requestId());
             const bool partyList = oracle.Receive(text);

@@ -14,11 +14,14 @@ namespace Jovanta::Fuzz {
 /// each flag was raised exactly when its rule says, and no query hands out a guest, party or
 /// group that is not there.
 ///
-/// The input is a sequence of lines, each one text as the server sends it, plus three additions
+/// The input is a sequence of lines, each one text as the server sends it, plus four additions
 /// that let a sequence reach the states the moderator's own requests lead to:
 /// - `@rid` inside a text stands for the request id the model awaits at that moment;
 /// - a line `@send` makes the model send a request whose answer it awaits;
-/// - a line `@controllers {json}` is the answer of a controller-list refresh.
+/// - a line `@controllers {json}` is the answer of a controller-list refresh;
+/// - a line `@team <guest id> <team colour>` is the moderator's change of a guest's team, which
+///   the model applies at its next read (after the next line), to a party list that arrived
+///   meanwhile too.
 ///
 /// A QCoreApplication must exist. One rig serves any number of inputs, each on a fresh model.
 class ModelFeedRig {

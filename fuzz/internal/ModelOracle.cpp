@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 namespace Jovanta::Fuzz::internal {
 
@@ -117,6 +118,32 @@ void ModelOracle::Awaits(std::string requestId) {
 void ModelOracle::ReceiveControllers(const GetControllersResponse& response) {
     if (response.result == Server::Enum::ApiResult::SUCCESS) {
         m_controllers = response.controllers;
+    }
+}
+
+void ModelOracle::ChangeGuestTeam(int guestId, TeamColor team) {
+    m_teamEdits.push_back({m_partyId, guestId, team});
+}
+
+void ModelOracle::ApplyTeamEdits() {
+    // Edits wait for the next read; without a party list then, they are gone.
+    const auto edits = std::exchange(m_teamEdits, {});
+    if (!m_parties) {
+        return;
+    }
+    for (const TeamEdit& edit : edits) {
+        for (Party& party : *m_parties) {
+            if (party.partyId != edit.partyId) {
+                continue;
+            }
+            const auto guest =
+                std::find_if(party.guests.begin(), party.guests.end(),
+                             [&edit](const Guest& g) { return g.guestId == edit.guestId; });
+            if (guest != party.guests.end()) {
+                guest->team = edit.team;
+            }
+            break;
+        }
     }
 }
 
@@ -254,7 +281,8 @@ const Party* ModelOracle::CurrentParty() const {
 }
 
 std::optional<std::string> ModelOracle::Compare(Model::ModeratorModel& model,
-                                                const FlagCounts& observed) const {
+                                                const FlagCounts& observed) {
+    ApplyTeamEdits();
     for (int flag = 0; flag < kFlagCount; ++flag) {
         if (observed[flag] != m_raises[flag]) {
             return std::string(FlagName(flag)) + " raised " + std::to_string(observed[flag]) +

@@ -12,6 +12,7 @@
 #include "jovanta/wire/data/RecieveActiveApiResponse.h"
 #include "jovanta/wire/data/RecieveApplicationInfo.h"
 #include "jovanta/wire/data/TeamRanking.h"
+#include "jovanta/wire/enum/TeamColor.h"
 
 #include <array>
 #include <map>
@@ -54,13 +55,15 @@ public:
     /// The model now awaits the answer to `requestId`.
     void Awaits(std::string requestId);
     void ReceiveControllers(const Server::DataType::GetControllersResponse& response);
+    /// The moderator set a guest's team; the model applies it to the party list it holds at
+    /// its next read, a list that arrived meanwhile included.
+    void ChangeGuestTeam(int guestId, Server::Enum::TeamColor team);
 
     const FlagCounts& raises() const { return m_raises; }
 
     /// The first difference between the model and the rules, or nothing. `observed` counts the
     /// raises of each flag the model made.
-    std::optional<std::string> Compare(Model::ModeratorModel& model,
-                                       const FlagCounts& observed) const;
+    std::optional<std::string> Compare(Model::ModeratorModel& model, const FlagCounts& observed);
 
 private:
     std::optional<std::string> CompareParties(Model::ModeratorModel& model) const;
@@ -68,6 +71,13 @@ private:
     std::optional<std::string> CompareRankings(Model::ModeratorModel& model) const;
     std::optional<std::string> CompareTeams(Model::ModeratorModel& model) const;
     const Server::DataType::Party* CurrentParty() const;
+    void ApplyTeamEdits();
+
+    struct TeamEdit {
+        int partyId;
+        int guestId;
+        Server::Enum::TeamColor team;
+    };
 
     std::string m_storeCode;
     std::string m_deviceUniqueId;
@@ -85,6 +95,7 @@ private:
     std::map<int, Server::DataType::BingoResult> m_bingo;
     std::vector<Server::DataType::GroupQuiz> m_groupQuizzes;
     std::vector<Server::DataType::Controller> m_controllers;
+    std::vector<TeamEdit> m_teamEdits;
     std::string m_awaited;
     std::optional<Server::DataType::RecieveActiveApiResponse> m_answer;
 };
