@@ -21,12 +21,12 @@ namespace Jovanta::Platform {
 /// loses nothing. Timers, sockets and events of a type of their own (the video's pictures) do not
 /// count as a change. A resting loop runs its next frame at the first due action, at the next whole
 /// second of the wall clock (the clock on screen) or at once on a wake, whichever comes first; the
-/// frame time still follows the wall clock across a rest.
+/// frame time still follows the wall clock across a rest, and that frame runs the fixed step once.
 ///
-/// Everything here is for the thread that owns the loop. Registering or unregistering, also from
-/// inside a callback of the running frame, is safe: a callback added during a frame first runs in
-/// the next one, a callback removed during a frame does not run again, not even later in that
-/// frame.
+/// Everything here but Wake is for the thread that owns the loop. Registering or unregistering,
+/// also from inside a callback of the running frame, is safe: a callback added during a frame first
+/// runs in the next one, a callback removed during a frame does not run again, not even later in
+/// that frame.
 class FrameLoop {
 public:
     static constexpr double kFrameInterval = 1.0 / 60.0;
@@ -47,7 +47,8 @@ public:
     /// The application's loop. Tests construct their own.
     static FrameLoop& GetInstance();
 
-    /// Drives frames from a Qt timer on the calling thread (which needs a running event loop).
+    /// Drives frames from a Qt timer on the calling thread, which needs a running event loop and
+    /// is the application's main thread: the events that end a rest are watched there.
     void Start();
     void Stop();
     bool IsRunning() const;
