@@ -59,6 +59,21 @@ bool HasDotSegment(const QByteArray& path) {
     return false;
 }
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A "%" without two hex digits after it makes the address send every "%" of it as "%25".
+bool HasLonePercent(std::string_view text) {
+    for (std::size_t at = text.find('%'); at != std::string_view::npos;
+         at = text.find('%', at + 1)) {
+        if (at + 2 >= text.size() || !IsHexDigit(text[at + 1]) || !IsHexDigit(text[at + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The path a host reads from an address: as sent, percent-decoded once.
 QByteArray HostPath(const QUrl& url) {
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
@@ -92,11 +107,16 @@ bool AcceptedPictureStaysOnImageHost(const std::uint8_t* data, std::size_t size)
         hostPath.contains('#')) {
         return false;
     }
-    // The folders read the same way, so that a store code with bytes the address must encode
-    // is compared as the host sees it.
+    // The folders are read the same way, so that a store code with bytes the address must
+    // encode is compared as the host sees it: in an address with a lone "%" (which a "%" at the
+    // end of the folder's own address stands for), every "%" of the store code is sent as is.
     const std::string party =
         "/" + std::string(input.storeCode) + "/" + std::to_string(input.partyId) + "/";
-    return hostPath.startsWith(HostPath(ImageAddress(party))) ||
+    QByteArray partyPath = HostPath(ImageAddress(HasLonePercent(input.path) ? party + "%" : party));
+    if (HasLonePercent(input.path)) {
+        partyPath.chop(1);
+    }
+    return hostPath.startsWith(partyPath) ||
            hostPath.startsWith(HostPath(ImageAddress("/common/preset/")));
 }
 
