@@ -79,6 +79,23 @@ private:
     std::function<void()> m_onChange;
 };
 
+// A wake asked for by another thread: an event of a type of its own that carries nothing, so the
+// only state handed between the threads is the loop's atomics (a queued call's captures would be
+// handed over through the toolkit's queue lock, which race checkers cannot see).
+const QEvent::Type kWake = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class WakeReceiver : public QObject {
+public:
+    WakeReceiver(std::function<void()> onWake, QObject* parent)
+        : QObject(parent), m_onWake(std::move(onWake)) {}
+
+protected:
+    void customEvent(QEvent*) override { m_onWake(); }
+
+private:
+    std::function<void()> m_onWake;
+};
+
 } // namespace
 
 struct FrameLoop::State {
@@ -280,7 +297,7 @@ struct FrameLoop::State {
         return next;
     }
 
-    void RequestWake(const std::shared_ptr<State>& self) {
+    void RequestWake() {
         wakeRequested = true;
         if (!resting.load() || wakePosted.exchange(true)) {
             return;
@@ -290,15 +307,7 @@ struct FrameLoop::State {
             wakePosted = false;
             return;
         }
-        QMetaObject::invokeMethod(
-            wakeTarget,
-            [weak = std::weak_ptr<State>(self)] {
-                if (auto state = weak.lock()) {
-                    state->wakePosted = false;
-                    state->EndRest();
-                }
-            },
-            Qt::QueuedConnection);
+        QCoreApplication::postEvent(wakeTarget, new QEvent(kWake));
     }
 };
 
@@ -327,7 +336,13 @@ void FrameLoop::Start() {
     m_state->timer = timer;
     {
         std::lock_guard lock(m_state->wakeTargetMutex);
-        m_state->wakeTarget = timer;
+        // A child of the timer: a wake still queued when the timer goes is dropped with it.
+        m_state->wakeTarget = new WakeReceiver(
+            [state] {
+                state->wakePosted = false;
+                state->EndRest();
+            },
+            timer);
     }
     m_state->clock.start();
     m_state->lastTickNs = 0;
@@ -357,7 +372,7 @@ bool FrameLoop::IsResting() const {
 }
 
 void FrameLoop::Wake() {
-    m_state->RequestWake(m_state);
+    m_state->RequestWake();
 }
 
 Subscription FrameLoop::KeepAwake() {
