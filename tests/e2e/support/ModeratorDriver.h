@@ -18,6 +18,7 @@
 #include "ModeratorApplication.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <QElapsedTimer>
@@ -130,6 +131,9 @@ public:
 
     /// A mouse press and release at the centre of `element`, delivered to the window.
     void Click(const UiElement& element) {
+        // A screen takes no press before its start has run, so a click then would be lost and
+        // the wait after it would fail far from here.
+        EXPECT_TRUE(ScreenStarted()) << "clicked before the screen on top has started";
         QQuickItem* item = element.Item();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&app->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
