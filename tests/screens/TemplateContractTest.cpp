@@ -2,6 +2,8 @@
 // element fails here, not during a show.
 
 #include "jovanta/screens/RegisterScreens.h"
+#include "jovanta/wire/enum/ContentsType.h"
+#include "jovanta/wire/EnumUtils.h"
 #include "support/ShellHarness.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,31 @@ TEST_F(TemplateContract, MainMenuContentButtons_EveryStartableContent_HasOne) {
     }
     std::sort(types.begin(), types.end());
     EXPECT_EQ(types, (std::vector<int>{1, 9, 10, 11, 12, 14, 22}));
+}
+
+// The title under the quit button names the content running, as the main menu and the quit
+// confirmation do.
+TEST_F(TemplateContract, ContentScreenTitles_EveryContent_NamesItsContent) {
+    using Jovanta::Server::Enum::ContentsType;
+    using Jovanta::Server::Enum::EnumUtils;
+    const std::pair<QString, ContentsType> screens[] = {
+        {"Prefabs/Canvas/QuizCanvas", ContentsType::QUIZ},
+        {"Prefabs/Canvas/TeamQuizCanvas", ContentsType::TEAM_QUIZ},
+        {"Prefabs/Canvas/GroupQuizCanvas", ContentsType::GROUP_QUIZ},
+        {"Prefabs/Canvas/CountShowCanvas", ContentsType::COUNT_SHOW},
+        {"Prefabs/Canvas/BingoCanvas", ContentsType::BINGO},
+        {"Prefabs/Canvas/ParadeCanvas", ContentsType::PARADE},
+        {"Prefabs/Canvas/ControllerCheckCanvas", ContentsType::CONTROLLER_CHECK},
+    };
+    UiTemplates templates(engine);
+    for (const auto& [path, type] : screens) {
+        UiElement root = templates.Instantiate(path, UiElement(stage.get()));
+        ASSERT_TRUE(root.IsValid()) << path.toStdString();
+        EXPECT_EQ(root.Item()->property("title").toString().toStdString(),
+                  EnumUtils::GetDescription(type))
+            << path.toStdString();
+        root.Destroy();
+    }
 }
 
 TEST(TemplateImages, ImagePaths_AllUsed_Exist) {
