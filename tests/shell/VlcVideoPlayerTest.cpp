@@ -187,4 +187,21 @@ TEST(VlcVideoPlayerStartTest, StartedInBackground_AnyNextCall_SameAsAStartOnItsO
     }
 }
 
+// A store without a video address leaves the player without a source, and the watchdog plays and
+// stops it again every few seconds: the process must outlive that, with the view dark.
+TEST(VlcVideoPlayerStartTest, NoSource_PlayedAndStoppedAgain_StaysDarkAndRuns) {
+    JovantaTest::EnsureApplication();
+    Jovanta::Platform::VlcVideoPlayer player;
+    if (!player.IsAvailable()) {
+        GTEST_SKIP() << "libVLC cannot start here";
+    }
+    for (int retry = 0; retry < 5; ++retry) {
+        player.Stop();
+        player.Play();
+        EXPECT_FALSE(player.IsPlaying());
+    }
+    player.Stop();
+    EXPECT_TRUE(player.CurrentFrame().isNull());
+}
+
 } // namespace

@@ -182,7 +182,9 @@ bool VlcVideoPlayer::IsAvailable() const {
 }
 
 void VlcVideoPlayer::Play() {
-    if (!IsAvailable()) {
+    // No source yet (a store without a video address): libVLC's input thread crashes the
+    // process on an empty address, and there is nothing to show anyway.
+    if (Source().isEmpty() || !IsAvailable()) {
         return;
     }
     {

@@ -18,7 +18,7 @@ public:
     void SetSource(const QString& url) { m_source = url; }
     [[nodiscard]] const QString& Source() const { return m_source; }
 
-    /// Starts playing the source.
+    /// Starts playing the source; without one nothing plays.
     virtual void Play() = 0;
     /// Stops playing and clears the picture.
     virtual void Stop() = 0;
