@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 namespace {
 Q_LOGGING_CATEGORY(lcApp, "jovanta.app")
@@ -43,6 +44,8 @@ ModeratorApplication::~ModeratorApplication() {
     Platform::FrameLoop::GetInstance().Stop();
     m_fade.reset();
     m_manager.reset();
+    // Photos still decoding on pool threads end with the screens, not in the process's teardown.
+    QThreadPool::globalInstance()->waitForDone();
     m_ping.reset();
     m_model.reset();
     m_moderator.reset();

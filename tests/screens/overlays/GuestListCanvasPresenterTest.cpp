@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QProcess>
+#include <QThreadPool>
 
 namespace {
 
@@ -361,6 +363,54 @@ TEST_F(GuestList, NoCurrentParty_EmptyTable_SupplementAlone) {
     EXPECT_TRUE(list->ListData().empty());
     EXPECT_TRUE(list->RowObjects().empty());
     EXPECT_EQ(Root().Find("ModalPanel/TitlePanel/Supplement").Text(), "最終更新日\r\n");
+}
+
+// Set for the child run of the test below.
+constexpr const char* kEndingChild = "JOVANTA_GUEST_LIST_ENDING_CHILD";
+
+// A program that ends while photos still decode on pool threads must not meet the image
+// library's teardown: the child opens a list of many photos and ends at once.
+TEST_F(GuestList, ProgramEndsWhilePhotosDecode_ExitsCleanly) {
+    if (!qEnvironmentVariableIsSet(kEndingChild)) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kEndingChild, "1");
+        // The end meets a decoder start in about a third of the runs when decodes are left
+        // running: a few runs make that near certain.
+        for (int run = 0; run < 6; ++run) {
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=%1.%2")
+                             .arg(QString::fromUtf8(test->test_suite_name()),
+                                  QString::fromUtf8(test->name()))});
+            ASSERT_TRUE(child.waitForFinished(120000));
+            const std::string output = child.readAll().toStdString();
+            ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << "run " << run << output;
+            ASSERT_EQ(child.exitCode(), 0) << "run " << run << output;
+        }
+        return;
+    }
+    ButtonLabelled("閉じる").Press();
+    h.Frame();
+    // The photos decode one after another, so that decoders start while the program ends. One
+    // photo, made different for each guest by bytes after its end, which decoders ignore.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    const QByteArray photo =
+        QByteArray::fromBase64(QByteArray::fromStdString(PhotoBase64(Qt::gray)));
+    DataType::RecievePartyInfo info = ScreensHarness::PartyInfo();
+    (*info.parties)[0].guests.clear();
+    for (int id = 1; id <= 400; ++id) {
+        const std::string kana = "か" + std::to_string(1000 + id);
+        const QByteArray picture = photo + QByteArray::number(id);
+        (*info.parties)[0].guests.push_back(Guest(id, kana.c_str(), 0,
+                                                  picture.toBase64().toStdString(),
+                                                  Enum::GuestCategory::OTHER, Enum::Gender::MAN));
+    }
+    h.model->HandlePartyInfo(info);
+    Open();
+    ASSERT_TRUE(h.FramesUntil([this] { return list->RowsComplete(); }));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -223,6 +224,9 @@ public:
 
     ~ShellHarness() {
         manager.reset();
+        // The test program keeps its application object to the end, so nothing else joins the
+        // pool: a photo still decoding would run into the next test or the process's teardown.
+        QThreadPool::globalInstance()->waitForDone();
         Pump();
         model.reset();
         moderator.reset();
