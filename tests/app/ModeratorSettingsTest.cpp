@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
 
-/// Every case runs with a config folder of its own, so no file of the user's is read.
+/// Every case runs with a config folder of its own, so no file of the user's is read, and the
+/// broken default file one case writes is never read by a case running beside it.
 class ModeratorSettingsTest : public testing::Test {
 protected:
-    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+    void SetUp() override {
+        m_configHome = qgetenv("XDG_CONFIG_HOME");
+        m_hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    }
+    void TearDown() override {
+        if (m_hadConfigHome) {
+            qputenv("XDG_CONFIG_HOME", m_configHome);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    }
 
     QString Write(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);
@@ -27,6 +39,10 @@ protected:
     }
 
     QTemporaryDir dir;
+
+private:
+    QByteArray m_configHome;
+    bool m_hadConfigHome = false;
 };
 
 TEST_F(ModeratorSettingsTest, ConfigFile_BadFileOrKey_RefusedNamingFileAndKey) {
