@@ -1,4 +1,5 @@
 // jovanta-moderator: the moderator's tablet application.
+#include "internal/SceneGraphBackend.h"
 #include "ModeratorApplication.h"
 #include "ModeratorSettings.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(settings->helpText), stdout);
         return 0;
     }
+    ChooseSceneGraphBackend();
     ModeratorApplication application(std::move(*settings));
     if (auto failure = application.Start()) {
         std::fprintf(stderr, "jovanta-moderator: %s\n", qPrintable(*failure));
