@@ -4,6 +4,7 @@
 #include "jovanta/util/ui/DropdownController.h"
 #include "jovanta/util/ui/InputFieldController.h"
 #include "jovanta/util/ui/LoginButtonController.h"
+#include "OffscreenApplication.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,19 +21,8 @@ using Jovanta::Platform::UiElement;
 using Jovanta::Server::Enum::Button;
 using namespace Jovanta::Ui;
 
-class Application : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "form-controls";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app.reset(); }
-    std::unique_ptr<QGuiApplication> app;
-};
-testing::Environment* const kApplication = testing::AddGlobalTestEnvironment(new Application);
+testing::Environment* const kApplication =
+    testing::AddGlobalTestEnvironment(new Jovanta::Testing::OffscreenApplication);
 
 const char* const kForm = R"(
 import QtQuick

@@ -1,4 +1,5 @@
 #include "internal/GuestPhotoCache.h"
+#include "OffscreenApplication.h"
 #include "PictureBytesHarness.h"
 
 #include <cstdint>
@@ -20,19 +21,8 @@ namespace fs = std::filesystem;
 using Jovanta::Presenter::Internal::GuestPhotoCache;
 
 // Image plugins may draw text, which needs the application object.
-class Application : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "guest-photo-thumbnail";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app.reset(); }
-    std::unique_ptr<QGuiApplication> app;
-};
-testing::Environment* const kApplication = testing::AddGlobalTestEnvironment(new Application);
+testing::Environment* const kApplication =
+    testing::AddGlobalTestEnvironment(new Jovanta::Testing::OffscreenApplication);
 
 std::string Base64Of(const QImage& image, const char* format) {
     QByteArray bytes;
