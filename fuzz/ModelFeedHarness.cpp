@@ -5,6 +5,7 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/wire/JsonCodec.h"
@@ -41,18 +42,6 @@ class FedModerator final : public Utility::Server::JovantaModerator {
 public:
     using JovantaModerator::JovantaModerator;
     void Receive(const std::string& text) { parentOnMessage(text); }
-};
-
-class FixedDevice final : public Platform::DeviceFacts {
-public:
-    std::string DeviceUniqueId() const override { return std::string(kDeviceId); }
-    std::string PlatformName() const override { return "Android"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
 };
 
 // Loopback port 1 refuses at once: the connection and every picture fetch fail without delay.
@@ -173,7 +162,7 @@ std::optional<std::string> ModelFeedRig::Feed(const std::uint8_t* data, std::siz
     FedModerator& client = m_impl->client;
     Platform::MemoryPreferenceStore prefs;
     Platform::MemoryCredentialStore credentials;
-    FixedDevice device;
+    Platform::FixedDeviceFacts device{std::string(kDeviceId)};
     Model::ModeratorModel model(client, prefs, credentials, device, UnreachableDefines());
     // Every query that would start a controller refresh finds one in progress: no HTTP here.
     model.sendedApi = true;

@@ -6,6 +6,7 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 
@@ -26,18 +27,6 @@ using Server::Enum::TeamColor;
 constexpr int kGuests = 300;
 // A guest picture as the connection hands it on: Base64 text of a small photo.
 const std::string kPicture(6000, 'Q');
-
-class BenchDeviceFacts final : public Platform::DeviceFacts {
-public:
-    std::string DeviceUniqueId() const override { return "bench-tablet"; }
-    std::string PlatformName() const override { return "Android"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
-};
 
 RecievePartyInfo PartyList() {
     Party party;
@@ -123,7 +112,7 @@ struct Fixture {
     Utility::Server::JovantaModerator client;
     Platform::MemoryPreferenceStore prefs;
     Platform::MemoryCredentialStore credentials;
-    BenchDeviceFacts device;
+    Platform::FixedDeviceFacts device{"bench-tablet"};
     Model::ModeratorModel model;
 };
 

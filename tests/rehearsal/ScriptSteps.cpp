@@ -6,6 +6,7 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 
@@ -13,18 +14,6 @@
 
 namespace Jovanta::Rehearsal::Testing {
 namespace {
-
-class NoDevice final : public Platform::DeviceFacts {
-public:
-    std::string DeviceUniqueId() const override { return "walk-tests"; }
-    std::string PlatformName() const override { return "Android"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
-};
 
 /// A moderator model that never connects, fed with the notifications as they came.
 class ReplayModel {
@@ -101,7 +90,7 @@ private:
     Utility::Server::JovantaModerator m_client;
     Platform::MemoryPreferenceStore m_prefs;
     Platform::MemoryCredentialStore m_credentials;
-    NoDevice m_device;
+    Platform::FixedDeviceFacts m_device{"walk-tests"};
     Model::ModeratorModel m_model;
 };
 

@@ -6,6 +6,7 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/scripts/CountShowController.h"
@@ -13,19 +14,6 @@
 
 namespace Jovanta::Rehearsal {
 namespace {
-
-/// The reader's model asks nothing of a device.
-class NoDevice final : public Platform::DeviceFacts {
-public:
-    std::string DeviceUniqueId() const override { return "rehearsal-script-reader"; }
-    std::string PlatformName() const override { return "rehearsal"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
-};
 
 /// Nowhere to connect to: port 1 on loopback refuses at once, should anything try.
 Model::ApplicationDefines nowhere() {
@@ -44,7 +32,7 @@ struct ScriptReader::Parts {
         Utility::Server::DeviceInfo::Fixed("rehearsal-script-reader", "")};
     Platform::MemoryPreferenceStore prefs;
     Platform::MemoryCredentialStore credentials;
-    NoDevice device;
+    Platform::FixedDeviceFacts device{"rehearsal-script-reader", "rehearsal"};
     Model::ModeratorModel model{client, prefs, credentials, device, nowhere()};
 };
 

@@ -3,6 +3,7 @@
 #include "ClientFixture.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/wire/data/GetControllersResponse.h"
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace Jovanta::Testing {
-
-/// Fixed device facts: a known device id and no network interfaces.
-class FakeDeviceFacts final : public Platform::DeviceFacts {
-public:
-    std::string uniqueId = "this-tablet";
-
-    std::string DeviceUniqueId() const override { return uniqueId; }
-    std::string PlatformName() const override { return "Android"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
-};
 
 /// Settings of a model that reaches nothing unless a test points it at its own servers:
 /// port 1 on loopback refuses at once.
@@ -94,7 +80,7 @@ public:
     Utility::Server::JovantaModerator client;
     Platform::MemoryPreferenceStore prefs;
     Platform::MemoryCredentialStore credentials;
-    FakeDeviceFacts device;
+    Platform::FixedDeviceFacts device{"this-tablet"};
     std::unique_ptr<Model::ModeratorModel> model;
 };
 

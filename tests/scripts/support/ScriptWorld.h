@@ -8,6 +8,7 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/scripts/ButtonInfo.h"
@@ -54,19 +55,6 @@ struct ScriptWorld {
     }
 };
 
-/// Fixed device facts; the scripts never ask for them.
-class QuietDeviceFacts final : public Platform::DeviceFacts {
-public:
-    std::string DeviceUniqueId() const override { return "script-tests"; }
-    std::string PlatformName() const override { return "Android"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
-};
-
 /// A fresh model that never connects, fed with a world.
 class ScriptModel {
 public:
@@ -80,7 +68,7 @@ private:
     Utility::Server::JovantaModerator m_client;
     Platform::MemoryPreferenceStore m_prefs;
     Platform::MemoryCredentialStore m_credentials;
-    QuietDeviceFacts m_device;
+    Platform::FixedDeviceFacts m_device{"script-tests"};
     std::unique_ptr<Model::ModeratorModel> m_model;
 };
 

@@ -82,7 +82,7 @@ private:
     Utility::Server::JovantaModerator m_client;
     Platform::MemoryPreferenceStore m_prefs;
     Platform::MemoryCredentialStore m_credentials;
-    QuietDeviceFacts m_device;
+    Platform::FixedDeviceFacts m_device{"script-tests"};
     std::unique_ptr<Model::ModeratorModel> m_model;
 };
 

@@ -8,6 +8,7 @@
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/DeviceFacts.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/FrameLoop.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
@@ -63,18 +64,6 @@ inline void Pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-class TestDeviceFacts final : public Platform::DeviceFacts {
-public:
-    std::string DeviceUniqueId() const override { return "device-1"; }
-    std::string PlatformName() const override { return "Android"; }
-    Platform::DeviceOrientation Orientation() const override {
-        return Platform::DeviceOrientation::Portrait;
-    }
-    std::optional<float> BatteryLevel() const override { return 0.5F; }
-    QDateTime LocalTime() const override { return QDateTime::currentDateTime(); }
-    std::vector<Platform::NetworkInterfaceInfo> NetworkInterfaces() const override { return {}; }
-};
 
 /// A video player whose frames come from the test.
 class FakeVideoPlayer final : public Platform::VideoPlayer {
@@ -304,7 +293,7 @@ public:
     std::unique_ptr<Utility::Server::JovantaModerator> moderator;
     Platform::MemoryPreferenceStore prefs;
     Platform::MemoryCredentialStore credentials;
-    TestDeviceFacts device;
+    Platform::FixedDeviceFacts device{"device-1", "Android", 0.5F};
     FakeVideoPlayer video;
     std::unique_ptr<Model::ModeratorModel> model;
     std::unique_ptr<ScreenTransition::GameViewManager> manager;
