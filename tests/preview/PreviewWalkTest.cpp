@@ -1,16 +1,11 @@
 // The preview against the stand-in server itself: for a configuration, the steps the preview
 // says come on an evening are exactly those a walk of the server reaches on that evening, with
 // the same steps going on by themselves, and the lines at each are the script's.
-#include "jovanta/connection/JovantaModerator.h"
-#include "jovanta/connection/NetworkThread.h"
-#include "jovanta/model/ModeratorModel.h"
-#include "jovanta/platform/MemoryCredentialStore.h"
-#include "jovanta/platform/MemoryPreferenceStore.h"
-#include "jovanta/platform/SystemDeviceFacts.h"
 #include "jovanta/preview/RecordFetch.h"
 #include "jovanta/preview/ScriptPreview.h"
 #include "jovanta/scripts/FixedPhrases.h"
 #include "RehearsalHarness.h"
+#include "ReplayModel.h"
 
 #include <algorithm>
 #include <functional>
@@ -98,11 +93,7 @@ bool anyLine(const PartyScript::Step& step, const std::string& text) {
 /// everything the server sent, each step once its data was all in.
 class WalkedLines {
 public:
-    WalkedLines()
-        : m_client(m_network, Utility::Server::ConnectionSettings{},
-                   Utility::Server::DeviceInfo::Fixed("preview-walk", "")),
-          m_device(m_prefs), m_model(m_client, m_prefs, m_credentials, m_device, nowhere()) {}
-    ~WalkedLines() { m_client.Close(); }
+    WalkedLines() : m_replay("preview-walk"), m_model(m_replay.model()) {}
 
     std::map<int, std::vector<std::string>> read(const std::vector<Received>& received, Type type) {
         std::map<int, std::vector<std::string>> lines;
@@ -139,72 +130,15 @@ public:
                     }
                 }
             }
-            feed(message);
+            m_replay.feed(message);
         }
         finish();
         return lines;
     }
 
 private:
-    static Model::ApplicationDefines nowhere() {
-        Model::ApplicationDefines defines;
-        defines.CONNECTION_SERVER = "127.0.0.1:1";
-        defines.CONNECTION_SERVER_SCHEMA = "http";
-        return defines;
-    }
-
-    template <class T, class Handler> void handle(const Received& message, Handler handler) {
-        const auto decoded = DataType::Decode<T>(message.text);
-        if (decoded.ok()) {
-            (m_model.*handler)(decoded.value());
-        }
-    }
-
-    void feed(const Received& message) {
-        using M = Model::ModeratorModel;
-        switch (message.type) {
-        case MT::PARTY_INFO:
-            handle<DataType::RecievePartyInfo>(message, &M::HandlePartyInfo);
-            break;
-        case MT::PARTY_CONFIG:
-            handle<DataType::RecievePartyConfig>(message, &M::HandlePartyConfig);
-            break;
-        case MT::CONTENTS_INFO:
-            handle<DataType::RecieveContentsInfo>(message, &M::HandleContentsInfo);
-            break;
-        case MT::RANKING_ALL_INFO:
-            handle<DataType::RecieveRankingAllInfo>(message, &M::HandleRankingAllInfo);
-            break;
-        case MT::RANKING_TEAM_INFO:
-            handle<DataType::RecieveRankingTeamInfo>(message, &M::HandleRankingTeamInfo);
-            break;
-        case MT::RANKING_GROUP_INFO:
-            handle<DataType::RecieveRankingGroupInfo>(message, &M::HandleRankingGroupInfo);
-            break;
-        case MT::GROUP_QUIZ:
-            handle<DataType::RecieveGroupQuiz>(message, &M::HandleGroupQuiz);
-            break;
-        case MT::CONTROLLER_INFO: {
-            const auto info = DataType::Decode<DataType::RecieveControllerInfo>(message.text);
-            if (info.ok()) {
-                DataType::GetControllersResponse response;
-                response.result = Enum::ApiResult::SUCCESS;
-                response.controllers = info.value().controllers;
-                m_model.HandleControllersResponse(response);
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-
-    Utility::Server::NetworkThread m_network;
-    Utility::Server::JovantaModerator m_client;
-    Platform::MemoryPreferenceStore m_prefs;
-    Platform::MemoryCredentialStore m_credentials;
-    Platform::SystemDeviceFacts m_device;
-    Model::ModeratorModel m_model;
+    ReplayModel m_replay;
+    Model::ModeratorModel& m_model;
 };
 
 /// Whether a preview line is the walked line, a name of the evening standing as "●●●".
