@@ -219,8 +219,9 @@ void ModeratorApplication::Build() {
     m_templates = std::make_unique<Platform::UiTemplates>(m_engine);
 
     // A rehearsal leaves nothing behind: its demo credentials must not log a later real session
-    // in automatically.
-    if (m_settings.rehearsal) {
+    // in automatically. Nor does it touch the venue's: they would be sent to the stand-in, which
+    // refuses them, and a refused login deletes the stored password.
+    if (m_settings.rehearsal || m_settings.rehearsalServer) {
         m_prefs = std::make_unique<Platform::MemoryPreferenceStore>();
         m_credentials = std::make_unique<Platform::MemoryCredentialStore>();
     } else {

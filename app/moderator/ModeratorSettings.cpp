@@ -40,7 +40,8 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         QStringLiteral("A stand-in server started on its own (jovanta-rehearsal): its WebSocket "
                        "endpoint, HTTP API and image host, all plain (ws, http) on one port. "
                        "Takes the place of --server, --schema, --image-server and "
-                       "--image-schema."),
+                       "--image-schema. The venue's stored store code and password are neither "
+                       "read nor changed: the rehearsal's login is kept in memory."),
         QStringLiteral("HOST:PORT"));
     const QCommandLineOption rehearsal(
         QStringLiteral("rehearsal"),
@@ -140,6 +141,7 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         settings.defines.CONNECTION_SERVER_SCHEMA = "http";
         settings.defines.IMAGE_SERVER = address.toStdString();
         settings.defines.IMAGE_SERVER_SCHEMA = "http";
+        settings.rehearsalServer = true;
     }
     settings.rehearsal = parser.isSet(rehearsal);
     settings.rehearsalVideo = parser.isSet(rehearsalVideo);

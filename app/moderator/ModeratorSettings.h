@@ -12,6 +12,10 @@ struct ModeratorSettings {
     Jovanta::Model::ApplicationDefines defines;
     /// Start the stand-in server in this process and use it.
     bool rehearsal = false;
+    /// Use a stand-in server started on its own (`--rehearsal-server`). Like `rehearsal`, the
+    /// preferences and the password are kept in memory: a rehearsal never reads, sends or
+    /// changes the venue's stored login.
+    bool rehearsalServer = false;
     /// Let the stand-in server stream its big-screen picture (needs ffmpeg).
     bool rehearsalVideo = false;
     /// The stand-in server's fixture; empty for its demo fixture.
