@@ -142,7 +142,12 @@ void GameBaseView::Update() {
     const bool isLoginScreen = SceneIs("TopCanvas");
     if (isParentCanvas) {
         if (!isLoginScreen) {
-            switch (moderatorModel.GetConnStatus()) {
+            // The server may say that another device took the login by the application info
+            // naming it or by closing with a duplicate-login code; whichever comes first counts.
+            const ConnStatus status = moderatorModel.GetDuplicateConnect()
+                                          ? ConnStatus::DUPLICATE_LOGIN
+                                          : moderatorModel.GetConnStatus();
+            switch (status) {
             case ConnStatus::CLOSED_FROM_SERVER:
                 m_manager.AllAddViewDelete();
                 stopBaseUpdate = true;

@@ -137,6 +137,10 @@ TEST(Login, SecondModerator_WithoutAndWithForce_RefusedThenTakesOver) {
     EXPECT_EQ(accepted->result, Enum::ApiResult::SUCCESS);
     ASSERT_TRUE(first->waitClosed());
     EXPECT_EQ(first->closeCode(), 4005) << "the old device learns another one took over";
+    // Before the close, the old device hears who holds the login now.
+    const auto apps = first->latest<DataType::RecieveApplicationInfo>(MT::APPLICATION_INFO);
+    ASSERT_TRUE(apps);
+    EXPECT_EQ(apps->moderator.deviceUniqueId, "tablet-3");
 }
 
 TEST(Login, Controllers_LogIn_NoApplicationInfoForThemAndEachItsOwnState) {

@@ -343,22 +343,19 @@ void ServerCore::finishAttempt(std::uint64_t attemptId, std::optional<int> force
     auto& c = *m_connection;
     const bool wasOpened = c.opened;
     const int code = forcedCode.value_or(c.socket->closeCode().value_or(kAbnormalClosure));
+    // The refusal's mark is set before the connection reads as down, so that whoever finds it
+    // down also finds why (another device holds the login, not a lost network).
+    const Refusal* refusal = markRefusal(code);
     releaseSocket(false);
     if (!wasOpened) {
         ++c.failedAttempts;
     }
     qCInfo(lcConnection).noquote() << QStringLiteral("切断されました(%1)").arg(code);
     emitEvent({ConnectionEvent::Kind::Closed, code, c.failedAttempts, {}, {}});
-    onCloseCode(code);
+    onCloseCode(code, refusal);
 }
 
-void ServerCore::onCloseCode(int code) {
-    struct Refusal {
-        int code;
-        const char* log;
-        std::atomic<bool> JovantaServer::*flag;
-        const char* flagName;
-    };
+const ServerCore::Refusal* ServerCore::markRefusal(int code) {
     static const Refusal kRefusals[] = {
         {JovantaServer::DUPLICATE_LOGIN_CODE, "接続に失敗(多重ログイン)",
          &JovantaServer::m_isDuplicateConnect, "isDuplicateConnect"},
@@ -379,12 +376,19 @@ void ServerCore::onCloseCode(int code) {
     };
     for (const auto& refusal : kRefusals) {
         if (refusal.code == code) {
-            qCWarning(lcConnection).noquote() << refusal.log;
             (m_owner.*refusal.flag) = true;
             m_owner.m_manualClose = true;
-            emitEvent({ConnectionEvent::Kind::Refused, code, 0, refusal.flagName, refusal.log});
-            return;
+            return &refusal;
         }
+    }
+    return nullptr;
+}
+
+void ServerCore::onCloseCode(int code, const Refusal* refusal) {
+    if (refusal != nullptr) {
+        qCWarning(lcConnection).noquote() << refusal->log;
+        emitEvent({ConnectionEvent::Kind::Refused, code, 0, refusal->flagName, refusal->log});
+        return;
     }
     if (m_owner.m_manualClose) {
         return;

@@ -92,7 +92,17 @@ private:
     void onSocketError(std::uint64_t attemptId, const QString& message);
     void onText(std::uint64_t attemptId, const std::string& text);
     void finishAttempt(std::uint64_t attemptId, std::optional<int> forcedCode);
-    void onCloseCode(int code);
+    /// A close code by which the server refuses the login, with the mark it sets.
+    struct Refusal {
+        int code;
+        const char* log;
+        std::atomic<bool> JovantaServer::*flag;
+        const char* flagName;
+    };
+    /// Sets the mark and `ManualClose` of a refusal code; none for any other code.
+    const Refusal* markRefusal(int code);
+    /// Logs and reports a refusal, or plans the reconnection for any other code.
+    void onCloseCode(int code, const Refusal* refusal);
     void onReconnectTimer();
     void onPingTimer();
     void releaseSocket(bool graceful);

@@ -186,7 +186,9 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     if (holder) {
         holder->superseded = true;
         if (decision.takesOver) {
-            // The device that lost its login is told so, and hears nothing more.
+            // The device that lost its login is told so, and hears nothing more: first the
+            // application info naming the device that holds the login now, then the close.
+            send(holder->socket.get(), Notifications::applicationInfo(connectedApps()));
             holder->socket->close(static_cast<QWebSocketProtocol::CloseCode>(kCloseTakenOver),
                                   QStringLiteral("logged in from another device"));
         } else {

@@ -66,17 +66,46 @@ TEST_F(ConnectionMonitoring, LostConnection_ServerBackDuringReconnection_StaysOn
     EXPECT_EQ(h.server.logins.back().storeCode, "S001");
 }
 
-TEST_F(ConnectionMonitoring, AnotherDeviceTookOver_AppInfo_MO10014AndPasswordDeleted) {
-    h.server.Broadcast(LoopbackServer::AppInfo("device-2"));
+struct TakeOverSignal {
+    const char* name;
+    bool appInfo;
+    int closeCode;
+};
+
+void PrintTo(const TakeOverSignal& signal, std::ostream* out) {
+    *out << signal.name;
+}
+
+class TakeOver : public ConnectionMonitoring, public testing::WithParamInterface<TakeOverSignal> {};
+
+// The server says so by the application info naming the other device, by a duplicate-login
+// close code, or both in turn; the screen shows the same whichever comes first.
+TEST_P(TakeOver, AnotherDeviceTookOver_Signal_MO10014AndPasswordDeleted) {
+    const auto& c = GetParam();
+    if (c.appInfo) {
+        h.server.Broadcast(LoopbackServer::AppInfo("device-2"));
+    }
+    if (c.closeCode != 0) {
+        h.server.logins.back().socket->close(
+            static_cast<QWebSocketProtocol::CloseCode>(c.closeCode));
+    }
     ASSERT_TRUE(h.FramesUntil([&] { return h.Dialog("ErrorModal").IsValid(); }));
     EXPECT_EQ(h.DialogText("ErrorModal"), "他の端末でログインを\n確認したためログアウトしました。");
     EXPECT_EQ(h.credentials.Get(PlayerPrefsKey::PASSWORD), "");
-    h.RunFor(1);
+    h.RunFor(2);
     EXPECT_EQ(h.CountDialogs("ErrorModal"), 1) << "the screen stops after the dialog";
+    EXPECT_FALSE(h.Dialog("LoginLoadingModal").IsValid()) << "no reconnection is tried";
     h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
     h.Frame();
     EXPECT_EQ(h.BaseName(), "TopCanvas");
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TakeOver,
+                         testing::Values(TakeOverSignal{"AppInfo", true, 0},
+                                         TakeOverSignal{"Close4005", false, 4005},
+                                         TakeOverSignal{"Close4001", false, 4001},
+                                         TakeOverSignal{"AppInfoThenClose4005", true, 4005}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionMonitoring, ServerNamesNoModerator_AppInfo_MO10015AndLoginAgain) {
     h.server.Broadcast(LoopbackServer::AppInfo(""));
