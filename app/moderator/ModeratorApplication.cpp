@@ -56,7 +56,7 @@ std::optional<QString> ModeratorApplication::Start() {
         Rehearsal::RehearsalOptions options;
         options.port = 0;
         options.fixturePath = m_settings.rehearsalFixture.isEmpty()
-                                  ? QStringLiteral(JOVANTA_REHEARSAL_FIXTURE)
+                                  ? Rehearsal::RehearsalOptions::demoFixturePath()
                                   : m_settings.rehearsalFixture;
         options.video = m_settings.rehearsalVideo;
         m_rehearsal = std::make_unique<Rehearsal::RehearsalServer>(options);
@@ -71,7 +71,9 @@ std::optional<QString> ModeratorApplication::Start() {
         qCInfo(lcApp).noquote() << "rehearsal: stand-in server on"
                                 << QString::fromStdString(address) << "store code"
                                 << m_rehearsal->storeCode() << "(password in"
-                                << m_rehearsal->fixturePath() + ")";
+                                << (m_settings.rehearsalFixture.isEmpty()
+                                        ? QStringLiteral("the demo fixture)")
+                                        : m_rehearsal->fixturePath() + ")");
     }
     // The model reads the current defines when it is made.
     Model::ApplicationDefines::SetCurrent(m_settings.defines);

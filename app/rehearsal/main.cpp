@@ -84,8 +84,10 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Port of the loopback control API (0: any)."),
                                      QStringLiteral("PORT"), QStringLiteral("0"));
     const QCommandLineOption fixture(
-        QStringLiteral("fixture"), QStringLiteral("Fixture with the store and its parties."),
-        QStringLiteral("FILE"), QStringLiteral(JOVANTA_REHEARSAL_FIXTURE));
+        QStringLiteral("fixture"),
+        QStringLiteral("Fixture with the store and its parties (default: the demo fixture, built "
+                       "in; a copy is installed as share/jovanta/fixtures/demo.json)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption playTime(
         QStringLiteral("play-time"),
         QStringLiteral("Seconds the screen plays each step (above 0, at most 3600)."),
@@ -143,7 +145,8 @@ int main(int argc, char* argv[]) {
         return usage(QStringLiteral("--seed wants a number from 0 to 4294967295, got %1")
                          .arg(parser.value(seed)));
     }
-    options.fixturePath = parser.value(fixture);
+    options.fixturePath =
+        parser.isSet(fixture) ? parser.value(fixture) : RehearsalOptions::demoFixturePath();
     options.video = parser.isSet(video);
     if (parser.isSet(videoAddress)) {
         if (!parseEndpoint(parser.value(videoAddress))) {
@@ -171,6 +174,9 @@ int main(int argc, char* argv[]) {
         out << "big screen video on rtp://" << server.videoAddress() << "\n";
     }
     out << "store code " << server.storeCode() << "; its password is in "
-        << QFileInfo(server.fixturePath()).absoluteFilePath() << Qt::endl;
+        << (parser.isSet(fixture) ? QFileInfo(server.fixturePath()).absoluteFilePath()
+                                  : QStringLiteral("the demo fixture (share/jovanta/fixtures/"
+                                                   "demo.json of the installed programs)"))
+        << Qt::endl;
     return QCoreApplication::exec();
 }

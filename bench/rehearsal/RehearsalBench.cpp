@@ -35,7 +35,7 @@ constexpr int kLimitMs = 120000;
 
 /// The demo fixture with one party of `phones` guests, each with a controller.
 QString writeFixture(const QTemporaryDir& dir, int phones) {
-    QFile demo(QStringLiteral(JOVANTA_REHEARSAL_FIXTURE));
+    QFile demo(RehearsalOptions::demoFixturePath());
     demo.open(QIODevice::ReadOnly);
     auto root = QJsonDocument::fromJson(demo.readAll()).object();
     auto parties = root.value("parties").toArray();

@@ -347,7 +347,7 @@ protected:
     void SetUp() override {
         ensureApplication();
         const auto records =
-            Preview::RecordFetch::FromFixture(QStringLiteral(JOVANTA_REHEARSAL_FIXTURE), 1);
+            Preview::RecordFetch::FromFixture(RehearsalOptions::demoFixturePath(), 1);
         ASSERT_TRUE(std::holds_alternative<Preview::PartyRecords>(records));
         m_records = std::get<Preview::PartyRecords>(records);
         m_script = Preview::ScriptPreview::Build(m_records);

@@ -239,7 +239,7 @@ TEST(RehearsalVideo, TwoRuns_EachItsOwnPort_HandedToTheModerator) {
     };
     RehearsalOptions options;
     options.port = 0;
-    options.fixturePath = QStringLiteral(JOVANTA_REHEARSAL_FIXTURE);
+    options.fixturePath = RehearsalOptions::demoFixturePath();
     options.video = true;
     RehearsalServer first(options);
     RehearsalServer second(options);

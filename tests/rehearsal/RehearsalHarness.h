@@ -58,7 +58,7 @@ inline std::unique_ptr<RehearsalServer> startServer(double playTime = kPlayTime)
     RehearsalOptions options;
     options.port = 0;
     options.controlPort = 0;
-    options.fixturePath = QStringLiteral(JOVANTA_REHEARSAL_FIXTURE);
+    options.fixturePath = RehearsalOptions::demoFixturePath();
     options.playTimeSeconds = playTime;
     options.seed = 7;
     auto server = std::make_unique<RehearsalServer>(options);

@@ -16,6 +16,9 @@ struct RehearsalOptions {
     quint16 controlPort = 0;
     /// The fixture with the store, its password and its parties.
     QString fixturePath;
+    /// The demo fixture compiled into every program (a copy is installed beside the programs'
+    /// data as fixtures/demo.json).
+    static QString demoFixturePath() { return QStringLiteral(":/jovanta/rehearsal/demo.json"); }
     /// How long the screen plays each step before it waits or goes on.
     double playTimeSeconds = 3.0;
     /// The longest play time a step may have: an hour.
