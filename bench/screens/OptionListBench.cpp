@@ -1,7 +1,6 @@
-// The option list of 300 guests in ranking mode on the real templates: from the data in the model
-// to the list's first frame (the rows a screen holds), to every row made (a batch per frame), and
-// one re-sort by the order button; the first frame and the re-sort also with the software
-// renderer's picture of the window.
+// The option list of 300 and of 10,000 guests in ranking mode on the real templates: from the data
+// in the model to the list's first frame (the list makes the rows in view only), and one re-sort by
+// the order button; both also with the software renderer's picture of the window.
 
 #include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/scripts/OptionModalInfo.h"
@@ -16,11 +15,9 @@ using Jovanta::Presenter::OptionListCanvasPresenter;
 using Jovanta::Utility::OptionModalInfo;
 using Jovanta::Utility::Enum::OptionMenuType;
 
-constexpr int kGuests = 300;
-
-/// Logged in (an overlay only runs its frames while the connection lives), then a party of 300
-/// guests with controllers, a third of them ranked and a third with points only.
-bool FeedModel(ScreensHarness& h) {
+/// Logged in (an overlay only runs its frames while the connection lives), then a party of
+/// `count` guests with controllers, a third of them ranked and a third with points only.
+bool FeedModel(ScreensHarness& h, int count) {
     if (!h.OpenMainMenuByAutoLogin()) {
         return false;
     }
@@ -31,10 +28,10 @@ bool FeedModel(ScreensHarness& h) {
     controllers.result = Enum::ApiResult::SUCCESS;
     DataType::RecieveRankingAllInfo ranking;
     ranking.ranking.partyId = kPartyId;
-    for (int id = 1; id <= kGuests; ++id) {
+    for (int id = 1; id <= count; ++id) {
         DataType::Guest guest;
         guest.guestId = id;
-        guest.kana = "ゲスト" + std::to_string((id * 7919) % kGuests);
+        guest.kana = "ゲスト" + std::to_string((id * 7919) % count);
         guest.controllerId = id;
         guest.category = static_cast<Enum::GuestCategory>(id % 5);
         guests.push_back(guest);
@@ -58,7 +55,7 @@ bool FeedModel(ScreensHarness& h) {
     h.model->HandleRankingAllInfo(ranking);
     // The list's controller refresh answers at once, so only the list's own work is measured.
     h.model->sendedApi = true;
-    return h.model->GetGuests().size() == kGuests;
+    return h.model->GetGuests().size() == static_cast<std::size_t>(count);
 }
 
 OptionListCanvasPresenter* List(const ScreensHarness& h) {
@@ -78,17 +75,20 @@ void Close(ScreensHarness& h) {
     Pump();
 }
 
-void BM_OptionListOpen300Ranking(benchmark::State& state) {
+bool Opened(const OptionListCanvasPresenter* list, int guests) {
+    return list != nullptr && list->IsOpen() && list->Rows()->Count() == guests;
+}
+
+void BM_OptionListOpenRanking(benchmark::State& state, int guests) {
     EnsureApplication();
     ScreensHarness h;
-    if (!FeedModel(h)) {
+    if (!FeedModel(h, guests)) {
         state.SkipWithError("no party");
         return;
     }
     for (auto _ : state) {
-        const OptionListCanvasPresenter* list = Open(h);
-        if (list == nullptr || list->ShownRows().size() != OptionListCanvasPresenter::kFirstRows) {
-            state.SkipWithError("the list did not show its first rows in its first frame");
+        if (!Opened(Open(h), guests)) {
+            state.SkipWithError("the list did not show its rows in its first frame");
             return;
         }
         state.PauseTiming();
@@ -96,21 +96,20 @@ void BM_OptionListOpen300Ranking(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OptionListOpen300Ranking)
-    ->Name("screens/option_list_300_ranking/first_frame")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
 
-void BM_OptionListOpen300RankingRendered(benchmark::State& state) {
+void BM_OptionListOpenRankingRendered(benchmark::State& state, int guests) {
     EnsureApplication();
     ScreensHarness h;
-    if (!FeedModel(h)) {
+    if (!FeedModel(h, guests)) {
         state.SkipWithError("no party");
         return;
     }
     h.window->grabWindow();
     for (auto _ : state) {
-        Open(h);
+        if (!Opened(Open(h), guests)) {
+            state.SkipWithError("the list did not show its rows in its first frame");
+            return;
+        }
         // Layout, scene graph and the software renderer's picture of the window.
         benchmark::DoNotOptimize(h.window->grabWindow());
         state.PauseTiming();
@@ -118,74 +117,16 @@ void BM_OptionListOpen300RankingRendered(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OptionListOpen300RankingRendered)
-    ->Name("screens/option_list_300_ranking/first_frame_rendered")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
 
-void BM_OptionListOpen300RankingEveryRow(benchmark::State& state) {
+void BM_OptionListResort(benchmark::State& state, int guests, bool rendered) {
     EnsureApplication();
     ScreensHarness h;
-    if (!FeedModel(h)) {
-        state.SkipWithError("no party");
-        return;
-    }
-    for (auto _ : state) {
-        const OptionListCanvasPresenter* list = Open(h);
-        while (list != nullptr && !list->IsFilled()) {
-            h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
-        }
-        if (list == nullptr || list->ShownRows().size() != kGuests) {
-            state.SkipWithError("the list did not show every guest");
-            return;
-        }
-        state.PauseTiming();
-        Close(h);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OptionListOpen300RankingEveryRow)
-    ->Name("screens/option_list_300_ranking/all_rows")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-
-void BM_OptionListResort300(benchmark::State& state) {
-    EnsureApplication();
-    ScreensHarness h;
-    if (!FeedModel(h)) {
+    if (!FeedModel(h, guests)) {
         state.SkipWithError("no party");
         return;
     }
     OptionListCanvasPresenter* list = Open(h);
-    while (list != nullptr && !list->IsFilled()) {
-        h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
-    }
-    if (list == nullptr || list->ShownRows().size() != kGuests) {
-        state.SkipWithError("the list did not open");
-        return;
-    }
-    const UiElement order = list->Root().Find("ModalPanel/Panel/OrderButton");
-    for (auto _ : state) {
-        order.Press();
-        h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
-    }
-}
-BENCHMARK(BM_OptionListResort300)
-    ->Name("screens/option_list_300_ranking/resort")
-    ->Unit(benchmark::kMillisecond);
-
-void BM_OptionListResort300Rendered(benchmark::State& state) {
-    EnsureApplication();
-    ScreensHarness h;
-    if (!FeedModel(h)) {
-        state.SkipWithError("no party");
-        return;
-    }
-    OptionListCanvasPresenter* list = Open(h);
-    while (list != nullptr && !list->IsFilled()) {
-        h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
-    }
-    if (list == nullptr) {
+    if (!Opened(list, guests)) {
         state.SkipWithError("the list did not open");
         return;
     }
@@ -194,13 +135,41 @@ void BM_OptionListResort300Rendered(benchmark::State& state) {
     for (auto _ : state) {
         order.Press();
         h.loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
-        benchmark::DoNotOptimize(h.window->grabWindow());
+        if (rendered) {
+            benchmark::DoNotOptimize(h.window->grabWindow());
+        }
     }
 }
-BENCHMARK(BM_OptionListResort300Rendered)
-    ->Name("screens/option_list_300_ranking/resort_rendered")
-    ->Unit(benchmark::kMillisecond);
+
+void Register(int guests) {
+    const std::string name = "screens/option_list_" + std::to_string(guests) + "_ranking/";
+    benchmark::RegisterBenchmark((name + "first_frame").c_str(), BM_OptionListOpenRanking, guests)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark((name + "first_frame_rendered").c_str(),
+                                 BM_OptionListOpenRankingRendered, guests)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark((name + "resort").c_str(), BM_OptionListResort, guests, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "resort_rendered").c_str(), BM_OptionListResort, guests,
+                                 true)
+        ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The software renderer, so that the window is drawn the same on a machine without a GPU.
+    qputenv("QT_QUICK_BACKEND", "software");
+    EnsureApplication();
+    Register(300);
+    Register(10000);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

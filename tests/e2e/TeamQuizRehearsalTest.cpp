@@ -86,23 +86,27 @@ protected:
         ASSERT_TRUE(d.Press(TeamQuizCanvasPresenter::kOptionLabel));
         ASSERT_TRUE(ModeratorDriver::Until([&] {
             const auto* list = OptionList();
-            return list != nullptr && list->InitEnd() && list->IsFilled();
+            return list != nullptr && list->InitEnd() && list->IsOpen();
         }));
-        const auto& rows = OptionList()->ShownRows();
+        const auto* rows = OptionList()->Rows();
         std::size_t taking = 0;
         for (const auto& guest : d.app->Model().GetGuests()) {
             taking += guest->team != Jovanta::Server::Enum::TeamColor::NO_ENTRY ? 1 : 0;
         }
-        EXPECT_EQ(rows.size(), taking);
+        EXPECT_EQ(static_cast<std::size_t>(rows->Count()), taking);
         EXPECT_EQ(OptionList()->Root().Find("ModalPanel/TitlePanel/Title").Text(), "リスト");
         const QStringList colours{"赤", "青", "黄", "緑", "紫", "橙"};
         // Guests without a controller took no part in the team building.
-        for (const auto& row : rows) {
-            if (row.Find("NumberColumn").Text() != "未") {
-                EXPECT_TRUE(colours.contains(row.Find("LastColumn").Text()))
-                    << row.Find("NameColumn").Text().toStdString() << " has no team";
+        for (int row = 0; row < rows->Count(); ++row) {
+            if (rows->Value(row, "number").toString() != "未") {
+                EXPECT_TRUE(colours.contains(rows->Value(row, "last").toString()))
+                    << rows->Value(row, "name").toString().toStdString() << " has no team";
             }
         }
+        // The rows on screen show what the list holds.
+        const UiElement first = OptionList()->RowElement(0);
+        EXPECT_EQ(first.Find("NameColumn").Text(), rows->Value(0, "name").toString());
+        EXPECT_EQ(first.Find("LastColumn").Text(), rows->Value(0, "last").toString());
         ASSERT_TRUE(d.Press(QStringLiteral("コントローラー順")));
         ASSERT_TRUE(ModeratorDriver::Until([&] {
             return OptionList()->Root().Find("ModalPanel/Panel/OrderButton/Text").Text() ==

@@ -79,6 +79,11 @@ TEST_F(TemplateContract, PresenterPaths_AllTemplates_Resolve) {
                 EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end())
                     << name << " has no button " << label.toStdString();
             }
+            for (const QString& property : entry.properties) {
+                EXPECT_GE(root.Item()->metaObject()->indexOfProperty(property.toUtf8().constData()),
+                          0)
+                    << name << " has no property " << property.toStdString();
+            }
             root.Destroy();
         }
     }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <QFont>
 #include <QMetaMethod>
+#include <QQmlContext>
 
 namespace Jovanta::Platform {
 
@@ -407,6 +408,49 @@ void UiElement::SetCurrentIndex(int index) const {
 
 int UiElement::CurrentIndex() const {
     return m_item ? m_item->property("currentIndex").toInt() : -1;
+}
+
+void UiElement::SetModel(QObject* model) const {
+    SetProperty("model", QVariant::fromValue(model), "SetModel");
+}
+
+UiElement UiElement::ListRow(int index) const {
+    if (!Check("ListRow")) {
+        return {};
+    }
+    const QString path = m_path + QStringLiteral("[%1]").arg(index);
+    // ListView.Contain: the least scrolling that shows the whole row.
+    constexpr int kContain = 4;
+    QMetaObject::invokeMethod(m_item.data(), "positionViewAtIndex", Q_ARG(int, index),
+                              Q_ARG(int, kContain));
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(m_item.data(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                              Q_ARG(int, index));
+    return UiElement(row, path);
+}
+
+std::pair<int, int> UiElement::ShownRows() const {
+    std::pair<int, int> shown{-1, -1};
+    if (!Check("ShownRows")) {
+        return shown;
+    }
+    auto* content = m_item->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) {
+        return shown;
+    }
+    for (const QQuickItem* row : content->childItems()) {
+        const QQmlContext* context = qmlContext(row);
+        const QVariant index = context != nullptr && row->isVisible()
+                                   ? context->contextProperty(QStringLiteral("index"))
+                                   : QVariant();
+        if (!index.isValid() || index.toInt() < 0) {
+            continue;
+        }
+        const int at = index.toInt();
+        shown.first = shown.first < 0 ? at : std::min(shown.first, at);
+        shown.second = std::max(shown.second, at);
+    }
+    return shown;
 }
 
 void UiElement::SetAsLastSibling() const {

@@ -33,7 +33,7 @@ const QString kOrderButton = QStringLiteral("ModalPanel/Panel/OrderButton");
 const QString kOrderLabel = QStringLiteral("ModalPanel/Panel/OrderButton/Text");
 const QString kCloseButton = QStringLiteral("ModalPanel/CloseButton");
 const QString kModalPanel = QStringLiteral("ModalPanel");
-const QString kRows = QStringLiteral("Scroll View/Viewport/Content");
+const QString kRows = QStringLiteral("Scroll View/Rows");
 const QString kLastHeader = QStringLiteral("Header/HeaderLabelArea/Last/Text");
 
 const QString kTable = QStringLiteral("Prefabs/UI/Table/NameListTable");
@@ -72,11 +72,46 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsWhite(const QColor& color) {
-    return color == QColor(Qt::white);
+// The values a row template shows, one role each; the table's list binds each to the property of
+// the same name.
+enum Role {
+    kRowColour,
+    kNumberText,
+    kNumberColour,
+    kPointText,
+    kPointColour,
+    kTimeText,
+    kTimeColour,
+    kCategoryText,
+    kCategoryColour,
+    kNameText,
+    kNameColour,
+    kLastText,
+    kLastColour,
+    kStatusText,
+    kStatusColour,
+    kControllerIdText,
+    kEnabled,
+};
+
+const QStringList& RoleNames() {
+    static const QStringList names{
+        "color",         "number",   "numberColor", "point",  "pointColor", "time",
+        "timeColor",     "category", "categoryColor", "name", "nameColor",  "last",
+        "lastColor",     "status",   "statusColor", "controllerId", "enabled"};
+    return names;
 }
-bool IsBlack(const QColor& color) {
-    return color == QColor(Qt::black);
+
+std::vector<QString> Properties(std::initializer_list<Role> roles) {
+    std::vector<QString> properties;
+    for (const Role role : roles) {
+        properties.push_back(RoleNames()[role]);
+    }
+    return properties;
+}
+
+QColor Colour(const Utility::Rgba& colour) {
+    return colour.ToQColor();
 }
 
 } // namespace
@@ -91,9 +126,24 @@ const ScreenTransition::ElementTable& OptionListCanvasPresenter::Elements() {
          {kTableVariant, {kRows}, {}},
          {kTableStatus, {kRows}, {}},
          {kTableSmall, {kRows, kLastHeader}, {}},
-         {kRecord, {kNumber, kPoint, kTime, kCategory, kName, kLast, kControllerId}, {}},
-         {kRecordStatus, {kNumber, kCategory, kName, kLast, kStatus, kControllerId}, {}},
-         {kRecordSmall, {kNumber, kCategory, kName, kLast, kControllerId}, {}}},
+         {kRecord,
+          {kNumber, kPoint, kTime, kCategory, kName, kLast, kControllerId},
+          {},
+          Properties({kRowColour, kNumberText, kNumberColour, kPointText, kPointColour, kTimeText,
+                      kTimeColour, kCategoryText, kCategoryColour, kNameText, kNameColour,
+                      kLastText, kLastColour, kControllerIdText, kEnabled})},
+         {kRecordStatus,
+          {kNumber, kCategory, kName, kLast, kStatus, kControllerId},
+          {},
+          Properties({kRowColour, kNumberText, kNumberColour, kCategoryText, kCategoryColour,
+                      kNameText, kNameColour, kLastText, kLastColour, kStatusText, kStatusColour,
+                      kControllerIdText, kEnabled})},
+         {kRecordSmall,
+          {kNumber, kCategory, kName, kLast, kControllerId},
+          {},
+          Properties({kRowColour, kNumberText, kNumberColour, kCategoryText, kCategoryColour,
+                      kNameText, kNameColour, kLastText, kLastColour, kControllerIdText,
+                      kEnabled})}},
         {kNormalImage, kDisabledImage}};
     return table;
 }
@@ -118,6 +168,13 @@ OptionListCanvasPresenter::OptionListCanvasPresenter(ScreenTransition::GameViewM
              ChangeSortType();
          }},
     };
+}
+
+OptionListCanvasPresenter::~OptionListCanvasPresenter() {
+    // The list must not read the rows while they go.
+    if (tableRows.IsValid()) {
+        tableRows.SetModel(nullptr);
+    }
 }
 
 void OptionListCanvasPresenter::ReceiveAdditionData(const std::any& data) {
@@ -146,10 +203,6 @@ void OptionListCanvasPresenter::AfterBaseStart() {
 }
 
 void OptionListCanvasPresenter::AfterBaseUpdate() {
-    // The frame that made the table has made its first rows; the batches follow from the next.
-    if (!std::exchange(m_tableJustMade, false)) {
-        CreateRows(kRowsPerFrame);
-    }
     if (checkContentsInfo.exchange(false) && m_filled &&
         listType == OptionMenuType::INDIVIDUAL_AWARD) {
         EnableRunButton();
@@ -173,7 +226,6 @@ Platform::TimedStep OptionListCanvasPresenter::Open() {
     ChangeOptionContent();
     CreateTable();
     m_filled = true;
-    m_tableJustMade = true;
 }
 
 void OptionListCanvasPresenter::SetData(
@@ -260,24 +312,27 @@ QString OptionListCanvasPresenter::GetLastUpdateTimeText() const {
 
 void OptionListCanvasPresenter::CreateTable() {
     QString tableTemplate = kTable;
-    recordTemplate = kRecord;
     if (listType == OptionMenuType::LIST_RANKING) {
         tableTemplate = kTableVariant;
     } else if (listType == OptionMenuType::LIST_TEAM_MEMBER) {
         tableTemplate = kTableStatus;
-        recordTemplate = kRecordStatus;
     } else if (listType == OptionMenuType::LIST_CONTROLLER_DETAILS) {
         tableTemplate = kTableSmall;
-        recordTemplate = kRecordSmall;
     }
     guestTable = Services().templates.Instantiate(tableTemplate, Root().Find(kModalPanel));
     if (listType == OptionMenuType::LIST_CONTROLLER_DETAILS) {
         guestTable.Find(kLastHeader).SetText(QStringLiteral("ボタン"));
     }
-    tableContent = guestTable.Find(kRows);
+    tableRows = guestTable.Find(kRows);
+    m_model = std::make_unique<Platform::RowListModel>(
+        RoleNames(), [this](int row, int role) { return RowValue(row, role); });
+    if (OptionListRows::IsSelectable(listType)) {
+        m_model->OnPress([this](int row) { ClickRecord(row); });
+    }
     ArrangeData();
     SetSortTypeStyle();
     SortData(sortTypes[static_cast<std::size_t>(currentSortTypesOrder)]);
+    tableRows.SetModel(m_model.get());
 }
 
 void OptionListCanvasPresenter::ArrangeData() {
@@ -287,7 +342,7 @@ void OptionListCanvasPresenter::ArrangeData() {
     sources.controllers = controllers.get();
     sources.rankingDisplay = &quizRankingAllDisplay;
     sources.rankingWithoutRank = &quizRankingAllWithoutRank;
-    listData = OptionListRows::ArrangeData(listType, sources);
+    m_arranged = OptionListRows::ArrangeData(listType, sources);
 }
 
 void OptionListCanvasPresenter::SetSortTypeStyle() {
@@ -303,145 +358,113 @@ void OptionListCanvasPresenter::ChangeSortType() {
 }
 
 void OptionListCanvasPresenter::SortData(SortType order) {
-    OptionListRows::SortData(listData, order);
+    const std::vector<std::size_t> positions = OptionListRows::SortOrder(m_arranged, order);
+    listData.clear();
+    listData.reserve(positions.size());
+    m_shown.clear();
+    for (const std::size_t position : positions) {
+        listData.push_back(m_arranged[position]);
+        if (OptionListRows::IsShown(listType, m_arranged[position])) {
+            m_shown.push_back(position);
+        }
+    }
     const UiElement label = Root().Find(kOrderLabel);
     label.SetText(OptionListRows::Label(order));
     label.SetFontSize(OptionListRows::LabelFontSize(order));
-    SetRecordAndRecordNum();
+    ShowRows();
 }
 
-void OptionListCanvasPresenter::SetRecordAndRecordNum() {
-    if (m_filled) {
-        // The data are a snapshot, so a re-sort shows the same rows: they are moved into the new
-        // order (and keep a selection), which is far cheaper than making every row anew.
-        CreateRows(m_creationOrder.size());
-        std::vector<UiElement> ordered;
-        ordered.reserve(listInstance.size());
-        std::unordered_map<int, std::size_t> taken;
-        for (const ListStruct& row : listData) {
-            if (!OptionListRows::IsShown(listType, row)) {
-                continue;
-            }
-            const auto found = m_rowsOfGuest.find(row.guestId);
-            std::size_t& next = taken[row.guestId];
-            if (found != m_rowsOfGuest.end() && next < found->second.size()) {
-                const UiElement& element = found->second[next++];
-                element.SetAsLastSibling();
-                ordered.push_back(element);
-            }
-        }
-        listInstance = std::move(ordered);
-        return;
-    }
-    for (const ListStruct& row : listData) {
-        if (OptionListRows::IsShown(listType, row)) {
-            m_creationOrder.push_back(row);
-        }
-    }
-    CreateRows(kFirstRows);
-}
-
-void OptionListCanvasPresenter::CreateRows(std::size_t count) {
-    const std::size_t end = std::min(m_creationOrder.size(), m_created + count);
-    for (; m_created < end; ++m_created) {
-        const ListStruct& row = m_creationOrder[m_created];
-        UiElement element = CreateTableRecord(row);
-        m_rowsOfGuest[row.guestId].push_back(element);
-        listInstance.push_back(std::move(element));
-    }
-}
-
-UiElement OptionListCanvasPresenter::CreateTableRecord(const ListStruct& row) {
-    UiElement record = Services().templates.Instantiate(recordTemplate, tableContent);
-    // One walk over the row's columns instead of a lookup per column: a table has hundreds.
-    UiElement number;
-    UiElement point;
-    UiElement time;
-    UiElement category;
-    UiElement name;
-    UiElement last;
-    UiElement status;
-    UiElement controllerId;
-    const std::pair<const QString*, UiElement*> columns[] = {
-        {&kNumber, &number}, {&kPoint, &point},
-        {&kTime, &time},     {&kCategory, &category},
-        {&kName, &name},     {&kLast, &last},
-        {&kStatus, &status}, {&kControllerId, &controllerId}};
-    for (UiElement& child : record.Children()) {
-        const QString childName = child.Name();
-        for (const auto& [columnName, element] : columns) {
-            if (childName == *columnName) {
-                *element = std::move(child);
-                break;
-            }
-        }
-    }
-    std::optional<QString> lastText;
-    Utility::Rgba lastColour = JovantaUtility::white;
-    if (OptionListRows::ShowsResults(listType)) {
-        number.SetText(row.rank ? Digits3(*row.rank) : QStringLiteral("---"));
-        point.SetText(row.point ? QString::number(*row.point) : QStringLiteral("---"));
-        time.SetText(row.time ? QString::number(*row.time, 'f', 2) : QStringLiteral("--.--"));
-    } else if (listType == OptionMenuType::LIST_TEAM_MEMBER) {
-        if (row.controllerId < 1) {
-            number.SetText(QStringLiteral("未"));
-            number.SetColor(JovantaUtility::magenta.ToQColor());
-        } else {
-            number.SetText(Digits3(row.controllerId));
-        }
-        lastText = JovantaUtility::FixCategoryText(row.teamColor);
-        lastColour = JovantaUtility::GetTextColor(row.teamColor);
-        status.SetText(FromUtf8(Utility::Enum::EnumUtils::GetDescription(row.usageStatus)));
-    } else if (listType == OptionMenuType::LIST_CONTROLLER_DETAILS) {
-        number.SetText(Digits3(row.controllerId));
-    }
-    if (!lastText) {
-        lastText = JovantaUtility::FixCategoryText(row.button);
-        lastColour = JovantaUtility::GetTextColor(row.button);
-    }
-    category.SetText(JovantaUtility::FixCategoryText(row.guestCategory));
-    category.SetColor(JovantaUtility::GetTextColor(row.guestCategory).ToQColor());
-    name.SetText(QString::fromStdString(row.nameKana));
-    name.SetColor(JovantaUtility::GetTextColor(row.gender).ToQColor());
-    last.SetText(*lastText);
-    last.SetColor(lastColour.ToQColor());
-    controllerId.SetText(QString::number(row.controllerId));
-    if (OptionListRows::IsSelectable(listType)) {
-        const int guestId = row.guestId;
-        record.OnPress(this, [this, record, guestId] { ClickRecord(record, guestId); });
+void OptionListCanvasPresenter::ShowRows() {
+    // The data are a snapshot, so a re-sort shows the same rows in a new order: the list keeps
+    // its place and the selection stays with its row.
+    if (m_model->Count() == static_cast<int>(m_shown.size()) && m_filled) {
+        m_model->Reorder();
     } else {
-        record.SetInteractable(false);
+        m_model->Reset(static_cast<int>(m_shown.size()));
     }
-    return record;
 }
 
-void OptionListCanvasPresenter::ClickRecord(const UiElement& row, int guestId) {
-    row.SetColor(QColor(Qt::yellow));
-    for (const QString& path : {kNumber, kPoint, kTime}) {
-        row.Find(path).SetColor(QColor(Qt::black));
-    }
-    for (const QString& path : {kCategory, kLast}) {
-        const UiElement text = row.Find(path);
-        if (IsWhite(text.Color())) {
-            text.SetColor(QColor(Qt::black));
+QVariant OptionListCanvasPresenter::RowValue(int shownRow, int role) const {
+    const std::size_t position = m_shown[static_cast<std::size_t>(shownRow)];
+    const ListStruct& row = m_arranged[position];
+    // A tapped row is yellow: its result texts turn black, and so do its white texts.
+    const bool selected = m_selected == position;
+    const auto text = [selected](const Utility::Rgba& colour) {
+        const QColor shown = Colour(colour);
+        return selected && shown == QColor(Qt::white) ? QColor(Qt::black) : shown;
+    };
+    const bool results = OptionListRows::ShowsResults(listType);
+    const bool team = listType == OptionMenuType::LIST_TEAM_MEMBER;
+    switch (static_cast<Role>(role)) {
+    case kRowColour:
+        return selected ? QColor(Qt::yellow) : QColor(Qt::black);
+    case kNumberText:
+        if (results) {
+            return row.rank ? Digits3(*row.rank) : QStringLiteral("---");
         }
-    }
-    if (m_selectedRow.IsValid() && !(m_selectedRow == row)) {
-        m_selectedRow.SetColor(QColor(Qt::black));
-        for (const QString& path : {kNumber, kPoint, kTime}) {
-            m_selectedRow.Find(path).SetColor(QColor(Qt::white));
+        if (team && row.controllerId < 1) {
+            return QStringLiteral("未");
         }
-        for (const QString& path : {kCategory, kLast}) {
-            const UiElement text = m_selectedRow.Find(path);
-            if (IsBlack(text.Color())) {
-                text.SetColor(QColor(Qt::white));
-            }
+        return listType == OptionMenuType::LIST_CONTROLLER_DETAILS || team
+                   ? Digits3(row.controllerId)
+                   : QString();
+    case kNumberColour:
+        if (selected) {
+            return QColor(Qt::black);
         }
+        return team && row.controllerId < 1 ? Colour(JovantaUtility::magenta) : QColor(Qt::white);
+    case kPointText:
+        return !results ? QString()
+                        : (row.point ? QString::number(*row.point) : QStringLiteral("---"));
+    case kTimeText:
+        return !results ? QString()
+                        : (row.time ? QString::number(*row.time, 'f', 2) : QStringLiteral("--.--"));
+    case kPointColour:
+    case kTimeColour:
+        return selected ? QColor(Qt::black) : QColor(Qt::white);
+    case kCategoryText:
+        return JovantaUtility::FixCategoryText(row.guestCategory);
+    case kCategoryColour:
+        return text(JovantaUtility::GetTextColor(row.guestCategory));
+    case kNameText:
+        return QString::fromStdString(row.nameKana);
+    case kNameColour:
+        return Colour(JovantaUtility::GetTextColor(row.gender));
+    case kLastText:
+        return team ? JovantaUtility::FixCategoryText(row.teamColor)
+                    : JovantaUtility::FixCategoryText(row.button);
+    case kLastColour:
+        return text(team ? JovantaUtility::GetTextColor(row.teamColor)
+                         : JovantaUtility::GetTextColor(row.button));
+    case kStatusText:
+        return team ? FromUtf8(Utility::Enum::EnumUtils::GetDescription(row.usageStatus))
+                    : QString();
+    case kStatusColour:
+        return text(JovantaUtility::white);
+    case kControllerIdText:
+        return QString::number(row.controllerId);
+    case kEnabled:
+        return OptionListRows::IsSelectable(listType);
     }
-    m_selectedRow = row;
-    clickedColumnID = row.Find(kControllerId).Text();
+    return {};
+}
+
+UiElement OptionListCanvasPresenter::RowElement(int index) const {
+    return tableRows.ListRow(index);
+}
+
+void OptionListCanvasPresenter::ClickRecord(int shownRow) {
+    const std::size_t position = m_shown[static_cast<std::size_t>(shownRow)];
+    const std::optional<std::size_t> previous = std::exchange(m_selected, position);
+    m_model->Changed(shownRow);
+    if (previous && *previous != position) {
+        const auto at = std::find(m_shown.begin(), m_shown.end(), *previous);
+        m_model->Changed(static_cast<int>(at - m_shown.begin()));
+    }
+    const ListStruct& row = m_arranged[position];
+    clickedColumnID = QString::number(row.controllerId);
     // The tapped row's own guest: controller numbers in the party data need not be unique.
-    featuredGuestId = guestId;
+    featuredGuestId = row.guestId;
 }
 
 void OptionListCanvasPresenter::ConfirmFeaturedGuest() {

@@ -146,7 +146,7 @@ std::array<SortType, 3> OptionListRows::SortTypes(OptionMenuType listType) {
     }
 }
 
-void OptionListRows::SortData(Rows& rows, SortType order) {
+std::vector<std::size_t> OptionListRows::SortOrder(const Rows& rows, SortType order) {
     // Names compare by UTF-16 code unit; each is converted once, not once per comparison.
     std::vector<QString> names;
     names.reserve(rows.size());
@@ -161,9 +161,13 @@ void OptionListRows::SortData(Rows& rows, SortType order) {
         }
         return QString::compare(names[a], names[b], Qt::CaseSensitive) < 0;
     });
+    return positions;
+}
+
+void OptionListRows::SortData(Rows& rows, SortType order) {
     Rows sorted;
     sorted.reserve(rows.size());
-    for (const std::size_t position : positions) {
+    for (const std::size_t position : SortOrder(rows, order)) {
         sorted.push_back(std::move(rows[position]));
     }
     rows = std::move(sorted);

@@ -132,7 +132,7 @@ protected:
         h.manager->SwitchState(ViewTitle::OptionList, OptionModalInfo{mode, {}});
         ASSERT_TRUE(h.FramesUntil([&] {
             h.EventsUntil([] { return false; }, 10);
-            return List() != nullptr && List()->IsFilled();
+            return List() != nullptr && List()->IsOpen();
         }));
         h.Frame();
     }
@@ -143,33 +143,42 @@ protected:
     UiElement Find(const QString& path) const {
         return List() != nullptr ? List()->Root().Find(path) : UiElement();
     }
-    /// The texts of one column of the shown rows, top to bottom: a column lays its children out
-    /// in their order.
-    QStringList Column(const QString& column) const {
+    /// One value of every shown row, top to bottom, by the row template's property name.
+    QStringList Column(const QString& role) const {
         QStringList texts;
-        if (List()->ShownRows().empty()) {
-            return texts;
-        }
-        const UiElement table(List()->ShownRows().front().Item()->parentItem());
-        for (const auto& row : table.Children()) {
-            texts << row.Find(column).Text();
+        const auto* rows = List()->Rows();
+        for (int row = 0; row < rows->Count(); ++row) {
+            texts << rows->Value(row, role).toString();
         }
         return texts;
     }
-    UiElement RowOf(const QString& kana) const {
-        for (const auto& row : List()->ShownRows()) {
-            if (row.Find("NameColumn").Text() == kana) {
+    QColor ValueColour(int row, const QString& role) const {
+        return List()->Rows()->Value(row, role).value<QColor>();
+    }
+    int RowOf(const QString& kana) const {
+        const auto* rows = List()->Rows();
+        for (int row = 0; row < rows->Count(); ++row) {
+            if (rows->Value(row, "name").toString() == kana) {
                 return row;
             }
         }
-        return {};
+        return -1;
+    }
+    /// Taps the row on screen, scrolled into view first.
+    void Tap(const QString& kana) {
+        List()->RowElement(RowOf(kana)).Press();
+        h.Frame();
     }
     void PressOrder() {
         Find("ModalPanel/Panel/OrderButton").Press();
         h.Frame();
     }
     QString OrderLabel() const { return Find("ModalPanel/Panel/OrderButton/Text").Text(); }
-    static bool Highlighted(const UiElement& row) { return row.Color() == QColor(Qt::yellow); }
+    bool Highlighted(const QString& kana) const {
+        const UiElement shown = List()->RowElement(RowOf(kana));
+        EXPECT_EQ(shown.Color(), ValueColour(RowOf(kana), "color")) << "the row on screen";
+        return ValueColour(RowOf(kana), "color") == QColor(Qt::yellow);
+    }
     template <class Request> std::vector<Request> Sent(Enum::ActionType act) const {
         std::vector<Request> found;
         for (const auto& text : h.server.received) {
@@ -195,18 +204,28 @@ TEST_F(OptionList, Ranking_RankedFirstThenPointsThenNone_WithDashes) {
     EXPECT_FALSE(Find("ModalPanel/EnterButton").IsActiveInHierarchy());
     EXPECT_EQ(OrderLabel(), "順位順");
 
-    EXPECT_EQ(Column("NameColumn"), (QStringList{"いとう", "あべ", "うえだ", "えもと", "かとう"}))
+    EXPECT_EQ(Column("name"), (QStringList{"いとう", "あべ", "うえだ", "えもと", "かとう"}))
         << "guests without a controller are not listed";
-    EXPECT_EQ(Column("NumberColumn"), (QStringList{"001", "002", "---", "---", "---"}));
-    EXPECT_EQ(Column("PointColumn"), (QStringList{"30", "20", "10", "---", "---"}));
-    EXPECT_EQ(Column("TimeColumn"), (QStringList{"1.50", "2.25", "3.00", "--.--", "--.--"}));
-    EXPECT_EQ(Column("LastColumn"),
+    EXPECT_EQ(Column("number"), (QStringList{"001", "002", "---", "---", "---"}));
+    EXPECT_EQ(Column("point"), (QStringList{"30", "20", "10", "---", "---"}));
+    EXPECT_EQ(Column("time"), (QStringList{"1.50", "2.25", "3.00", "--.--", "--.--"}));
+    EXPECT_EQ(Column("last"),
               (QStringList{Cell(Button::NEUTRAL), Cell(Button::C_BUTTON), Cell(Button::A_BUTTON),
                            Cell(Button::B_BUTTON), Cell(Button::A_BUTTON)}));
-    EXPECT_EQ(Column("ControllerId"), (QStringList{"102", "101", "103", "104", "106"}));
-    EXPECT_EQ(RowOf("あべ").Find("NameColumn").Color().rgb(), QColor(Qt::magenta).rgb());
-    EXPECT_EQ(RowOf("あべ").Find("LastColumn").Color().rgb(), QColor::fromRgb(0, 255, 0).rgb())
+    EXPECT_EQ(Column("controllerId"), (QStringList{"102", "101", "103", "104", "106"}));
+    EXPECT_EQ(ValueColour(RowOf("あべ"), "nameColor").rgb(), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(ValueColour(RowOf("あべ"), "lastColor").rgb(), QColor::fromRgb(0, 255, 0).rgb())
         << "the button's colour";
+    // The row on screen shows the list's values.
+    const UiElement shown = List()->RowElement(RowOf("あべ"));
+    EXPECT_EQ(shown.Find("NameColumn").Text(), "あべ");
+    EXPECT_EQ(shown.Find("NumberColumn").Text(), "002");
+    EXPECT_EQ(shown.Find("PointColumn").Text(), "20");
+    EXPECT_EQ(shown.Find("TimeColumn").Text(), "2.25");
+    EXPECT_EQ(shown.Find("LastColumn").Text(), Cell(Button::C_BUTTON));
+    EXPECT_EQ(shown.Find("LastColumn").Color().rgb(), QColor::fromRgb(0, 255, 0).rgb());
+    EXPECT_EQ(shown.Find("NameColumn").Color().rgb(), QColor(Qt::magenta).rgb());
+    EXPECT_FALSE(shown.IsInteractable()) << "the ranking is only read";
 }
 
 TEST_F(OptionList, OrderButton_CyclesThroughTheModesOrders) {
@@ -237,7 +256,7 @@ TEST_F(OptionList, OrderButton_CyclesThroughTheModesOrders) {
             EXPECT_EQ(OrderLabel(), label);
             EXPECT_EQ(Find("ModalPanel/Panel/OrderButton/Text").FontSize(),
                       label == "コントローラー順" ? 17 : 28);
-            EXPECT_EQ(Column("NameColumn"), names);
+            EXPECT_EQ(Column("name"), names);
         }
         Find("ModalPanel/CloseButton").Press();
         h.Frame();
@@ -250,20 +269,23 @@ TEST_F(OptionList, TeamMembers_NoEntryLeftOut_NoControllerShownAsNotYetReceived)
     EXPECT_EQ(Find("ModalPanel/TitlePanel/Title").Text(), "リスト");
     EXPECT_FALSE(Find("ModalPanel/TitlePanel/Supplement").IsActiveInHierarchy());
     EXPECT_EQ(OrderLabel(), "コントローラー順");
-    EXPECT_EQ(Column("NameColumn"), (QStringList{"おの", "あべ", "いとう", "うえだ", "えもと"}));
-    EXPECT_EQ(Column("NumberColumn"), (QStringList{"未", "101", "102", "103", "104"}));
-    EXPECT_EQ(Column("StatusColumn"),
+    EXPECT_EQ(Column("name"), (QStringList{"おの", "あべ", "いとう", "うえだ", "えもと"}));
+    EXPECT_EQ(Column("number"), (QStringList{"未", "101", "102", "103", "104"}));
+    EXPECT_EQ(Column("status"),
               (QStringList{"受付前", "使用中", "使用中", "使用中", "使用中"}));
-    EXPECT_EQ(Column("LastColumn"),
+    EXPECT_EQ(Column("last"),
               (QStringList{"青", "赤", "青", "赤", Cell(TeamColor::NO_SETTING)}));
-    EXPECT_EQ(RowOf("おの").Find("NumberColumn").Color().rgb(), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(ValueColour(RowOf("おの"), "numberColor").rgb(), QColor(Qt::magenta).rgb());
+    const UiElement shown = List()->RowElement(RowOf("おの"));
+    EXPECT_EQ(shown.Find("StatusColumn").Text(), "受付前");
+    EXPECT_EQ(shown.Find("NumberColumn").Color().rgb(), QColor(Qt::magenta).rgb());
 }
 
 TEST_F(OptionList, ControllerList_PressedNothingFirstThenAToD_WithLastUpdate) {
     Open(OptionMenuType::LIST_CONTROLLER_DETAILS);
     EXPECT_EQ(OrderLabel(), "ボタン順");
-    EXPECT_EQ(Column("NameColumn"), (QStringList{"いとう", "うえだ", "かとう", "えもと", "あべ"}));
-    EXPECT_EQ(Column("NumberColumn"), (QStringList{"102", "103", "106", "104", "101"}));
+    EXPECT_EQ(Column("name"), (QStringList{"いとう", "うえだ", "かとう", "えもと", "あべ"}));
+    EXPECT_EQ(Column("number"), (QStringList{"102", "103", "106", "104", "101"}));
     const UiElement supplement = Find("ModalPanel/TitlePanel/Supplement");
     EXPECT_EQ(supplement.Text(),
               "最終更新日\r\n" + JovantaUtility::StringTimeFromUnixTime(
@@ -297,17 +319,17 @@ TEST_F(OptionList, FeaturedGuest_ConfirmWithoutSelection_StaysAndSendsNothing) {
 TEST_F(OptionList, FeaturedGuest_TapsKeepOneHighlight_ConfirmEditsQuestionAndOpensConfirmation) {
     SendContents(101, Enum::ContentsStatus::WAIT_MODERATOR);
     Open(OptionMenuType::LIST_FEATURED_GUEST);
-    RowOf("うえだ").Press();
-    RowOf("うえだ").Press();
-    EXPECT_TRUE(Highlighted(RowOf("うえだ"))) << "a second tap keeps it";
-    EXPECT_EQ(RowOf("うえだ").Find("NumberColumn").Color(), QColor(Qt::black));
-    RowOf("いとう").Press();
-    EXPECT_TRUE(Highlighted(RowOf("いとう")));
-    EXPECT_FALSE(Highlighted(RowOf("うえだ")));
-    EXPECT_EQ(RowOf("うえだ").Find("NumberColumn").Color(), QColor(Qt::white));
+    Tap("うえだ");
+    Tap("うえだ");
+    EXPECT_TRUE(Highlighted("うえだ")) << "a second tap keeps it";
+    EXPECT_EQ(List()->RowElement(RowOf("うえだ")).Find("NumberColumn").Color(), QColor(Qt::black));
+    Tap("いとう");
+    EXPECT_TRUE(Highlighted("いとう"));
+    EXPECT_FALSE(Highlighted("うえだ"));
+    EXPECT_EQ(List()->RowElement(RowOf("うえだ")).Find("NumberColumn").Color(), QColor(Qt::white));
     EXPECT_EQ(List()->FeaturedGuestId(), 2);
     PressOrder();
-    EXPECT_TRUE(Highlighted(RowOf("いとう"))) << "a re-sort keeps the selection visible";
+    EXPECT_TRUE(Highlighted("いとう")) << "a re-sort keeps the selection visible";
 
     Find("ModalPanel/EnterButton").Press();
     h.Frame();
@@ -327,7 +349,7 @@ TEST_F(OptionList, IndividualAward_ShowUsableOnlyWhileWaiting_SendsTheGuestAndCl
     const UiElement enter = Find("ModalPanel/EnterButton");
     EXPECT_EQ(Find("ModalPanel/EnterButton/Text").Text(), "表示");
     EXPECT_FALSE(enter.IsInteractable());
-    RowOf("あべ").Press();
+    Tap("あべ");
     enter.Press();
     h.Frame();
     ASSERT_NE(List(), nullptr) << "an unusable button does nothing";
@@ -349,7 +371,7 @@ TEST_F(OptionList, IndividualAward_ShowUsableOnlyWhileWaiting_SendsTheGuestAndCl
     EXPECT_EQ(sent.rewardNo, -1);
 }
 
-TEST_F(OptionList, LongList_FirstFrameShowsAScreenful_RestFollows_ResortOrdersEveryRow) {
+TEST_F(OptionList, LongList_OnlyRowsInViewAreMade_ResortOrdersEveryRow) {
     constexpr int kGuests = 100;
     auto info = ScreensHarness::PartyInfo();
     auto& guests = (*info.parties)[0].guests;
@@ -372,22 +394,23 @@ TEST_F(OptionList, LongList_FirstFrameShowsAScreenful_RestFollows_ResortOrdersEv
     ASSERT_TRUE(h.EventsUntil([&] { return h.model->GetGuests().size() == kGuests; }));
     h.model->HandleControllersResponse(controllers);
 
-    h.manager->SwitchState(ViewTitle::OptionList,
-                           OptionModalInfo{OptionMenuType::LIST_CONTROLLER_DETAILS, {}});
-    ASSERT_TRUE(h.FramesUntil([&] {
-        h.EventsUntil([] { return false; }, 10);
-        return List() != nullptr && List()->IsOpen();
-    }));
-    EXPECT_EQ(List()->ShownRows().size(), OptionListCanvasPresenter::kFirstRows);
-    EXPECT_FALSE(List()->IsFilled());
+    Open(OptionMenuType::LIST_CONTROLLER_DETAILS);
+    ASSERT_EQ(List()->Rows()->Count(), kGuests);
+    const UiElement rows = List()->RowElement(0).Item() != nullptr
+                               ? UiElement(List()->RowElement(0).Item()->parentItem())
+                               : UiElement();
+    EXPECT_LT(rows.Children().size(), static_cast<std::size_t>(kGuests / 2))
+        << "a screenful of rows and a margin are made, not every row";
     PressOrder();
-    EXPECT_TRUE(List()->IsFilled()) << "a re-sort makes the rest first";
     QStringList byName;
     for (int i = 0; i < kGuests; ++i) {
         byName << QStringLiteral("g%1").arg(i, 3, 10, QLatin1Char('0'));
     }
     EXPECT_EQ(OrderLabel(), "氏名順");
-    EXPECT_EQ(Column("NameColumn"), byName);
+    EXPECT_EQ(Column("name"), byName);
+    const UiElement last = List()->RowElement(kGuests - 1);
+    EXPECT_EQ(last.Find("NameColumn").Text(), "g099") << "the last row scrolls in with its values";
+    EXPECT_EQ(last.Find("NumberColumn").Text(), "001");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Style"
+import "Record"
 
 // The guest table with results: rank, points, time, category, name and button.
 Rectangle {
@@ -127,19 +128,32 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
 
-        Flickable {
-            objectName: "Viewport"
+        // The presenter's rows; a delegate is made as its row scrolls in.
+        ListView {
+            objectName: "Rows"
             anchors.fill: parent
             clip: true
-            contentWidth: width
-            contentHeight: rows.height
+            spacing: 6
             boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 360
 
-            Column {
-                id: rows
-                objectName: "Content"
-                width: parent.width
-                spacing: 6
+            delegate: NameListRecord {
+                color: model.color
+                number: model.number
+                numberColor: model.numberColor
+                point: model.point
+                pointColor: model.pointColor
+                time: model.time
+                timeColor: model.timeColor
+                category: model.category
+                categoryColor: model.categoryColor
+                name: model.name
+                nameColor: model.nameColor
+                last: model.last
+                lastColor: model.lastColor
+                controllerId: model.controllerId
+                enabled: model.enabled
+                onClicked: ListView.view.model.press(index)
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../../Style"
+import "Record"
 
 // The team member table: controller, category, name, team and reception state.
 Rectangle {
@@ -112,19 +113,30 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
 
-        Flickable {
-            objectName: "Viewport"
+        // The presenter's rows; a delegate is made as its row scrolls in.
+        ListView {
+            objectName: "Rows"
             anchors.fill: parent
             clip: true
-            contentWidth: width
-            contentHeight: rows.height
+            spacing: 6
             boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 360
 
-            Column {
-                id: rows
-                objectName: "Content"
-                width: parent.width
-                spacing: 6
+            delegate: NameListRecordStatus {
+                color: model.color
+                number: model.number
+                numberColor: model.numberColor
+                category: model.category
+                categoryColor: model.categoryColor
+                name: model.name
+                nameColor: model.nameColor
+                last: model.last
+                lastColor: model.lastColor
+                status: model.status
+                statusColor: model.statusColor
+                controllerId: model.controllerId
+                enabled: model.enabled
+                onClicked: ListView.view.model.press(index)
             }
         }
     }

@@ -3,20 +3,33 @@ import QtQuick.Controls.Basic as Controls
 import "../../../../Style"
 
 // One team member with its controller, team and reception state.
-// Hundreds of these make one table, so the row is as flat as it can be: columns at fixed places.
+// A delegate of the table's list: it shows the values its properties are given, each column a
+// text and its colour. The list makes rows only as they scroll in; each is flat, columns at fixed
+// places, so that scrolling makes them fast.
 Controls.AbstractButton {
     id: row
 
     property color color: "black"
+    property string number: ""
+    property color numberColor: "white"
+    property string category: ""
+    property color categoryColor: "white"
+    property string name: ""
+    property color nameColor: "white"
+    property string last: ""
+    property color lastColor: "white"
+    property string status: ""
+    property color statusColor: "white"
+    property string controllerId: ""
 
     width: 1056
     height: 84
 
     Rectangle { anchors.fill: parent; radius: 8; color: row.color; border.color: Theme.outline; border.width: 1 }
-    Text { objectName: "NumberColumn"; x: 16; width: 110; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; font.bold: true; color: "white" }
-    Text { objectName: "GuestCategoryColumn"; x: 138; width: 220; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; elide: Text.ElideRight; color: "white" }
-    Text { objectName: "NameColumn"; x: 370; width: 380; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; elide: Text.ElideRight; color: "white" }
-    Text { objectName: "LastColumn"; x: 762; width: 110; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; font.bold: true; color: "white" }
-    Text { objectName: "StatusColumn"; x: 884; width: 150; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; color: "white" }
-    Text { objectName: "ControllerId"; visible: false }
+    Text { objectName: "NumberColumn"; x: 16; width: 110; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; font.bold: true; color: row.numberColor; text: row.number }
+    Text { objectName: "GuestCategoryColumn"; x: 138; width: 220; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; elide: Text.ElideRight; color: row.categoryColor; text: row.category }
+    Text { objectName: "NameColumn"; x: 370; width: 380; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; elide: Text.ElideRight; color: row.nameColor; text: row.name }
+    Text { objectName: "LastColumn"; x: 762; width: 110; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; font.bold: true; color: row.lastColor; text: row.last }
+    Text { objectName: "StatusColumn"; x: 884; width: 150; height: 84; verticalAlignment: Text.AlignVCenter; font.family: Theme.fontFamily; font.pixelSize: 34; color: row.statusColor; text: row.status }
+    Text { objectName: "ControllerId"; visible: false; text: row.controllerId }
 }

@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace Jovanta::Platform {
@@ -107,6 +108,16 @@ public:
     [[nodiscard]] QStringList Options() const;
     void SetCurrentIndex(int index) const;
     [[nodiscard]] int CurrentIndex() const;
+
+    /// Shows the rows of `model` in a list view; the model must outlive the view or be reset
+    /// before it ends.
+    void SetModel(QObject* model) const;
+    /// The delegate of row `index` of a list view, scrolled into view first (a list makes the
+    /// delegates of the rows it shows only); null when there is no such row.
+    [[nodiscard]] UiElement ListRow(int index) const;
+    /// The first and last row whose delegate a list view holds: the rows in view and the margin
+    /// it keeps ready above and below; {-1, -1} when it holds none.
+    [[nodiscard]] std::pair<int, int> ShownRows() const;
 
     /// Moves the element after all its siblings, so a positioner lays it out last; reordering
     /// rows this way keeps them instead of creating them again.

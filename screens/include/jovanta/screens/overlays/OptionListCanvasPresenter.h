@@ -2,6 +2,7 @@
 
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/TimedStep.h"
+#include "jovanta/platform/ui/RowListModel.h"
 #include "jovanta/platform/ui/UiElement.h"
 #include "jovanta/screens/overlays/OptionListRows.h"
 #include "jovanta/shell/ElementTable.h"
@@ -12,9 +13,9 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <QString>
-#include <unordered_map>
 #include <vector>
 
 namespace Jovanta::Presenter {
@@ -27,12 +28,8 @@ public:
     using OptionMenuType = Utility::Enum::OptionMenuType;
     using SortType = Utility::Enum::SortType;
 
-    /// Rows made in the first frame (more than a screen holds) and in each later frame, so that
-    /// a long list shows at once and the rest follows while the moderator reads.
-    static constexpr std::size_t kFirstRows = 24;
-    static constexpr std::size_t kRowsPerFrame = 48;
-
     explicit OptionListCanvasPresenter(ScreenTransition::GameViewManager& manager);
+    ~OptionListCanvasPresenter() override;
     static const ScreenTransition::ElementTable& Elements();
 
     bool getNeedInit() override { return needInit; }
@@ -47,12 +44,15 @@ public:
     /// The list mode; set by the screen manager before the list starts.
     OptionMenuType listType = OptionMenuType::LIST_FEATURED_GUEST;
 
-    /// Whether the table is there (its first rows made).
+    /// Whether the table is there with its rows.
     [[nodiscard]] bool IsOpen() const { return m_filled; }
-    /// Whether every row has been made.
-    [[nodiscard]] bool IsFilled() const { return m_filled && m_created == m_creationOrder.size(); }
+    /// Every row of the party in the current order, shown or not.
     [[nodiscard]] const OptionListRows::Rows& ListData() const { return listData; }
-    [[nodiscard]] const std::vector<Platform::UiElement>& ShownRows() const { return listInstance; }
+    /// The rows the table shows, in their order: one value per role, as the row template shows
+    /// it. Null until the table is there.
+    [[nodiscard]] const Platform::RowListModel* Rows() const { return m_model.get(); }
+    /// The row template's element of shown row `index`, scrolled into view.
+    [[nodiscard]] Platform::UiElement RowElement(int index) const;
     [[nodiscard]] int FeaturedGuestId() const { return featuredGuestId; }
     [[nodiscard]] SortType CurrentSortType() const { return sortTypes[currentSortTypesOrder]; }
 
@@ -65,11 +65,9 @@ private:
     void ArrangeData();
     void SetSortTypeStyle();
     void SortData(SortType order);
-    void SetRecordAndRecordNum();
-    /// Makes up to `count` more of the rows still to be made, in the order shown at opening.
-    void CreateRows(std::size_t count);
-    Platform::UiElement CreateTableRecord(const Utility::ListStruct& row);
-    void ClickRecord(const Platform::UiElement& row, int guestId);
+    void ShowRows();
+    [[nodiscard]] QVariant RowValue(int row, int role) const;
+    void ClickRecord(int row);
     void ChangeSortType();
     void ConfirmFeaturedGuest();
     void IntroIndividualPrize();
@@ -79,10 +77,8 @@ private:
     void CloseThisCanvas();
 
     bool needInit = false;
-    Platform::UiElement tableContent;
-    QString recordTemplate;
+    Platform::UiElement tableRows;
     OptionListRows::Rows listData;
-    std::vector<Platform::UiElement> listInstance;
     Platform::UiElement sortButton;
     Platform::UiElement guestTable;
     std::optional<QString> clickedColumnID;
@@ -97,14 +93,12 @@ private:
     Platform::UiElement enterButton;
 
     bool m_filled = false;
-    bool m_tableJustMade = false;
-    Platform::UiElement m_selectedRow;
-    /// The shown rows of each guest (one, unless the party lists a guest twice), so that a
-    /// re-sort moves rows instead of re-creating them.
-    std::unordered_map<int, std::vector<Platform::UiElement>> m_rowsOfGuest;
-    /// The rows to show, in the order of the opening, and how many of them are made.
-    OptionListRows::Rows m_creationOrder;
-    std::size_t m_created = 0;
+    /// The rows as arranged at opening, never reordered; `m_shown` holds the positions of the
+    /// shown ones in the current order, and the selection is the position of the tapped row.
+    OptionListRows::Rows m_arranged;
+    std::vector<std::size_t> m_shown;
+    std::optional<std::size_t> m_selected;
+    std::unique_ptr<Platform::RowListModel> m_model;
     std::map<QString, std::function<void()>> m_actions;
 };
 

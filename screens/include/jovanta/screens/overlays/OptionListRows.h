@@ -38,6 +38,8 @@ public:
     static std::array<SortType, 3> SortTypes(OptionMenuType listType);
     /// Sorts stably by the keys of `order`.
     static void SortData(Rows& rows, SortType order);
+    /// The positions of `rows` in the order `SortData` would give them.
+    static std::vector<std::size_t> SortOrder(const Rows& rows, SortType order);
     /// Whether `listType` shows a row for `row`.
     static bool IsShown(OptionMenuType listType, const Utility::ListStruct& row);
     /// Whether `listType` shows results (rank, points, time).
