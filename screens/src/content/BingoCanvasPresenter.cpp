@@ -1,7 +1,6 @@
 #include "jovanta/screens/content/BingoCanvasPresenter.h"
 
 #include "jovanta/scripts/BingoController.h"
-#include "jovanta/scripts/FixedPhrases.h"
 
 namespace Jovanta::Presenter {
 
@@ -70,31 +69,25 @@ void BingoCanvasPresenter::StartContent() {
     SetActiveUI(false);
 }
 
-void BingoCanvasPresenter::ResetContent(bool firstResetContent) {
-    const auto c = CurrentContents();
-    if (!c) {
-        return;
-    }
-    const bool waits = IsSecondStage(c->status);
-    if (waits) {
-        ActivateButton();
-    }
-    const bool repeated = previousContents && previousContents->progress != kReadyAgainProgress &&
-                          RepeatsPrevious(*c);
-    if (!firstResetContent && (waits || repeated)) {
-        return;
-    }
-    InitContent();
-    m_messagePages.Walk(
-        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
-    SetAction(BingoController::GetContentsAction(c->progress));
-    m_optionPages.Walk(BingoController::GetOptionButtonInfo(c->progress));
-    m_effectPages.Walk(BingoController::GetEffectButtonInfo(c->progress));
-    m_nextPages.Walk(BingoController::GetNextButtonInfo(c->progress));
-    previousContents = c;
-    if (waits) {
-        ActivateButton();
-    }
+bool BingoCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
+    const bool repeated =
+        previousContents && previousContents->progress != kReadyAgainProgress && RepeatsPrevious(c);
+    return IsSecondStage(c.status) || repeated;
+}
+
+void BingoCanvasPresenter::SetContentMessage(const Utility::ContentsMessageList& lines) {
+    m_messagePages.Walk(lines);
+}
+
+void BingoCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
+    SetAction(BingoController::GetContentsAction(c.progress));
+    m_optionPages.Walk(BingoController::GetOptionButtonInfo(c.progress));
+    m_effectPages.Walk(BingoController::GetEffectButtonInfo(c.progress));
+    m_nextPages.Walk(BingoController::GetNextButtonInfo(c.progress));
+}
+
+void BingoCanvasPresenter::SecondStage(const Server::DataType::Contents&) {
+    ActivateButton();
 }
 
 void BingoCanvasPresenter::InitContent() {

@@ -3,6 +3,7 @@
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/screens/content/ContentButton.h"
 #include "jovanta/screens/content/PagedList.h"
+#include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/OptionModalInfo.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/wire/EnumUtils.h"
@@ -107,6 +108,49 @@ void ContentCanvasPresenter::CheckContents() {
         AfterResetContent();
     }
 }
+
+void ContentCanvasPresenter::ResetContent(bool firstResetContent) {
+    const auto c = CurrentContents();
+    if (!c) {
+        return;
+    }
+    if (EveryRecord(*c, firstResetContent) == Flow::End) {
+        return;
+    }
+    const bool secondStage = IsSecondStage(c->status);
+    // The pending notification is not cleared here: the frame's check took it already, and one
+    // that arrives during this call must stay pending for the next frame.
+    if (!firstResetContent && SkipsRebuild(*c)) {
+        if (secondStage) {
+            SecondStage(*c);
+        }
+        return;
+    }
+    InitContent();
+    SetContentMessage(
+        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
+    SetButtons(*c);
+    previousContents = c;
+    if (secondStage) {
+        SecondStage(*c);
+    }
+    AfterRebuild(*c);
+}
+
+ContentCanvasPresenter::Flow ContentCanvasPresenter::EveryRecord(const Server::DataType::Contents&,
+                                                                 bool) {
+    return Flow::Continue;
+}
+
+bool ContentCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
+    return RepeatsPrevious(c);
+}
+
+void ContentCanvasPresenter::SetButtons(const Server::DataType::Contents&) {}
+
+void ContentCanvasPresenter::SecondStage(const Server::DataType::Contents&) {}
+
+void ContentCanvasPresenter::AfterRebuild(const Server::DataType::Contents&) {}
 
 void ContentCanvasPresenter::ButtonControl(const QString& label) {
     if (const auto action = m_actions.constFind(label); action != m_actions.constEnd()) {

@@ -2,7 +2,6 @@
 
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/scripts/ControllerCheckController.h"
-#include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/shell/GameViewManager.h"
 
 #include <algorithm>
@@ -50,34 +49,34 @@ void ControllerCheckCanvasPresenter::StartContent() {
     StartStep(SetControllerTotalNum());
 }
 
-void ControllerCheckCanvasPresenter::ResetContent(bool firstResetContent) {
-    const auto c = CurrentContents();
-    if (!c) {
-        return;
-    }
-    if (!firstResetContent && c->operationType == ContentsOperationType::KILL) {
+ContentCanvasPresenter::Flow
+ControllerCheckCanvasPresenter::EveryRecord(const Server::DataType::Contents& c,
+                                            bool firstResetContent) {
+    if (!firstResetContent && c.operationType == ContentsOperationType::KILL) {
         ShowError(ErrorCode::MO_10010,
                   [this] { Manager().SwitchState(ScreenTransition::ViewTitle::MainMenu); });
-        return;
+        return Flow::End;
     }
-    SetInputControllerNum(*c);
-    if (IsSecondStage(c->status)) {
-        ActivateButton();
-    }
+    SetInputControllerNum(c);
+    return Flow::Continue;
+}
+
+bool ControllerCheckCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
     // A waiting notification only updates the count; a DONE one with a new code is rebuilt.
-    if (!firstResetContent &&
-        (c->status == ContentsStatus::WAIT_MODERATOR || RepeatsPrevious(*c))) {
-        return;
-    }
-    InitContent();
-    m_messagePages.Walk(
-        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
-    SetAction(ControllerCheckController::GetContentsAction(c->progress));
-    m_optionPages.Walk(ControllerCheckController::GetOptionButtonInfo(c->progress));
-    previousContents = c;
-    if (IsSecondStage(c->status)) {
-        ActivateButton();
-    }
+    return c.status == ContentsStatus::WAIT_MODERATOR || RepeatsPrevious(c);
+}
+
+void ControllerCheckCanvasPresenter::SetContentMessage(const Utility::ContentsMessageList& lines) {
+    m_messagePages.Walk(lines);
+}
+
+void ControllerCheckCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
+    SetAction(ControllerCheckController::GetContentsAction(c.progress));
+    m_optionPages.Walk(ControllerCheckController::GetOptionButtonInfo(c.progress));
+}
+
+void ControllerCheckCanvasPresenter::SecondStage(const Server::DataType::Contents&) {
+    ActivateButton();
 }
 
 void ControllerCheckCanvasPresenter::InitContent() {

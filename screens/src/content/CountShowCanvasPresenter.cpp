@@ -1,7 +1,6 @@
 #include "jovanta/screens/content/CountShowCanvasPresenter.h"
 
 #include "jovanta/scripts/CountShowController.h"
-#include "jovanta/scripts/FixedPhrases.h"
 
 namespace Jovanta::Presenter {
 
@@ -64,32 +63,30 @@ void CountShowCanvasPresenter::StartContent() {
     moderatorModel.EditCountShow(true);
 }
 
-void CountShowCanvasPresenter::ResetContent(bool firstResetContent) {
-    const auto c = CurrentContents();
-    if (!c) {
-        return;
-    }
-    if (IsSecondStage(c->status)) {
-        ActivateButton(*c);
-    }
+bool CountShowCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
     // A waiting notification only lights the buttons, except at the steps after a count (30) and
     // before one (900), whose lines and labels depend on it.
-    const bool waitOnly = c->status == ContentsStatus::WAIT_MODERATOR && c->progress != 30 &&
-                          c->progress != kQuestionProgress;
-    if (!firstResetContent && (waitOnly || RepeatsPrevious(*c))) {
-        return;
-    }
-    InitContent();
-    m_messagePages.Walk(
-        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
-    m_optionPages.Walk(CountShowController::GetOptionButtonInfo(moderatorModel, c->progress));
-    m_effectPages.Walk(CountShowController::GetEffectButtonInfo(moderatorModel, c->progress));
-    m_nextPages.Walk(CountShowController::GetNextButtonInfo(moderatorModel, c->progress));
-    previousContents = c;
-    if (IsSecondStage(c->status)) {
-        ActivateButton(*c);
-    }
-    ForceActivateButton(*c);
+    const bool waitOnly = c.status == ContentsStatus::WAIT_MODERATOR && c.progress != 30 &&
+                          c.progress != kQuestionProgress;
+    return waitOnly || RepeatsPrevious(c);
+}
+
+void CountShowCanvasPresenter::SetContentMessage(const Utility::ContentsMessageList& lines) {
+    m_messagePages.Walk(lines);
+}
+
+void CountShowCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
+    m_optionPages.Walk(CountShowController::GetOptionButtonInfo(moderatorModel, c.progress));
+    m_effectPages.Walk(CountShowController::GetEffectButtonInfo(moderatorModel, c.progress));
+    m_nextPages.Walk(CountShowController::GetNextButtonInfo(moderatorModel, c.progress));
+}
+
+void CountShowCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
+    ActivateButton(c);
+}
+
+void CountShowCanvasPresenter::AfterRebuild(const Server::DataType::Contents& c) {
+    ForceActivateButton(c);
 }
 
 void CountShowCanvasPresenter::InitContent() {

@@ -1,7 +1,5 @@
 #include "jovanta/screens/content/ParadeCanvasPresenter.h"
 
-#include "jovanta/scripts/FixedPhrases.h"
-
 namespace Jovanta::Presenter {
 
 ParadeCanvasPresenter::ParadeCanvasPresenter(ScreenTransition::GameViewManager& manager)
@@ -19,15 +17,13 @@ QString ParadeCanvasPresenter::QuitTitle() const {
     return QStringLiteral("待ち受けパレード");
 }
 
-void ParadeCanvasPresenter::ResetContent(bool) {
-    const auto c = CurrentContents();
-    if (!c) {
-        return;
-    }
+void ParadeCanvasPresenter::InitContent() {
     Rows().DestroyAll();
+}
+
+void ParadeCanvasPresenter::SetContentMessage(const Utility::ContentsMessageList& lines) {
     // Every line is shown lit, whatever its timing: the parade has no second stage.
-    for (const auto& item :
-         Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress)) {
+    for (const auto& item : lines) {
         if (const auto* line = std::get_if<Utility::ContentsMessage>(&item)) {
             Rows().CreateRow(*line);
         }

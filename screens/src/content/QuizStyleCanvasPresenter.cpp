@@ -1,7 +1,5 @@
 #include "jovanta/screens/content/QuizStyleCanvasPresenter.h"
 
-#include "jovanta/scripts/FixedPhrases.h"
-
 namespace Jovanta::Presenter {
 
 using Server::Enum::ContentsStatus;
@@ -17,35 +15,33 @@ QuizStyleCanvasPresenter::QuizStyleCanvasPresenter(ScreenTransition::GameViewMan
     OnLabel(kNextLabel, [this] { PressNext(); });
 }
 
-void QuizStyleCanvasPresenter::ResetContent(bool firstResetContent) {
-    const auto c = CurrentContents();
-    if (!c) {
-        return;
-    }
-    if (IsSecondStage(c->status)) {
-        MessageLines().ActivateMessage();
-        ActivateButton(m_script.GetActivateOption(moderatorModel, c->progress));
-    }
-    SetOptionContent(m_script.GetOptionButtonInfo(moderatorModel, c->progress));
-    if (!firstResetContent && (m_script.StopUpdateContents(c->progress) ||
-                               IsSecondStage(c->status) || RepeatsPrevious(*c))) {
-        checkContentsInfo = false;
-        return;
-    }
-    InitContent();
-    for (const auto& item :
-         Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress)) {
+ContentCanvasPresenter::Flow
+QuizStyleCanvasPresenter::EveryRecord(const Server::DataType::Contents& c, bool) {
+    // Also at a step that is not rebuilt, such as the closing code after the last question.
+    SetOptionContent(m_script.GetOptionButtonInfo(moderatorModel, c.progress));
+    return Flow::Continue;
+}
+
+bool QuizStyleCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
+    return m_script.StopUpdateContents(c.progress) || IsSecondStage(c.status) || RepeatsPrevious(c);
+}
+
+void QuizStyleCanvasPresenter::SetContentMessage(const Utility::ContentsMessageList& lines) {
+    for (const auto& item : lines) {
         if (const auto* line = std::get_if<Utility::ContentsMessage>(&item)) {
             MessageLines().Show(*line);
         }
     }
-    SetNextCaption(m_script.GetNextButtonInfo(moderatorModel, c->progress));
-    AdLib().OnRebuild(c->progress);
-    previousContents = c;
-    if (IsSecondStage(c->status)) {
-        MessageLines().ActivateMessage();
-        ActivateButton(m_script.GetActivateOption(moderatorModel, c->progress));
-    }
+}
+
+void QuizStyleCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
+    SetNextCaption(m_script.GetNextButtonInfo(moderatorModel, c.progress));
+    AdLib().OnRebuild(c.progress);
+}
+
+void QuizStyleCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
+    MessageLines().ActivateMessage();
+    ActivateButton(m_script.GetActivateOption(moderatorModel, c.progress));
 }
 
 void QuizStyleCanvasPresenter::PressNext() {

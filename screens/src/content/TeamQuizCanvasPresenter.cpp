@@ -41,34 +41,27 @@ const ScreenTransition::ElementTable& TeamQuizCanvasPresenter::Elements() {
     return table;
 }
 
-void TeamQuizCanvasPresenter::ResetContent(bool firstResetContent) {
-    const auto c = CurrentContents();
-    if (!c) {
-        return;
+bool TeamQuizCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
+    return TeamQuizController::StopUpdateContents(c.progress) || IsSecondStage(c.status) ||
+           RepeatsPrevious(c);
+}
+
+void TeamQuizCanvasPresenter::SetContentMessage(const Utility::ContentsMessageList& lines) {
+    m_messages.Walk(lines);
+}
+
+void TeamQuizCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
+    if (TeamQuizController::ShowsChosenButton(c.progress)) {
+        StartListedStep(ShowChosenButton(c.progress));
     }
-    if (IsSecondStage(c->status)) {
-        MessageLines().ActivateMessage();
-        ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c->progress));
-    }
-    if (!firstResetContent && (TeamQuizController::StopUpdateContents(c->progress) ||
-                               IsSecondStage(c->status) || RepeatsPrevious(*c))) {
-        checkContentsInfo = false;
-        return;
-    }
-    InitContent();
-    m_messages.Walk(
-        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
-    if (TeamQuizController::ShowsChosenButton(c->progress)) {
-        StartListedStep(ShowChosenButton(c->progress));
-    }
-    m_options.Walk(TeamQuizController::GetOptionButtonInfo(moderatorModel, c->progress));
-    m_nexts.Walk(TeamQuizController::GetNextButtonInfo(moderatorModel, c->progress));
-    AdLib().OnRebuild(c->progress);
-    previousContents = c;
-    if (IsSecondStage(c->status)) {
-        MessageLines().ActivateMessage();
-        ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c->progress));
-    }
+    m_options.Walk(TeamQuizController::GetOptionButtonInfo(moderatorModel, c.progress));
+    m_nexts.Walk(TeamQuizController::GetNextButtonInfo(moderatorModel, c.progress));
+    AdLib().OnRebuild(c.progress);
+}
+
+void TeamQuizCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
+    MessageLines().ActivateMessage();
+    ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c.progress));
 }
 
 Platform::TimedStep TeamQuizCanvasPresenter::ShowChosenButton(int progress) {

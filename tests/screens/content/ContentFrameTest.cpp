@@ -78,23 +78,43 @@ private:
         optionButton = ContentButton(Root().Find(QStringLiteral("UI/Option/OptionButton")));
         nextButton = ContentButton(Root().Find(QStringLiteral("UI/Operation/NextButton")));
     }
-    void ResetContent(bool firstResetContent) override {
-        const auto c = CurrentContents();
-        if (!firstResetContent && RepeatsPrevious(*c)) {
-            return;
-        }
+    void InitContent() override {
         m_lines.Clear();
         optionButton.Init();
-        m_messages.Walk(lines);
+    }
+    void SetContentMessage(const ContentsMessageList&) override { m_messages.Walk(lines); }
+    void SetButtons(const Jovanta::Server::DataType::Contents&) override {
         m_options.Walk(options);
         m_next.Walk(nexts);
-        previousContents = c;
     }
 
     TimeSwitchedLines m_lines;
     PagedList<ContentsMessage> m_messages;
     PagedList<ButtonInfo> m_options;
     PagedList<ButtonInfo> m_next;
+};
+
+/// A screen that writes down the hooks the frame runs, with a skip rule the test sets.
+class TracedScreen final : public ContentCanvasPresenter {
+public:
+    explicit TracedScreen(Jovanta::ScreenTransition::GameViewManager& manager)
+        : ContentCanvasPresenter(manager, ContentsType::COUNT_SHOW, {Kind::MODERATOR_READING}) {}
+
+    bool skips = true;
+    std::vector<std::string> calls;
+
+private:
+    using Contents = Jovanta::Server::DataType::Contents;
+    Flow EveryRecord(const Contents&, bool) override {
+        calls.emplace_back("every");
+        return Flow::Continue;
+    }
+    bool SkipsRebuild(const Contents&) const override { return skips; }
+    void InitContent() override { calls.emplace_back("init"); }
+    void SetContentMessage(const ContentsMessageList&) override { calls.emplace_back("lines"); }
+    void SetButtons(const Contents&) override { calls.emplace_back("buttons"); }
+    void SecondStage(const Contents&) override { calls.emplace_back("second"); }
+    void AfterRebuild(const Contents&) override { calls.emplace_back("late"); }
 };
 
 ContentsMessage Line(const char* text, ActivateTiming timing = ActivateTiming::ENABLE,
@@ -245,6 +265,41 @@ TEST_F(ContentFrame, NextLabelFromTheScript_Pressed_SelectsTheAction) {
     h.Frame();
     EXPECT_EQ(screen->pressed, (std::vector<QString>{QStringLiteral("質問をする"),
                                                      QStringLiteral("カウントスタート")}));
+}
+
+using Calls = std::vector<std::string>;
+
+TEST_F(ContentFrame, ResetContent_HooksInOrder_SecondStageOncePerRecord) {
+    h.manager->RegisterView(ViewTitle::Quiz,
+                            [](auto& m) { return std::make_unique<TracedScreen>(m); });
+    ASSERT_TRUE(h.SendContents(ContentsType::COUNT_SHOW, 10, ContentsStatus::WAIT_MODERATOR));
+    h.Open(ViewTitle::Quiz);
+    auto* screen = dynamic_cast<TracedScreen*>(h.Screen());
+    ASSERT_NE(screen, nullptr);
+    // The first rendering asks no skip rule, and its second stage follows the rebuild; the
+    // notification pending since before the screen opened is then skipped.
+    EXPECT_EQ(screen->calls,
+              (Calls{"every", "init", "lines", "buttons", "second", "late", "every", "second"}));
+
+    const struct {
+        ContentsStatus status;
+        bool skips;
+        Calls calls;
+    } cases[] = {
+        {ContentsStatus::STARTED, false, {"every", "init", "lines", "buttons", "late"}},
+        {ContentsStatus::STARTED, true, {"every"}},
+        {ContentsStatus::WAIT_MODERATOR, true, {"every", "second"}},
+        {ContentsStatus::DONE, false, {"every", "init", "lines", "buttons", "second", "late"}},
+    };
+    int progress = 20;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(progress);
+        screen->calls.clear();
+        screen->skips = row.skips;
+        h.Notify(ContentsType::COUNT_SHOW, progress, row.status);
+        EXPECT_EQ(screen->calls, row.calls);
+        progress += 10;
+    }
 }
 
 } // namespace

@@ -34,9 +34,13 @@ public:
 
 private:
     void StartContent() override;
-    void ResetContent(bool firstResetContent) override;
+    [[nodiscard]] bool SkipsRebuild(const Server::DataType::Contents& c) const override;
+    void InitContent() override;
+    void SetContentMessage(const Utility::ContentsMessageList& lines) override;
+    /// The UI mode, then the option, effect and next pages.
+    void SetButtons(const Server::DataType::Contents& c) override;
+    void SecondStage(const Server::DataType::Contents& c) override;
 
-    void InitContent();
     void SetActiveUI(bool showUi);
     void SetAction(Utility::Enum::ContentsActionType action);
     void ActivateButton();

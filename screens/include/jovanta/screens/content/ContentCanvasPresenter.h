@@ -8,6 +8,7 @@
 #include "jovanta/screens/content/RowFactory.h"
 #include "jovanta/screens/content/StepStarter.h"
 #include "jovanta/scripts/ButtonInfo.h"
+#include "jovanta/scripts/ContentsMessage.h"
 #include "jovanta/scripts/enum/OptionMenuType.h"
 #include "jovanta/scripts/enum/ShowOptionButtonType.h"
 #include "jovanta/shell/ElementTable.h"
@@ -30,9 +31,9 @@ namespace Jovanta::Presenter {
 class PagePosition;
 
 /// What every content screen shares: it follows the server's contents record, rebuilds its lines
-/// and buttons on each change (the screen's `ResetContent`), dispatches presses by label through
-/// a table, and offers the guest list, the quit confirmation, the closed-party error and the
-/// screen video. A screen adds its elements, its rebuild, its labels and its ending.
+/// and buttons on each change (`ResetContent`, through the screen's hooks), dispatches presses by
+/// label through a table, and offers the guest list, the quit confirmation, the closed-party error
+/// and the screen video. A screen adds its elements, its rebuild, its labels and its ending.
 class ContentCanvasPresenter : public ScreenTransition::GameBaseView {
 public:
     static inline const QString kContentPath =
@@ -71,8 +72,32 @@ public:
 
 protected:
     // ---- What a screen writes --------------------------------------------------------------
-    /// The rebuild for the model's contents record.
-    virtual void ResetContent(bool firstResetContent) = 0;
+    // `ResetContent` runs these hooks in the order every content screen rebuilds in: the steps on
+    // every record; then, for a later record the skip rule keeps, the second stage and the end;
+    // otherwise the rebuild: clear, lines, buttons, `previousContents`, the second stage, the late
+    // steps.
+
+    /// Whether `ResetContent` goes on after the steps on every record.
+    enum class Flow { Continue, End };
+    /// The steps on every record, before the skip rule (the quiz's option target, the controller
+    /// check's ended content and its count); `Flow::End` ends the call there.
+    virtual Flow EveryRecord(const Server::DataType::Contents& c, bool firstResetContent);
+    /// The skip rule of a later record (never asked on the first rendering): true keeps the
+    /// screen as it is. A repeat of the previous status and progress by default.
+    [[nodiscard]] virtual bool SkipsRebuild(const Server::DataType::Contents& c) const;
+    /// `InitContent()`: no lines, every button unusable.
+    virtual void InitContent() = 0;
+    /// `SetContentMessage`: the script's lines for the record.
+    virtual void SetContentMessage(const Utility::ContentsMessageList& lines) = 0;
+    /// The UI mode and the buttons from the script for `c`, in the screen's order (`SetAction`,
+    /// `SetOptionButton`, `SetEffectButton`, `SetNextButton`).
+    virtual void SetButtons(const Server::DataType::Contents& c);
+    /// The second stage at `WAIT_MODERATOR` or `DONE` (`ActivateMessage`, `ActivateButton(c)`).
+    /// Run once per call: before ending at the skip rule, or after the rebuild, which would undo
+    /// it.
+    virtual void SecondStage(const Server::DataType::Contents& c);
+    /// After a rebuild and its second stage (the count show's early next button).
+    virtual void AfterRebuild(const Server::DataType::Contents& c);
     /// Screen start after the frame's steps: the screen's elements and their first visibility,
     /// its start actions.
     virtual void StartContent() {}
@@ -139,6 +164,8 @@ protected:
 
 private:
     void CheckContents();
+    /// The rebuild for the model's contents record, through the hooks above.
+    void ResetContent(bool firstResetContent);
 
     Server::Enum::ContentsType m_contentsType;
     RowFactory m_rows;

@@ -30,9 +30,15 @@ public:
 
 private:
     void StartContent() override;
-    void ResetContent(bool firstResetContent) override;
+    /// An ended check shows its error and ends the call; otherwise the count of responses.
+    Flow EveryRecord(const Server::DataType::Contents& c, bool firstResetContent) override;
+    [[nodiscard]] bool SkipsRebuild(const Server::DataType::Contents& c) const override;
+    void InitContent() override;
+    void SetContentMessage(const Utility::ContentsMessageList& lines) override;
+    /// The UI mode, then the option pages.
+    void SetButtons(const Server::DataType::Contents& c) override;
+    void SecondStage(const Server::DataType::Contents& c) override;
 
-    void InitContent();
     void SetActiveUI(bool showUi);
     void SetAction(Utility::Enum::ContentsActionType action);
     void ActivateButton();

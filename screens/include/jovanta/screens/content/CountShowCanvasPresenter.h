@@ -38,9 +38,13 @@ public:
 
 private:
     void StartContent() override;
-    void ResetContent(bool firstResetContent) override;
+    [[nodiscard]] bool SkipsRebuild(const Server::DataType::Contents& c) const override;
+    void InitContent() override;
+    void SetContentMessage(const Utility::ContentsMessageList& lines) override;
+    void SetButtons(const Server::DataType::Contents& c) override;
+    void SecondStage(const Server::DataType::Contents& c) override;
+    void AfterRebuild(const Server::DataType::Contents& c) override;
 
-    void InitContent();
     void InitNextButton();
     void InitEffectButton();
     void TurnEffectPage();

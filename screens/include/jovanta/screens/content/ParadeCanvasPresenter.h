@@ -14,7 +14,8 @@ public:
     static const ScreenTransition::ElementTable& Elements();
 
 private:
-    void ResetContent(bool firstResetContent) override;
+    void InitContent() override;
+    void SetContentMessage(const Utility::ContentsMessageList& lines) override;
     [[nodiscard]] QString QuitTitle() const override;
     [[nodiscard]] bool FollowsContents() const override { return false; }
 };

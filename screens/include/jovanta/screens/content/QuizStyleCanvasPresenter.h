@@ -36,7 +36,11 @@ public:
     QuizStyleCanvasPresenter(ScreenTransition::GameViewManager& manager, const Script& script);
 
 private:
-    void ResetContent(bool firstResetContent) override;
+    Flow EveryRecord(const Server::DataType::Contents& c, bool firstResetContent) override;
+    [[nodiscard]] bool SkipsRebuild(const Server::DataType::Contents& c) const override;
+    void SetContentMessage(const Utility::ContentsMessageList& lines) override;
+    void SetButtons(const Server::DataType::Contents& c) override;
+    void SecondStage(const Server::DataType::Contents& c) override;
     void EndContent() override;
 
     void PressNext();

@@ -40,7 +40,7 @@ protected:
     static ScreenTransition::ElementTable QuizElements(ScreenTransition::ViewTitle canvas);
 
     /// No lines, no captions, both buttons unusable.
-    void InitContent();
+    void InitContent() final;
     /// The option target and the option button's two caption lines.
     void SetOptionContent(const Utility::ButtonInfo& info);
     void SetNextCaption(const Utility::ButtonInfo& info);

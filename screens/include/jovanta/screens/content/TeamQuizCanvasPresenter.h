@@ -25,7 +25,12 @@ public:
     static const ScreenTransition::ElementTable& Elements();
 
 private:
-    void ResetContent(bool firstResetContent) override;
+    [[nodiscard]] bool SkipsRebuild(const Server::DataType::Contents& c) const override;
+    void SetContentMessage(const Utility::ContentsMessageList& lines) override;
+    /// The chosen leader's lines again once the controllers are known, then the option and next
+    /// pages.
+    void SetButtons(const Server::DataType::Contents& c) override;
+    void SecondStage(const Server::DataType::Contents& c) override;
     void EndContent() override;
 
     void PressNext();
