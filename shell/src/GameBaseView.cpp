@@ -240,8 +240,13 @@ Platform::TimedStep GameBaseView::ReconnectSequence() {
 
 UiElement GameBaseView::ShowError(ErrorCode errorCode, std::function<void()> action,
                                   const QString& supplement) {
+    return ShowNotice(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement,
+                      std::move(action));
+}
+
+UiElement GameBaseView::ShowNotice(const QString& text, std::function<void()> action) {
     UiElement dialog = Services().templates.Instantiate(kErrorModal, m_root);
-    dialog.Find(kExplanation).SetText(Error::ErrorUtils::GetErrorMessage(errorCode) + supplement);
+    dialog.Find(kExplanation).SetText(text);
     dialog.Find(kNoButton).OnPress(this, [dialog, action = std::move(action)]() mutable {
         if (action) {
             action();

@@ -118,6 +118,9 @@ GameBaseView* GameViewManager::InstanceView(ViewTitle title, bool addView) {
     gameViewList.push_back(std::move(view));
     SyncPointers();
     created->Awake();
+    if (!addView) {
+        PutUpNotice();
+    }
     return created;
 }
 
@@ -207,6 +210,29 @@ void GameViewManager::SyncPointers() {
     for (const auto& view : gameViewList) {
         m_viewPointers.push_back(view.get());
     }
+}
+
+void GameViewManager::ShowNotice(const QString& text) {
+    m_notice = text;
+    PutUpNotice();
+}
+
+std::function<void(const QString&)> GameViewManager::NoticeLater() {
+    return [weak = std::weak_ptr<GameViewManager*>(m_self)](const QString& text) {
+        if (const auto self = weak.lock()) {
+            (*self)->ShowNotice(text);
+        }
+    };
+}
+
+void GameViewManager::PutUpNotice() {
+    if (m_notice.isEmpty() || gameViewList.empty()) {
+        return;
+    }
+    if (m_noticeDialog.IsValid()) {
+        m_noticeDialog.Destroy();
+    }
+    m_noticeDialog = gameViewList.front()->ShowNotice(m_notice, [this] { m_notice.clear(); });
 }
 
 } // namespace Jovanta::ScreenTransition

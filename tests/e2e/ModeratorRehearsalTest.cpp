@@ -229,7 +229,17 @@ TEST_F(ModeratorRehearsal, PartyOf2000GuestsPicturesAt40ms_MainMenuWithEveryPict
                !Base().Find("UI/DataCheckLoadingModal").IsValid() &&
                Base().Find("UI/ProgramShowButton").IsInteractable();
     }));
-    EXPECT_FALSE(Base().Find("ErrorModal").IsValid());
+    // On a machine without a secret service the one dialog allowed is the notice that the
+    // password was kept for this session only.
+    for (const UiElement& child : Base().Children()) {
+        if (child.Name() == "ErrorModal") {
+            EXPECT_TRUE(
+                child.Find("ModalPanel/Explanation")
+                    .Text()
+                    .startsWith(QStringLiteral("パスワードをこの端末に保存できませんでした")))
+                << child.Find("ModalPanel/Explanation").Text().toStdString();
+        }
+    }
     const auto parties = app->Model().GetParties();
     ASSERT_TRUE(parties && !parties->empty());
     ASSERT_EQ(parties->front().guests.size(), 2000u);

@@ -34,6 +34,8 @@ const QString kPassword = QStringLiteral("Password");
 const QString kQuitLabel = QStringLiteral("Quit");
 const QString kEyeLabel = QStringLiteral("PasswordEye");
 const QString kLoginLabel = QStringLiteral("ログイン");
+const QString kPasswordNotStored = QStringLiteral("パスワードをこの端末に保存できませんでした。\n"
+                                                  "次回のログインでは、もう一度入力してください。");
 
 } // namespace
 
@@ -118,8 +120,15 @@ void TopCanvasPresenter::Login(bool forceLogin) {
     loadingInstance = CreateLoadingDialog(kLoginLoadingModal, Root());
     moderatorModel.ReInitAll(false, false);
     passwordErrorText.SetActive(false);
-    static_cast<void>(
-        moderatorModel.Credentials().Set(PlayerPrefsKey::PASSWORD, password.Text().toStdString()));
+    // Without a secret service, or with its prompt cancelled, the password lasts for this
+    // session only: the moderator is told, who would otherwise find it gone next time.
+    const auto saved =
+        moderatorModel.Credentials().Set(PlayerPrefsKey::PASSWORD, password.Text().toStdString());
+    saved.onReady([saved, notice = Manager().NoticeLater()] {
+        if (saved.ok() && saved.value() == Platform::CredentialStatus::Unavailable) {
+            notice(kPasswordNotStored);
+        }
+    });
     moderatorModel.InitSdk(1, storeCode.Text().toStdString(), forceLogin ? "true" : "false");
     enableTryLoginTime = true;
 }

@@ -126,6 +126,40 @@ TEST_F(LoginScreen, WrongPassword_ErrorAnswer_ErrorLineAndPasswordForgotten) {
     EXPECT_EQ(h.BaseName(), "TopCanvas");
 }
 
+// The password is kept for the session only when the secret store cannot keep it: the moderator
+// is told on the screen where it happens and on the main menu that follows, until they close it.
+TEST(LoginScreenSecretStore, SuccessfulLogin_ReachableOrNot_NoticeOnlyWhenNotStored) {
+    const QString notice = QStringLiteral("パスワードをこの端末に保存できませんでした。\n次回のログ"
+                                          "インでは、もう一度入力してください。");
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        ScreensHarness run;
+        run.credentials.SetReachable(reachable);
+        run.server.onLogin = [](const LoginRequest& login) {
+            LoopbackServer::Accept(login);
+        };
+        run.manager->SwitchState(ViewTitle::Top);
+        run.Frame();
+        run.TypeAndLogin("S001", "pw");
+        EXPECT_EQ(run.Dialog("ErrorModal").IsValid(), !reachable);
+        ASSERT_TRUE(run.AnswerExamined());
+        ASSERT_TRUE(run.FramesUntil([&] { return run.Menu() != nullptr; }));
+        EXPECT_EQ(run.credentials.Get(PlayerPrefsKey::PASSWORD), "pw") << "kept for the session";
+        EXPECT_EQ(run.credentials.Persisted(PlayerPrefsKey::PASSWORD).has_value(), reachable);
+        if (reachable) {
+            EXPECT_EQ(run.CountDialogs("ErrorModal"), 0);
+            continue;
+        }
+        ASSERT_TRUE(run.Dialog("ErrorModal").IsValid()) << "the main menu shows it too";
+        EXPECT_EQ(run.DialogText("ErrorModal"), notice);
+        EXPECT_EQ(run.CountDialogs("ErrorModal"), 1);
+        run.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+        run.Frame();
+        EXPECT_EQ(run.CountDialogs("ErrorModal"), 0);
+        EXPECT_EQ(run.BaseName(), "MainMenuCanvas") << "closing it opens nothing";
+    }
+}
+
 TEST_F(LoginScreen, OtherDeviceLoggedIn_TakeOver_ForcedLoginOpensMainMenu) {
     h.server.onLogin = [](const LoginRequest& login) {
         if (login.forceLogin == "true") {

@@ -74,6 +74,9 @@ public:
     /// and closes the dialog.
     Platform::UiElement ShowError(Error::ErrorCode errorCode, std::function<void()> action = {},
                                   const QString& supplement = {});
+    /// The error dialog with a text of its own; its button runs `action` (when given) and
+    /// closes it.
+    Platform::UiElement ShowNotice(const QString& text, std::function<void()> action = {});
     Platform::UiElement ShowSelectError(Error::ErrorCode errorCode, std::function<void()> yesAction,
                                         std::function<void()> noAction,
                                         const QString& supplement = {});

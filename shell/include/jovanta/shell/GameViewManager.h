@@ -57,6 +57,12 @@ public:
     [[nodiscard]] Platform::UiElement GetCurrentSceneObject() const;
     /// The error dialog on the base screen; its button opens the main menu.
     void ShowError(Error::ErrorCode errorCode);
+    /// A notice dialog on the base screen, put up again on every base screen that replaces it
+    /// until the moderator closes it.
+    void ShowNotice(const QString& text);
+    /// Shows a notice as ShowNotice does, and nothing once this manager is gone: for the
+    /// outcome of work that may finish after the screens have closed.
+    [[nodiscard]] std::function<void(const QString&)> NoticeLater();
 
     [[nodiscard]] const ShellServices& Services() const { return m_services; }
     [[nodiscard]] const std::vector<GameBaseView*>& Views() const { return m_viewPointers; }
@@ -69,6 +75,7 @@ private:
     void StateMove(ViewTitle stateName, const std::any& additionData);
     void Retire(std::unique_ptr<GameBaseView> view);
     void SyncPointers();
+    void PutUpNotice();
 
     ShellServices m_services;
     Platform::UiElement m_stage;
@@ -77,6 +84,11 @@ private:
     std::vector<GameBaseView*> m_viewPointers;
     std::vector<GameViewState> gameViewStateContainer;
     Platform::UiElement currentGameViewStateObject;
+    /// The notice not closed yet; empty when there is none.
+    QString m_notice;
+    Platform::UiElement m_noticeDialog;
+    /// Held only here: NoticeLater's callables see through it whether this manager still lives.
+    std::shared_ptr<GameViewManager*> m_self = std::make_shared<GameViewManager*>(this);
 };
 
 } // namespace Jovanta::ScreenTransition
