@@ -15,7 +15,9 @@ cmake --install "$build_dir" --prefix "$prefix" --strip >"$work/install.log" ||
 
 app_id=org.jovanta.moderator
 for file in bin/jovanta-moderator bin/jovanta-rehearsal bin/jovanta-cli \
-  share/jovanta/fixtures/demo.json share/applications/$app_id.desktop \
+  share/jovanta/fixtures/demo.json share/jovanta/fixtures/example.json \
+  share/jovanta/fixtures/fixture.schema.json share/doc/jovanta/fixtures.md \
+  share/applications/$app_id.desktop \
   share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg \
   share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/256x256/apps/$app_id.png; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
@@ -41,7 +43,7 @@ fi
 run() { "${hidden[@]}" "$@"; }
 
 run "$prefix/bin/jovanta-rehearsal" --help >"$work/out" 2>&1 || { cat "$work/out"; fail "jovanta-rehearsal --help"; }
-run "$prefix/bin/jovanta-cli" script --fixture "$prefix/share/jovanta/fixtures/demo.json" \
+run "$prefix/bin/jovanta-cli" script --fixture "$prefix/share/jovanta/fixtures/example.json" \
   --format json >"$work/script.json" 2>"$work/out" || { cat "$work/out"; fail "jovanta-cli script"; }
 grep -q '"contents"' "$work/script.json" || fail "jovanta-cli script wrote no contents"
 # The first frame, with the stand-in server on the built-in demo fixture in the same process.

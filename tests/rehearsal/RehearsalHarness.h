@@ -53,12 +53,14 @@ inline bool waitUntil(const std::function<bool()>& done, int limitMs = kLimitMs)
     return true;
 }
 
-inline std::unique_ptr<RehearsalServer> startServer(double playTime = kPlayTime) {
+inline std::unique_ptr<RehearsalServer>
+startServer(double playTime = kPlayTime,
+            const QString& fixture = RehearsalOptions::demoFixturePath()) {
     ensureApplication();
     RehearsalOptions options;
     options.port = 0;
     options.controlPort = 0;
-    options.fixturePath = RehearsalOptions::demoFixturePath();
+    options.fixturePath = fixture;
     options.playTimeSeconds = playTime;
     options.seed = 7;
     auto server = std::make_unique<RehearsalServer>(options);
@@ -98,12 +100,13 @@ public:
 
     static std::unique_ptr<Client> moderator(quint16 port, const QString& device = "tablet-1",
                                              bool force = false,
-                                             const QString& password = kPassword) {
+                                             const QString& password = kPassword,
+                                             const QString& store = kStore) {
         QUrlQuery query;
         query.addQueryItem("t", "1");
         query.addQueryItem("v", "v0.1.0");
         query.addQueryItem("ip", "");
-        query.addQueryItem("s", kStore);
+        query.addQueryItem("s", store);
         query.addQueryItem("w", password);
         query.addQueryItem("d", device);
         query.addQueryItem("f", force ? "true" : "false");

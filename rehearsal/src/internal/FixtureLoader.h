@@ -17,7 +17,9 @@ struct LoadedFixture {
 };
 
 /// Reads a fixture file: wire-shaped records under "store", "parties", "partyConfigs" and
-/// "groupQuizzes", and "prizePictures" naming the prizes whose pictures are made at start.
+/// "groupQuizzes", and "prizePictures" naming the prizes. The file is checked against the fixture
+/// schema first, then for contradictions between its records; picture files it names beside it
+/// are read, the other pictures drawn at start. Every refusal names the key it is about.
 class FixtureLoader {
 public:
     /// The fixture, or a text that says what is wrong with the file.
