@@ -10,6 +10,7 @@
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/platform/SettingsPreferenceStore.h"
 #include "jovanta/platform/SystemDeviceFacts.h"
+#include "jovanta/platform/ui/Accessibility.h"
 #include "jovanta/platform/ui/CanvasScaler.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/platform/video/VlcVideoPlayer.h"
@@ -257,6 +258,7 @@ void ModeratorApplication::Build() {
                                             QCoreApplication::quit();
                                         }},
         Platform::UiElement(m_window->contentItem(), QString()));
+    Platform::Accessibility::SetRemoteKeys(m_window.get(), defines.PRESENTER_REMOTE);
     Presenter::RegisterScreens(*m_manager);
     m_model->SetNoPartyHandler([this] {
         QMetaObject::invokeMethod(

@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic as Controls
 
 // The one button type. Its label element "Text" carries the text presenters dispatch on; a
 // button that shows no label (an icon) says what it does in `description`, which is its
-// accessible name.
+// accessible name. The window's keys find buttons by two marks: Escape presses the reachable
+// `cancels` button (a dialog's No or Close), a presenter remote's forward key the reachable
+// `remoteForward` button (a content screen's next button).
 Controls.AbstractButton {
     id: control
 
@@ -13,6 +15,8 @@ Controls.AbstractButton {
     property color labelColor: Theme.text
     property bool showLabel: true
     property url glyph: ""
+    property bool cancels: false
+    property bool remoteForward: false
 
     implicitWidth: Theme.touchWide
     implicitHeight: Theme.touchHeight
@@ -28,11 +32,22 @@ Controls.AbstractButton {
         color: control.source.toString().length > 0 ? "transparent"
                : !control.enabled ? Theme.disabled
                : control.down ? Qt.lighter(control.tint, Theme.pressLighter) : control.tint
-        // Pressed, or reached with the keyboard: the gold ring shows where the action is.
-        border.color: control.down || control.visualFocus ? Theme.accent : Theme.outline
-        border.width: control.visualFocus ? 6
-                      : control.source.toString().length > 0 && !control.down ? 0 : 3
+        // Pressed: the gold edge shows where the action is.
+        border.color: control.down ? Theme.accent : Theme.outline
+        border.width: control.source.toString().length > 0 && !control.down ? 0 : 3
         scale: control.down ? 0.96 : 1.0
+
+        // Reached with the keyboard: a light ring outside the button, on the dark ground around
+        // it, so that it shows on every tint and picture (the gold START included).
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -Theme.focusGap
+            radius: parent.radius + Theme.focusGap
+            color: "transparent"
+            border.color: Theme.focusRing
+            border.width: Theme.focusWidth
+            visible: control.visualFocus
+        }
 
         Image {
             anchors.fill: parent

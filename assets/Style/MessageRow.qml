@@ -1,7 +1,8 @@
 import QtQuick
 
 // One line of the message area: a bubble whose text wraps inside it, and the dimming overlay
-// "DarkenPanel" (hidden: the line is lit).
+// "DarkenPanel" (hidden: the line is lit). To assistive technology the line is its text, described
+// by its kind (the badge); a dimmed line reports itself unavailable, as it is not to be read yet.
 Item {
     id: row
 
@@ -48,6 +49,10 @@ Item {
             Text {
                 id: label
                 objectName: "Text"
+                enabled: !darken.visible
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.description: row.badge
                 y: badgeText.visible ? badgeText.height + 8 : 0
                 width: parent.width
                 font.family: Theme.fontFamily
@@ -61,6 +66,7 @@ Item {
     }
 
     Rectangle {
+        id: darken
         objectName: "DarkenPanel"
         anchors.fill: bubble
         radius: bubble.radius

@@ -25,6 +25,10 @@ QtObject {
     // Press feedback: a pressed button lightens by this factor, a pressed picture takes the glow.
     readonly property real pressLighter: 1.8
     readonly property color pressGlow: "#50ffffff"
+    // The keyboard focus ring, drawn just outside a button.
+    readonly property color focusRing: "#ffffff"
+    readonly property int focusGap: 10
+    readonly property int focusWidth: 6
 
     // Radii.
     readonly property int radiusSmall: 12

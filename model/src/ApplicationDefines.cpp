@@ -38,6 +38,9 @@ ApplicationDefines ApplicationDefines::FromSettings(const QSettings& settings) {
     ReadText(settings, kImageServerKey, defines.IMAGE_SERVER);
     ReadText(settings, kImageServerSchemaKey, defines.IMAGE_SERVER_SCHEMA);
     ReadText(settings, kTestConnectionStorecodeKey, defines.TEST_CONNECTION_STORECODE);
+    if (const QString name = Key(kPresenterRemoteKey); settings.contains(name)) {
+        defines.PRESENTER_REMOTE = settings.value(name).toString() != QLatin1String("false");
+    }
     if (const QString name = Key(kTestConnectionIdKey); settings.contains(name)) {
         bool ok = false;
         const int id = settings.value(name).toInt(&ok);

@@ -89,6 +89,9 @@ TEST_F(ModeratorSettingsTest, ConfigFile_BadFileOrKey_RefusedNamingFileAndKey) {
         {"ConnectionIdNotANumber", "[test]\nconnectionId=one\n", {"test/connectionId"}},
         {"ConnectionIdTooLarge", "[test]\nconnectionId=4294967296\n", {"test/connectionId"}},
         {"StoreCodeEmpty", "[test]\nstoreCode=\n", {"test/storeCode"}},
+        {"RemoteNotABoolean",
+         "[input]\npresenterRemote=no\n",
+         {"input/presenterRemote", "true or false"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +127,9 @@ TEST_F(ModeratorSettingsTest, ConfigFile_EveryKeyWellFormed_ValuesTakenOverDefau
                                            "\r\n"
                                            "[test]\r\n"
                                            "connectionId=-3\r\n"
-                                           "storeCode=\"S 1, B\"\r\n");
+                                           "storeCode=\"S 1, B\"\r\n"
+                                           "[input]\r\n"
+                                           "presenterRemote=false\r\n");
     QString error;
     const auto settings = Parse({"--config", path}, &error);
     ASSERT_TRUE(settings.has_value()) << error.toStdString();
@@ -134,6 +139,7 @@ TEST_F(ModeratorSettingsTest, ConfigFile_EveryKeyWellFormed_ValuesTakenOverDefau
     EXPECT_EQ(settings->defines.IMAGE_SERVER_SCHEMA, "http");
     EXPECT_EQ(settings->defines.TEST_CONNECTION_ID, -3);
     EXPECT_EQ(settings->defines.TEST_CONNECTION_STORECODE, "S 1, B");
+    EXPECT_FALSE(settings->defines.PRESENTER_REMOTE);
 }
 
 // Only comments, or an empty image host (the library's own), keep the built-in defaults: the
@@ -147,6 +153,7 @@ TEST_F(ModeratorSettingsTest, ConfigFile_OnlyCommentsOrEmptyImageHost_Defaults) 
         ASSERT_TRUE(settings.has_value()) << error.toStdString();
         EXPECT_EQ(settings->defines.CONNECTION_SERVER, defaults.CONNECTION_SERVER);
         EXPECT_EQ(settings->defines.IMAGE_SERVER, "");
+        EXPECT_TRUE(settings->defines.PRESENTER_REMOTE);
     }
 }
 

@@ -225,4 +225,89 @@ TEST_F(AccessibilityTest, TabKey_FollowsTheLayout_AndStaysInsideADialog) {
     dialog.Destroy();
 }
 
+TEST_F(AccessibilityTest, ScriptLine_ReadsItsWordsWithItsKind_DimmedReportsUnavailable) {
+    struct Case {
+        const char* row;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"Prefabs/UI/TextField/AutoReading", "自動音声"},
+        {"Prefabs/UI/TextField/ModeratorsReading", "司会者"},
+        {"Prefabs/UI/TextField/Instruction", "操作"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        UiElement row = templates->Instantiate(c.row, screen);
+        const UiElement text = row.Find("RoundedRect/TextArea/Text");
+        text.SetText("（自動音声が終了したら↓）<br><font color=\"#BE4B4B\">【次へ】</font>"
+                     "ボタンを&lt;タッチ&gt;");
+        QAccessibleInterface* iface = Of(text);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::StaticText);
+        EXPECT_EQ(iface->text(QAccessible::Name),
+                  "（自動音声が終了したら↓）\n【次へ】ボタンを<タッチ>");
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(c.kind));
+        EXPECT_FALSE(iface->state().disabled) << "lit";
+        row.Find("DarkenPanel").SetActive(true);
+        EXPECT_TRUE(iface->state().disabled) << "dimmed";
+        row.Destroy();
+    }
+}
+
+TEST_F(AccessibilityTest, EmptyCaption_IsNotAShowingLabel) {
+    UiElement quiz = templates->Instantiate("Prefabs/Canvas/QuizCanvas", stage);
+    const UiElement caption = quiz.Find("UI/Operation/NextContentText");
+    caption.SetText({});
+    EXPECT_TRUE(Of(caption)->state().invisible);
+    caption.SetText("解答開始");
+    EXPECT_FALSE(Of(caption)->state().invisible);
+    // The next button says where it leads.
+    EXPECT_EQ(Of(quiz.Find("UI/Operation/NextButton"))->text(QAccessible::Description), "解答開始");
+    quiz.Destroy();
+}
+
+TEST_F(AccessibilityTest, AnswerButton_NamedByLetterAndAnswer_ChosenOneChecked) {
+    UiElement answer = templates->Instantiate("Prefabs/UI/Button/AdLibButton", stage);
+    answer.Find("Button/Text").SetText("A");
+    answer.Find("Button/AnswerDetail").SetText("手料理");
+    QAccessibleInterface* iface = Of(answer.Find("Button"));
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), "A 手料理");
+    EXPECT_TRUE(iface->state().checkable);
+    EXPECT_FALSE(iface->state().checked);
+    answer.Find("SelectedLine").SetActive(true);
+    EXPECT_TRUE(iface->state().checked);
+    answer.Destroy();
+}
+
+TEST_F(AccessibilityTest, Overlays_AreDialogs_AndLeaveNothingBelowUsable) {
+    for (const char* overlay :
+         {"Prefabs/Canvas/OptionMenuCanvas", "Prefabs/Canvas/OptionListCanvas",
+          "Prefabs/Canvas/GuestListCanvas", "Prefabs/Canvas/ProgramCanvas",
+          "Prefabs/Canvas/LeaderSettingCanvas", "Prefabs/UI/Modal/QuitConfirmModal"}) {
+        SCOPED_TRACE(overlay);
+        const UiElement login = screen.Find("LoginButton");
+        login.SetInteractable(true);
+        ASSERT_TRUE(Accessibility::IsReachable(login.Item()));
+        UiElement root = templates->Instantiate(overlay, stage);
+        if (UiTemplates::IsCanvas(root)) {
+            CanvasScaler::Attach(root.Item(), stage.Item());
+        }
+        const auto items = root.Item()->findChildren<QQuickItem*>();
+        const bool dialog =
+            std::any_of(items.begin(), items.end(),
+                        [](QQuickItem* item) {
+                            const QAccessibleInterface* iface =
+                                QAccessible::queryAccessibleInterface(item);
+                            return iface != nullptr && iface->role() == QAccessible::Dialog;
+                        }) ||
+            Of(root)->role() == QAccessible::Dialog;
+        EXPECT_TRUE(dialog);
+        EXPECT_FALSE(Accessibility::IsReachable(login.Item())) << "a tap below goes to the overlay";
+        EXPECT_TRUE(Of(login)->state().disabled);
+        root.Destroy();
+        JovantaTest::Pump();
+    }
+}
+
 } // namespace

@@ -28,6 +28,7 @@ constexpr KnownKey kKnownKeys[] = {
     {ApplicationDefines::kImageServerSchemaKey, DeploymentValue::Scheme},
     {ApplicationDefines::kTestConnectionIdKey, DeploymentValue::Integer},
     {ApplicationDefines::kTestConnectionStorecodeKey, DeploymentValue::Text},
+    {ApplicationDefines::kPresenterRemoteKey, DeploymentValue::Boolean},
 };
 
 /// A config file holds a few lines; anything larger is some other file given by mistake.

@@ -17,6 +17,8 @@ QString Expected(DeploymentValue kind) {
         return QStringLiteral("a whole number");
     case DeploymentValue::Text:
         return QStringLiteral("a text that is not empty");
+    case DeploymentValue::Boolean:
+        return QStringLiteral("true or false");
     }
     return {};
 }
@@ -88,6 +90,8 @@ bool Fits(DeploymentValue kind, const QString& value) {
     }
     case DeploymentValue::Text:
         return !value.trimmed().isEmpty();
+    case DeploymentValue::Boolean:
+        return value == QLatin1String("true") || value == QLatin1String("false");
     }
     return false;
 }

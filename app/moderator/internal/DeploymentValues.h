@@ -15,6 +15,8 @@ enum class DeploymentValue {
     Integer,
     /// Any text that is not empty.
     Text,
+    /// "true" or "false".
+    Boolean,
 };
 
 /// Null when `value` is a `kind`; otherwise what was expected and what came, for an error text

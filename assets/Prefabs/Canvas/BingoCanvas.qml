@@ -61,6 +61,7 @@ ContentScreen {
             width: 540
             height: Theme.touchHeight + 48
             text: "次へ"
+            remoteForward: true
             font.pixelSize: Theme.title
             labelColor: Theme.textOnAccent
             enabled: false

@@ -66,6 +66,7 @@ ContentScreen {
             objectName: "NextButton"
             anchors.fill: parent
             text: "開始"
+            remoteForward: true
             font.pixelSize: Theme.title
             labelColor: Theme.textOnAccent
             enabled: false

@@ -42,6 +42,7 @@ ContentScreen {
             width: parent.width
             height: Theme.touchHeight + 48
             text: "質問をする"
+            remoteForward: true
             font.pixelSize: Theme.title
             labelColor: Theme.textOnAccent
             enabled: false

@@ -82,6 +82,7 @@ Item {
 
                 JButton {
                     objectName: "CloseButton"
+                    cancels: true
                     width: 400
                     text: "閉じる"
                 }

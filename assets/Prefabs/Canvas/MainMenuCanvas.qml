@@ -293,6 +293,7 @@ ScreenCanvas {
 
                         JButton {
                             objectName: "CloseButton"
+                            cancels: true
                             width: 400
                             text: "閉じる"
                         }

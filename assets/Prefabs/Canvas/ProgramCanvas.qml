@@ -67,6 +67,7 @@ Item {
 
                 JButton {
                     objectName: "CloseButton"
+                    cancels: true
                     width: 300
                     text: "閉じる"
                 }

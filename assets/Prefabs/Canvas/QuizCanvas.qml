@@ -68,6 +68,7 @@ ContentScreen {
         height: 56 + 150
 
         BodyText {
+            id: nextCaption
             objectName: "NextContentText"
             width: parent.width
             height: 56
@@ -88,6 +89,9 @@ ContentScreen {
             text: "次へ"
             font.pixelSize: Theme.title
             labelColor: Theme.textOnAccent
+            remoteForward: true
+            // Where the press leads, said with the button.
+            Accessible.description: nextCaption.text
             enabled: false
             source: "qrc:/jovanta/Images/Button/texture_button_disabled.svg"
         }

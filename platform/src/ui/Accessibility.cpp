@@ -1,7 +1,7 @@
 #include "jovanta/platform/ui/Accessibility.h"
 
 #include "internal/AccessibleItem.h"
-#include "internal/FocusGuide.h"
+#include "internal/KeyGuide.h"
 
 #include <algorithm>
 #include <QQuickItem>
@@ -44,8 +44,15 @@ void Accessibility::Install() {
 }
 
 void Accessibility::GuideFocus(QQuickWindow* window) {
-    if (window != nullptr && window->findChild<Internal::FocusGuide*>() == nullptr) {
-        new Internal::FocusGuide(window);
+    if (window != nullptr && window->findChild<Internal::KeyGuide*>() == nullptr) {
+        new Internal::KeyGuide(window);
+    }
+}
+
+void Accessibility::SetRemoteKeys(QQuickWindow* window, bool on) {
+    GuideFocus(window);
+    if (window != nullptr) {
+        window->findChild<Internal::KeyGuide*>()->SetRemoteKeys(on);
     }
 }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import "../../../Style"
 
-// One answer of the ad-lib menu: the answer letter beside the choice's text.
+// One answer of the ad-lib menu: the answer letter beside the choice's text. The chosen answer
+// carries the mark "SelectedLine", and reports itself checked.
 Item {
     width: 984
     height: 150
@@ -12,6 +13,8 @@ Item {
         // The letter keeps the left end of the button; the choice's text takes the rest.
         rightPadding: width - 150
         font.pixelSize: Theme.headline
+        Accessible.checkable: true
+        Accessible.checked: selected.visible
 
         BodyText {
             objectName: "AnswerDetail"
@@ -30,6 +33,7 @@ Item {
     }
 
     Rectangle {
+        id: selected
         objectName: "SelectedLine"
         anchors.fill: parent
         anchors.margins: -8

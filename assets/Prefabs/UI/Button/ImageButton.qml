@@ -10,8 +10,10 @@ Item {
         objectName: "Button"
         width: 300
         height: 300
-        description: "この賞品を選ぶ"
+        description: number.text + "番の賞品を選ぶ"
         showLabel: false
+        Accessible.checkable: true
+        Accessible.checked: selected.visible
 
         Image {
             objectName: "Image"
@@ -23,6 +25,7 @@ Item {
     }
 
     BodyText {
+        id: number
         objectName: "NumberText"
         y: 310
         width: parent.width
@@ -31,6 +34,7 @@ Item {
     }
 
     Rectangle {
+        id: selected
         objectName: "SelectedLine"
         width: 300
         height: 300

@@ -41,6 +41,7 @@ ModalScrim {
 
             JButton {
                 objectName: "CancelButton"
+                cancels: true
                 width: 400
                 text: "メニューに残る"
             }

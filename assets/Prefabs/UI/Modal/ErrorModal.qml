@@ -25,6 +25,7 @@ ModalScrim {
 
             JButton {
                 objectName: "NoButton"
+                cancels: true
                 width: 400
                 text: "閉じる"
             }

@@ -38,6 +38,7 @@ ModalScrim {
 
             JButton {
                 objectName: "NoButton"
+                cancels: true
                 width: 400
                 text: "いいえ"
             }

@@ -42,6 +42,7 @@ ModalScrim {
 
             JButton {
                 objectName: "NoButton"
+                cancels: true
                 width: 400
                 text: "いいえ"
             }

@@ -7,6 +7,6 @@ MessageRow {
     borderColor: Theme.accent
     textColor: Theme.text
     textSize: Theme.body + 4
-    badge: "読み上げ"
+    badge: "司会者"
     badgeColor: Theme.accent
 }

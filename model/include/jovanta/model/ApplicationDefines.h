@@ -25,6 +25,9 @@ public:
     std::string IMAGE_SERVER_SCHEMA = "https";
     /// The store code a screen logs in with when it is started on its own.
     std::string TEST_CONNECTION_STORECODE = "Jovanta001";
+    /// A presenter remote's keys (Page Down, Right, Space) press the next button of a content
+    /// screen; off where a keyboard's keys must do nothing of the kind.
+    bool PRESENTER_REMOTE = true;
 
     /// Setting keys, for a settings file and for command-line options of the same names.
     static constexpr std::string_view kConnectionServerKey = "server/connection";
@@ -33,6 +36,7 @@ public:
     static constexpr std::string_view kImageServerSchemaKey = "server/imageSchema";
     static constexpr std::string_view kTestConnectionIdKey = "test/connectionId";
     static constexpr std::string_view kTestConnectionStorecodeKey = "test/storeCode";
+    static constexpr std::string_view kPresenterRemoteKey = "input/presenterRemote";
 
     /// The defaults overridden by every key present in `settings`. A test connection id that is
     /// not a number keeps the default.

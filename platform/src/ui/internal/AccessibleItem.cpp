@@ -1,11 +1,11 @@
 #include "AccessibleItem.h"
 
 #include "jovanta/platform/ui/Accessibility.h"
+#include "Tap.h"
 
 #include <algorithm>
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace Jovanta::Platform::Internal {
@@ -14,8 +14,33 @@ namespace {
 
 constexpr int kEchoNormal = 0;
 
+// `Text.textFormat` of Qt Quick's Text.
+constexpr int kRichText = 1;
+constexpr int kAutoText = 2;
+constexpr int kStyledText = 4;
+
 bool IsButton(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton");
+}
+
+bool IsText(const QQuickItem* item) {
+    return item->inherits("QQuickText");
+}
+
+// What a text element reads as: its words without markup, line breaks as new lines, so that
+// a screen reader says "【次へ】ボタンをタッチ", not the tags around it.
+QString ReadableText(const QQuickItem* item, const QString& text) {
+    const int format = item->property("textFormat").toInt();
+    const bool markup = format == kRichText || format == kStyledText ||
+                        (format == kAutoText && Qt::mightBeRichText(text));
+    if (!markup) {
+        return text;
+    }
+    QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+    plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    return plain;
 }
 
 // The shown texts below an item in reading order, without those of buttons inside it.
@@ -24,14 +49,28 @@ void CollectTexts(const QQuickItem* item, QStringList& out) {
         if (!child->isVisible() || IsButton(child)) {
             continue;
         }
-        if (child->inherits("QQuickText")) {
-            const QString text = child->property("text").toString().trimmed();
+        if (IsText(child)) {
+            const QString text = ReadableText(child, child->property("text").toString()).trimmed();
             if (!text.isEmpty()) {
                 out.push_back(text);
             }
         }
         CollectTexts(child, out);
     }
+}
+
+// A button's label element "Text", the text its presses are dispatched on.
+const QQuickItem* LabelOf(const QQuickItem* button) {
+    const auto* content = qvariant_cast<QQuickItem*>(button->property("contentItem"));
+    if (content == nullptr) {
+        return nullptr;
+    }
+    for (const QQuickItem* child : content->childItems()) {
+        if (IsText(child) && child->objectName() == QLatin1String("Text")) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -72,6 +111,10 @@ QRect AccessibleItem::rect() const {
 
 QAccessible::State AccessibleItem::state() const {
     QAccessible::State state = QAccessibleQuickItem::state();
+    if (role() == QAccessible::StaticText && text(QAccessible::Name).trimmed().isEmpty()) {
+        // An empty caption shows nothing, so it is not announced as a label that is there.
+        state.invisible = true;
+    }
     if (!item()->isEnabled() || (TakesInput() && !Accessibility::IsReachable(item()))) {
         state.disabled = true;
     }
@@ -89,6 +132,18 @@ bool AccessibleItem::HidesLabel() const {
     return showLabel.isValid() && !showLabel.toBool();
 }
 
+QString AccessibleItem::ButtonName(const QString& own) const {
+    QStringList texts = OwnTexts();
+    if (const QQuickItem* label = LabelOf(item()); label != nullptr && !HidesLabel()) {
+        const QString text = label->property("text").toString().trimmed();
+        texts.removeOne(text);
+        if (!text.isEmpty()) {
+            texts.prepend(text);
+        }
+    }
+    return texts.isEmpty() ? own : texts.join(QLatin1Char(' '));
+}
+
 QStringList AccessibleItem::OwnTexts() const {
     QStringList texts;
     CollectTexts(item(), texts);
@@ -97,13 +152,14 @@ QStringList AccessibleItem::OwnTexts() const {
 
 QString AccessibleItem::text(QAccessible::Text kind) const {
     const QString own = QAccessibleQuickItem::text(kind);
-    if (kind == QAccessible::Name && IsButton(item()) && HidesLabel() &&
+    if (kind == QAccessible::Name && IsButton(item()) &&
         item()->property("description").toString().isEmpty()) {
-        // A button that draws texts of its own instead of its label is named by them.
-        const QStringList texts = OwnTexts();
-        if (!texts.isEmpty()) {
-            return texts.join(QLatin1Char(' '));
-        }
+        // A button is named by what it shows: its label (which a screen may have changed since
+        // the button was made), then its other texts ("A" and "手料理" of an answer button).
+        return ButtonName(own);
+    }
+    if (kind == QAccessible::Name && IsText(item())) {
+        return ReadableText(item(), own);
     }
     if (role() == QAccessible::Dialog && own.isEmpty()) {
         // A dialog is announced by its first text (its title or message), then the rest.
@@ -143,7 +199,7 @@ void AccessibleItem::doAction(const QString& actionName) {
         return;
     }
     if (actionName == pressAction() && !IsTextField()) {
-        Tap();
+        Tap(item());
         return;
     }
     QAccessibleQuickItem::doAction(actionName);
@@ -155,20 +211,6 @@ QStringList AccessibleItem::actionNames() const {
         names.prepend(pressAction());
     }
     return names;
-}
-
-void AccessibleItem::Tap() {
-    // A finger's press and release at the centre, delivered as the window delivers any tap: the
-    // button shows itself pressed and acts on release like under a finger.
-    QQuickWindow* window = item()->window();
-    const QPointF scene = item()->mapToScene(QPointF(item()->width() / 2, item()->height() / 2));
-    const QPointF global = window->mapToGlobal(scene);
-    QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
 }
 
 QString AccessibleItem::FieldText() const {

@@ -38,7 +38,9 @@ private:
     [[nodiscard]] bool AcceptsEdit() const;
     [[nodiscard]] QString FieldText() const;
     void SetFieldText(const QString& text);
-    void Tap();
+    /// A button's name: its shown label first, then its other shown texts; `own` when it shows
+    /// none.
+    [[nodiscard]] QString ButtonName(const QString& own) const;
     /// The shown texts below the item in reading order, without those of buttons inside it.
     [[nodiscard]] QStringList OwnTexts() const;
 };
