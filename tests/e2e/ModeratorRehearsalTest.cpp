@@ -236,7 +236,7 @@ TEST_F(ModeratorRehearsal, PartyOf2000GuestsPicturesAt40ms_MainMenuWithEveryPict
             EXPECT_TRUE(
                 child.Find("ModalPanel/Explanation")
                     .Text()
-                    .startsWith(QStringLiteral("パスワードをこの端末に保存できませんでした")))
+                    .startsWith(QStringLiteral("パスワードを保存できませんでした")))
                 << child.Find("ModalPanel/Explanation").Text().toStdString();
         }
     }

@@ -34,8 +34,8 @@ const QString kPassword = QStringLiteral("Password");
 const QString kQuitLabel = QStringLiteral("Quit");
 const QString kEyeLabel = QStringLiteral("PasswordEye");
 const QString kLoginLabel = QStringLiteral("ログイン");
-const QString kPasswordNotStored = QStringLiteral("パスワードをこの端末に保存できませんでした。\n"
-                                                  "次回のログインでは、もう一度入力してください。");
+const QString kPasswordNotStored = QStringLiteral("パスワードを保存できませんでした。\n"
+                                                  "次回は、もう一度入力してください。");
 
 } // namespace
 

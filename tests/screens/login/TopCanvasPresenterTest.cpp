@@ -129,8 +129,8 @@ TEST_F(LoginScreen, WrongPassword_ErrorAnswer_ErrorLineAndPasswordForgotten) {
 // The password is kept for the session only when the secret store cannot keep it: the moderator
 // is told on the screen where it happens and on the main menu that follows, until they close it.
 TEST(LoginScreenSecretStore, SuccessfulLogin_ReachableOrNot_NoticeOnlyWhenNotStored) {
-    const QString notice = QStringLiteral("パスワードをこの端末に保存できませんでした。\n次回のログ"
-                                          "インでは、もう一度入力してください。");
+    const QString notice =
+        QStringLiteral("パスワードを保存できませんでした。\n次回は、もう一度入力してください。");
     for (const bool reachable : {true, false}) {
         SCOPED_TRACE(reachable ? "reachable" : "unreachable");
         ScreensHarness run;
