@@ -1,5 +1,6 @@
 #include "ScriptCommand.h"
 
+#include "jovanta/platform/RegularFile.h"
 #include "jovanta/preview/ScriptHtml.h"
 #include "jovanta/preview/ScriptJson.h"
 #include "jovanta/preview/ScriptPreview.h"
@@ -62,7 +63,18 @@ bool ScriptReadsFixture(const QCommandLineParser& parser) {
 
 int RunScript(const QCommandLineParser& parser, const std::optional<Preview::ServerLogin>& login) {
     // The connection's progress lines would bury the one line a failure prints.
-    QLoggingCategory::setFilterRules(QStringLiteral("jovanta.*.debug=false\njovanta.*.info=false"));
+    if (!parser.isSet(QStringLiteral("verbose"))) {
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("jovanta.*.debug=false\njovanta.*.info=false"));
+    }
+    // Looked at before the records are fetched, which can take seconds, and again just before
+    // writing, in case something else was put there meanwhile.
+    if (parser.isSet(kOut)) {
+        if (const auto problem = Platform::RegularFile::ReplaceProblem(parser.value(kOut))) {
+            return Failed(QStringLiteral("--out: ") + *problem +
+                          QStringLiteral(" (leave out --out to write to standard output)"));
+        }
+    }
     std::optional<int> partyId;
     if (parser.isSet("party")) {
         partyId = IntOption(parser, "party", 0);
@@ -77,8 +89,12 @@ int RunScript(const QCommandLineParser& parser, const std::optional<Preview::Ser
                                 ? Preview::ScriptJson::Write(script)
                                 : QByteArray::fromStdString(Preview::ScriptHtml::Write(script));
     if (!parser.isSet(kOut)) {
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-        return std::fflush(stdout) == 0 ? 0 : Failed("cannot write to standard output");
+        const auto size = static_cast<std::size_t>(text.size());
+        const bool written = std::fwrite(text.constData(), 1, size, stdout) == size;
+        return std::fflush(stdout) == 0 && written ? 0 : Failed("cannot write to standard output");
+    }
+    if (const auto problem = Platform::RegularFile::ReplaceProblem(parser.value(kOut))) {
+        return Failed(QStringLiteral("--out: ") + *problem);
     }
     // Written whole or not at all: a file that was there stays as it was when writing fails.
     QSaveFile file(parser.value(kOut));

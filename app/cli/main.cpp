@@ -3,18 +3,18 @@
 // reads commands from stdin ("operation {json arguments}"). Diagnostics go to stderr.
 
 #include "CliOutput.h"
+#include "ConnectionOptions.h"
 #include "jovanta/connection/JovantaServer.h"
 #include "jovanta/connection/NetworkThread.h"
+#include "ProgramOptions.h"
+#include "ProgramVersion.h"
 #include "RoleCommands.h"
 #include "ScriptCommand.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QSslCertificate>
 #include <QTimer>
 #include <string>
 #include <thread>
@@ -22,6 +22,8 @@
 namespace {
 
 using Jovanta::Cli::CliOutput;
+using Jovanta::Cli::ConnectionOptions;
+using Jovanta::Programs::ProgramOptions;
 using Jovanta::Utility::Server::ConnectionEvent;
 
 QString EventName(ConnectionEvent::Kind kind) {
@@ -44,10 +46,6 @@ QString EventName(ConnectionEvent::Kind kind) {
     return "unknown";
 }
 
-QString WithSlash(QString base) {
-    return base.endsWith('/') ? base : base + '/';
-}
-
 int Fail(const QString& message) {
     std::fprintf(stderr, "jovanta-cli: %s\n", qPrintable(message));
     return 2;
@@ -64,31 +62,20 @@ int main(int argc, char** argv) {
         "Connects to the service as one role; notifications and connection events are printed "
         "as JSON lines, commands are read from stdin as \"operation {json arguments}\".\n"
         "The password is read from a file or an environment variable, never from the command "
-        "line.");
+        "line.\n\n" +
+        ProgramOptions::LoggingHelp());
     parser.addHelpOption();
+    const QCommandLineOption version = ProgramOptions::Version();
+    const QCommandLineOption verbose = ProgramOptions::Verbose();
     parser.addPositionalArgument("role",
                                  "The role to play: " + Jovanta::Cli::RoleNames().join(", ") +
                                      "; or script, to write a party's whole script.");
-    const QCommandLineOption server(
-        "server", "WebSocket server HOST:PORT (port ending in 443: wss).", "host:port");
     const QCommandLineOption store("store", "Store code.", "code");
-    const QCommandLineOption passwordEnv("password-env",
-                                         "Environment variable holding the password "
-                                         "(default JOVANTA_PASSWORD).",
-                                         "name", "JOVANTA_PASSWORD");
-    const QCommandLineOption passwordFile("password-file", "File whose first line is the password.",
-                                          "path");
     const QCommandLineOption forceLogin("force-login", "Log out another device holding the login.");
-    const QCommandLineOption wsBase("ws-base", "WebSocket base address, overriding --server.",
-                                    "url");
-    const QCommandLineOption apiBase("api-base", "HTTP API base address.", "url");
-    const QCommandLineOption imageBase("image-base", "Image host base address.", "url");
-    const QCommandLineOption caFile("ca-file", "Extra trusted certificate authorities (PEM).",
-                                    "path");
     const QCommandLineOption deviceId("device-id", "Device id sent as d.", "id", "jovanta-cli");
     const QCommandLineOption localIp("ip", "Local address sent as ip.", "address");
-    parser.addOptions({server, store, passwordEnv, passwordFile, forceLogin, wsBase, apiBase,
-                       imageBase, caFile, deviceId, localIp});
+    parser.addOptions({version, verbose, store, forceLogin, deviceId, localIp});
+    ConnectionOptions::Add(parser);
     Jovanta::Cli::AddRoleOptions(parser);
     Jovanta::Cli::AddScriptOptions(parser);
     // Every usage error ends with status 2, as in the other programs (process() would use 1).
@@ -98,6 +85,11 @@ int main(int argc, char** argv) {
     if (parser.isSet("help")) {
         parser.showHelp(0);
     }
+    if (parser.isSet(version)) {
+        std::printf("%s\n", qPrintable(Jovanta::Programs::ProgramVersion::Text("jovanta-cli")));
+        return 0;
+    }
+    ProgramOptions::ApplyLogging(parser.isSet(verbose));
     if (const auto error = Jovanta::Cli::CheckRoleOptions(parser)) {
         return Fail(*error);
     }
@@ -114,67 +106,31 @@ int main(int argc, char** argv) {
     if (script && Jovanta::Cli::ScriptReadsFixture(parser)) {
         return Jovanta::Cli::RunScript(parser, std::nullopt);
     }
-    if (!parser.isSet(store) || (!parser.isSet(server) && !parser.isSet(wsBase))) {
+    if (!parser.isSet(store) || !ConnectionOptions::NameAServer(parser)) {
         return Fail(script ? "script reads --fixture, or --store and --server (or --ws-base)"
                            : "--store and --server (or --ws-base) are required");
     }
-
-    std::string password;
-    if (parser.isSet(passwordFile)) {
-        QFile file(parser.value(passwordFile));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return Fail("cannot read the password file");
-        }
-        password = QString::fromUtf8(file.readLine()).trimmed().toStdString();
-    } else {
-        password = qEnvironmentVariable(qPrintable(parser.value(passwordEnv))).toStdString();
+    auto read = ConnectionOptions::Read(parser);
+    if (const auto* error = std::get_if<QString>(&read)) {
+        return Fail(*error);
     }
-    if (password.empty()) {
-        return Fail("no password: set " + parser.value(passwordEnv) + " or give --password-file");
-    }
-
-    Jovanta::Utility::Server::ConnectionSettings settings;
-    if (parser.isSet(apiBase)) {
-        settings.apiServer = WithSlash(parser.value(apiBase)).toStdString();
-    }
-    if (parser.isSet(imageBase)) {
-        settings.imgServer = parser.value(imageBase).toStdString();
-    }
-    if (parser.isSet(caFile)) {
-        QFile file(parser.value(caFile));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return Fail("cannot read the certificate file");
-        }
-        const QByteArray pem = file.readAll();
-        // A file that holds no certificate would silently trust nothing extra.
-        const auto certificates = QSslCertificate::fromData(pem, QSsl::Pem);
-        if (certificates.isEmpty() ||
-            std::any_of(certificates.begin(), certificates.end(),
-                        [](const QSslCertificate& c) { return c.isNull(); })) {
-            return Fail("--ca-file: " + parser.value(caFile) + " holds no PEM certificate");
-        }
-        settings.extraCaCertificatesPem = pem.toStdString();
-    }
-    if (parser.isSet(wsBase)) {
-        settings.wsServer = WithSlash(parser.value(wsBase)).toStdString();
-    }
+    const ConnectionOptions connection = std::get<ConnectionOptions>(std::move(read));
 
     const auto device = Jovanta::Utility::Server::DeviceInfo::Fixed(
         parser.value(deviceId).toStdString(), parser.value(localIp).toStdString());
     if (script) {
         return Jovanta::Cli::RunScript(
-            parser,
-            Jovanta::Preview::ServerLogin{
-                settings, parser.isSet(wsBase) ? "" : parser.value(server).toStdString(),
-                parser.value(store).toStdString(), password, parser.isSet(forceLogin), device});
+            parser, Jovanta::Preview::ServerLogin{
+                        connection.settings, connection.server, parser.value(store).toStdString(),
+                        connection.password, parser.isSet(forceLogin), device});
     }
 
     Jovanta::Utility::Server::NetworkThread network;
     const auto role = Jovanta::Cli::MakeRoleCommands(parser.positionalArguments().front(), network,
-                                                     settings, device);
+                                                     connection.settings, device);
     Jovanta::Utility::Server::JovantaServer& client = role->client();
-    if (parser.isSet(server) && !parser.isSet(wsBase)) {
-        client.changeServer(parser.value(server).toStdString());
+    if (!connection.server.empty()) {
+        client.changeServer(connection.server);
     }
     client.setConnectionEventHandler([](const ConnectionEvent& event) {
         QJsonObject line{{"event", EventName(event.kind)}};
@@ -195,8 +151,8 @@ int main(int argc, char** argv) {
     });
 
     role->PrintNotifications();
-    const std::string rid =
-        role->Open(parser, {parser.value(store).toStdString(), password, parser.isSet(forceLogin)});
+    const std::string rid = role->Open(
+        parser, {parser.value(store).toStdString(), connection.password, parser.isSet(forceLogin)});
     CliOutput::Line({{"event", "login"}, {"rid", QString::fromStdString(rid)}});
 
     auto finish = [&app, &client] {

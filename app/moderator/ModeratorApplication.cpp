@@ -8,6 +8,7 @@
 #include "jovanta/platform/KeychainCredentialStore.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
+#include "jovanta/platform/RegularFile.h"
 #include "jovanta/platform/SettingsPreferenceStore.h"
 #include "jovanta/platform/SystemDeviceFacts.h"
 #include "jovanta/platform/ui/Accessibility.h"
@@ -23,7 +24,6 @@
 
 #include <cstdio>
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -147,13 +147,15 @@ void ModeratorApplication::StartVideoAfterFirstFrame() {
 }
 
 void ModeratorApplication::StoreRehearsalLogin() {
-    QFile fixture(m_rehearsal->fixturePath());
-    if (!fixture.open(QIODevice::ReadOnly)) {
-        qCWarning(lcApp) << "rehearsal login: fixture not readable";
+    const auto fixture = Platform::RegularFile::Read(m_rehearsal->fixturePath(),
+                                                     Rehearsal::RehearsalOptions::kMaxFixtureBytes);
+    if (const auto* error = std::get_if<QString>(&fixture)) {
+        qCWarning(lcApp).noquote() << "rehearsal login: fixture not readable:" << *error;
         return;
     }
-    const QJsonObject store =
-        QJsonDocument::fromJson(fixture.readAll()).object()[QStringLiteral("store")].toObject();
+    const QJsonObject store = QJsonDocument::fromJson(std::get<QByteArray>(fixture))
+                                  .object()[QStringLiteral("store")]
+                                  .toObject();
     m_prefs->SetString(Model::PlayerPrefsKey::STORE_CODE, m_rehearsal->storeCode().toStdString());
     // The memory store of a rehearsal keeps the session copy at once; nothing to wait for.
     static_cast<void>(

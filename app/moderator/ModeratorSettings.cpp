@@ -2,6 +2,9 @@
 
 #include "internal/ConfigFile.h"
 #include "internal/DeploymentValues.h"
+#include "jovanta/platform/RegularFile.h"
+#include "jovanta/rehearsal/RehearsalOptions.h"
+#include "ProgramOptions.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -18,8 +21,11 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
                                                           QString* error) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("The moderator's tablet application for party entertainment."));
+        QStringLiteral("The moderator's tablet application for party entertainment.\n\n") +
+        Jovanta::Programs::ProgramOptions::LoggingHelp());
     parser.addHelpOption();
+    const QCommandLineOption version = Jovanta::Programs::ProgramOptions::Version();
+    const QCommandLineOption verbose = Jovanta::Programs::ProgramOptions::Verbose();
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("Config file (INI) with the server settings."),
                                     QStringLiteral("FILE"));
@@ -71,9 +77,9 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         QStringLiteral("exit-after-main-menu"),
         QStringLiteral("Print \"main menu: party <id>, guests <count>\" and quit once the main "
                        "menu is ready."));
-    parser.addOptions({config, server, schema, image, imageSchema, standIn, rehearsal,
-                       rehearsalVideo, fixture, noVideo, rehearsalLogin, reportScreens, screenshots,
-                       exitFirstFrame, exitMainMenu});
+    parser.addOptions({version, verbose, config, server, schema, image, imageSchema, standIn,
+                       rehearsal, rehearsalVideo, fixture, noVideo, rehearsalLogin, reportScreens,
+                       screenshots, exitFirstFrame, exitMainMenu});
     if (!parser.parse(arguments)) {
         *error = parser.errorText() + QStringLiteral(" (see --help)");
         return std::nullopt;
@@ -86,9 +92,16 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
 
     ModeratorSettings settings;
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        settings.helpText = parser.helpText();
+        // Read before the application object exists, the parser cannot name the program itself.
+        settings.helpText =
+            parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0));
         return settings;
     }
+    if (parser.isSet(version)) {
+        settings.versionRequested = true;
+        return settings;
+    }
+    settings.verbose = parser.isSet(verbose);
     const QString configFile = parser.isSet(config) ? parser.value(config) : DefaultConfigFile();
     // The default file is optional; a named one, or one that is there, must be right.
     if (parser.isSet(config) || QFileInfo::exists(configFile)) {
@@ -158,6 +171,16 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         *error = QStringLiteral("--rehearsal-video, --rehearsal-fixture and --rehearsal-login "
                                 "need --rehearsal (see --help)");
         return std::nullopt;
+    }
+    if (!settings.rehearsalFixture.isEmpty()) {
+        // Its kind and size now, so that a FIFO or a device is refused before anything starts;
+        // the stand-in server checks what the file holds.
+        if (const auto problem = Jovanta::Platform::RegularFile::ReadProblem(
+                settings.rehearsalFixture,
+                Jovanta::Rehearsal::RehearsalOptions::kMaxFixtureBytes)) {
+            *error = QStringLiteral("--rehearsal-fixture: ") + *problem;
+            return std::nullopt;
+        }
     }
     if (!settings.screenshotDir.isEmpty() && !settings.reportScreens) {
         *error = QStringLiteral("--screenshots needs --report-screens (see --help)");

@@ -33,11 +33,16 @@ struct ModeratorSettings {
     bool exitAfterFirstFrame = false;
     /// Print "main menu: party <id>, guests <count>" and quit once the main menu is ready.
     bool exitAfterMainMenu = false;
+    /// Every note of every log category, not only what an operator needs.
+    bool verbose = false;
     /// The help text when `--help` was given: printed, and the program ends successfully.
     QString helpText;
+    /// `--version` was given: the version is printed, and the program ends successfully.
+    bool versionRequested = false;
 
     /// Settings from `arguments` (argv), reading the config file they name or the default one;
-    /// the error text when they cannot be used.
+    /// the error text when they cannot be used. Needs no application object, so that help and
+    /// option errors need no display.
     static std::optional<ModeratorSettings> Parse(const QStringList& arguments, QString* error);
     /// The config file read when none is named.
     static QString DefaultConfigFile();

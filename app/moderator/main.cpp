@@ -2,41 +2,24 @@
 #include "internal/SceneGraphBackend.h"
 #include "ModeratorApplication.h"
 #include "ModeratorSettings.h"
+#include "ProgramOptions.h"
+#include "ProgramVersion.h"
 
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <QGuiApplication>
 
-namespace {
-
-/// The command line is read before the window system starts, so that help and option errors
-/// need no display.
-bool ReadsOnlyTheCommandLine(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* help : {"-h", "--help", "-?", "--help-all"}) {
-            if (std::strcmp(argv[i], help) == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    std::unique_ptr<QCoreApplication> app;
-    if (ReadsOnlyTheCommandLine(argc, argv)) {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
     QCoreApplication::setOrganizationName(QStringLiteral("jovanta"));
     QCoreApplication::setApplicationName(QStringLiteral("jovanta-moderator"));
 
+    // The options are read and checked before the window system starts: help, the version and
+    // every usage error need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
     QString error;
-    auto settings = ModeratorSettings::Parse(QCoreApplication::arguments(), &error);
+    auto settings = ModeratorSettings::Parse(arguments, &error);
     if (!settings) {
         std::fprintf(stderr, "jovanta-moderator: %s\n", qPrintable(error));
         return 2;
@@ -45,6 +28,14 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(settings->helpText), stdout);
         return 0;
     }
+    if (settings->versionRequested) {
+        std::printf("%s\n", qPrintable(Jovanta::Programs::ProgramVersion::Text(
+                                QStringLiteral("jovanta-moderator"))));
+        return 0;
+    }
+    Jovanta::Programs::ProgramOptions::ApplyLogging(settings->verbose);
+
+    QGuiApplication app(argc, argv);
     ChooseSceneGraphBackend();
     ModeratorApplication application(std::move(*settings));
     if (auto failure = application.Start()) {

@@ -1,14 +1,18 @@
 // jovanta-rehearsal: the stand-in server, image host and screen application with a demo store.
+#include "HostAndPort.h"
 #include "jovanta/rehearsal/RehearsalServer.h"
+#include "ProgramOptions.h"
+#include "ProgramVersion.h"
 
 #include <cstdio>
 #include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QTextStream>
 
+using Jovanta::Programs::HostAndPort;
+using Jovanta::Programs::ProgramOptions;
 using Jovanta::Rehearsal::RehearsalOptions;
 using Jovanta::Rehearsal::RehearsalServer;
 
@@ -16,11 +20,6 @@ namespace {
 
 /// A usage error: the message is shown and the program exits with this code.
 constexpr int kUsageError = 2;
-
-struct Endpoint {
-    QHostAddress address;
-    quint16 port = 0;
-};
 
 std::optional<quint16> parsePort(const QString& text) {
     bool ok = false;
@@ -31,35 +30,6 @@ std::optional<quint16> parsePort(const QString& text) {
     return static_cast<quint16>(port);
 }
 
-/// "HOST:PORT" with an IPv4 address, or "[IPv6]:PORT": an IPv6 address is
-/// always bracketed, so its last group is never read as the port.
-std::optional<Endpoint> parseEndpoint(const QString& text) {
-    QString host;
-    QString port;
-    if (text.startsWith(QLatin1Char('['))) {
-        const auto close = text.indexOf(QLatin1String("]:"));
-        if (close < 0) {
-            return std::nullopt;
-        }
-        host = text.mid(1, close - 1);
-        port = text.mid(close + 2);
-    } else {
-        const auto colon = text.lastIndexOf(QLatin1Char(':'));
-        if (colon <= 0 || text.left(colon).contains(QLatin1Char(':'))) {
-            return std::nullopt;
-        }
-        host = text.left(colon);
-        port = text.mid(colon + 1);
-    }
-    Endpoint endpoint;
-    const auto number = parsePort(port);
-    if (!number || !endpoint.address.setAddress(host)) {
-        return std::nullopt;
-    }
-    endpoint.port = *number;
-    return endpoint;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,14 +38,15 @@ int main(int argc, char* argv[]) {
     qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jovanta-rehearsal"));
-    // The server reads the moderator's scripts through a model of its own; that model's notes
-    // on every contents state are not this program's output.
-    QLoggingCategory::setFilterRules(QStringLiteral("jovanta.model.info=false"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Stand-in server, image host and screen application for rehearsals and tests."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Stand-in server, image host and screen application for rehearsals and tests.\n\n") +
+        ProgramOptions::LoggingHelp());
     const auto help = parser.addHelpOption();
+    const QCommandLineOption version = ProgramOptions::Version();
+    const QCommandLineOption verbose = ProgramOptions::Verbose();
     const QCommandLineOption listen(
         QStringLiteral("listen"),
         QStringLiteral("Address and port of the endpoints; an IPv6 address in brackets."),
@@ -90,7 +61,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("FILE"));
     const QCommandLineOption playTime(
         QStringLiteral("play-time"),
-        QStringLiteral("Seconds the screen plays each step (above 0, at most 3600)."),
+        QStringLiteral("Seconds the screen plays each step (from 0.001 to 3600)."),
         QStringLiteral("SECONDS"), QStringLiteral("3"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the simulated guests."),
@@ -101,7 +72,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("video-address"),
         QStringLiteral("HOST:PORT of the video stream (default: the fixture's, else a free port)."),
         QStringLiteral("HOST:PORT"));
-    parser.addOptions({listen, control, fixture, playTime, seed, video, videoAddress});
+    parser.addOptions(
+        {version, verbose, listen, control, fixture, playTime, seed, video, videoAddress});
 
     QTextStream err(stderr);
     const auto usage = [&err](const QString& message) {
@@ -114,19 +86,28 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(help)) {
         parser.showHelp(0);
     }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << Jovanta::Programs::ProgramVersion::Text(
+                                   QCoreApplication::applicationName())
+                            << "\n";
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return usage(QStringLiteral("unexpected argument %1")
                          .arg(parser.positionalArguments().constFirst()));
     }
 
     RehearsalOptions options;
-    const auto endpoint = parseEndpoint(parser.value(listen));
-    if (!endpoint) {
-        return usage(QStringLiteral("--listen wants HOST:PORT or [IPv6]:PORT, got %1")
+    // A listening socket binds an address: a host name is not looked up.
+    const auto endpoint =
+        HostAndPort::Parse(parser.value(listen), HostAndPort::Port::RequiredOrAny);
+    if (!endpoint || !endpoint->address()) {
+        return usage(QStringLiteral("--listen wants an IP address and a port from 0 (any free one) "
+                                    "to 65535 (an IPv6 address in brackets: [::1]:3000), got %1")
                          .arg(parser.value(listen)));
     }
-    options.address = endpoint->address;
-    options.port = endpoint->port;
+    options.address = *endpoint->address();
+    options.port = *endpoint->port();
     const auto controlPort = parsePort(parser.value(control));
     if (!controlPort) {
         return usage(QStringLiteral("--control-port wants a port from 0 to 65535, got %1")
@@ -136,7 +117,7 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const double seconds = parser.value(playTime).toDouble(&ok);
     if (!ok || !RehearsalOptions::validPlayTime(seconds)) {
-        return usage(QStringLiteral("--play-time wants seconds above 0 and at most 3600, got %1")
+        return usage(QStringLiteral("--play-time wants seconds from 0.001 to 3600, got %1")
                          .arg(parser.value(playTime)));
     }
     options.playTimeSeconds = seconds;
@@ -149,12 +130,17 @@ int main(int argc, char* argv[]) {
         parser.isSet(fixture) ? parser.value(fixture) : RehearsalOptions::demoFixturePath();
     options.video = parser.isSet(video);
     if (parser.isSet(videoAddress)) {
-        if (!parseEndpoint(parser.value(videoAddress))) {
-            return usage(QStringLiteral("--video-address wants HOST:PORT, got %1")
+        const auto stream =
+            HostAndPort::Parse(parser.value(videoAddress), HostAndPort::Port::Required);
+        if (!stream || !stream->address()) {
+            return usage(QStringLiteral("--video-address wants an IP address and a port from 1 to "
+                                        "65535 (an IPv6 address in brackets), got %1")
                              .arg(parser.value(videoAddress)));
         }
         options.videoAddress = parser.value(videoAddress);
     }
+
+    ProgramOptions::ApplyLogging(parser.isSet(verbose));
 
     RehearsalServer server(options);
     QTextStream out(stdout);

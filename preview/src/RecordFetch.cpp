@@ -2,6 +2,8 @@
 
 #include "jovanta/connection/JovantaModerator.h"
 #include "jovanta/connection/NetworkThread.h"
+#include "jovanta/platform/RegularFile.h"
+#include "jovanta/rehearsal/RehearsalOptions.h"
 #include "jovanta/rehearsal/RehearsalServer.h"
 #include "jovanta/wire/WireRecords.h"
 
@@ -9,7 +11,6 @@
 #include <mutex>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -184,12 +185,15 @@ RecordFetch::Result RecordFetch::FromServer(const ServerLogin& login, std::optio
 
 RecordFetch::Result RecordFetch::FromFixture(const QString& path, std::optional<int> partyId,
                                              std::chrono::milliseconds limit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
+    const auto text =
+        Platform::RegularFile::Read(path, Rehearsal::RehearsalOptions::kMaxFixtureBytes);
+    if (const auto* error = std::get_if<QString>(&text)) {
+        return "fixture: " + error->toStdString();
     }
-    const QJsonObject store =
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("store")).toObject();
+    const QJsonObject store = QJsonDocument::fromJson(std::get<QByteArray>(text))
+                                  .object()
+                                  .value(QStringLiteral("store"))
+                                  .toObject();
     Rehearsal::RehearsalOptions options;
     options.port = 0;
     options.controlPort = 0;

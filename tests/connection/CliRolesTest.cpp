@@ -274,7 +274,7 @@ TEST(CliRoles, CommandLine_BadOptions_UsageErrorNamingTheOption) {
         {{"--party", "3000000000"}, "--party: 3000000000 is out of range (0 to 2147483647)"},
         {{"--id", "-1"}, "--id: -1 is out of range (0 to 2147483647)"},
         {{"--ca-file", garbage}, "--ca-file: " + garbage + " holds no PEM certificate"},
-        {{"--ca-file", dir.filePath("missing.pem")}, "cannot read the certificate file"},
+        {{"--ca-file", dir.filePath("missing.pem")}, "--ca-file: cannot read"},
         {{"--bogus"}, "Unknown option 'bogus'."},
     };
     for (const auto& [options, message] : cases) {

@@ -177,7 +177,7 @@ TEST_F(Host, ControlConnectionFaults_ReachTheClient) {
 }
 
 TEST_F(Host, ControlAnswerAndPlayTime_ChangeTheRun) {
-    for (const char* bad : {"0", "inf", "nan", "1e308", "-1"}) {
+    for (const char* bad : {"0", "1e-300", "inf", "nan", "1e308", "-1"}) {
         EXPECT_EQ(control(QStringLiteral("play-time?seconds=") + QLatin1String(bad)).status, 400)
             << bad;
     }

@@ -199,7 +199,7 @@ void ServerCore::open(OpenPlan plan) {
             emitEvent({ConnectionEvent::Kind::Error, 0, 0, {}, text.toStdString()});
         }
     }
-    qCInfo(lcConnection).noquote() << "接続開始:" << Q(c.maskedAddress);
+    qCInfo(lcConnectionState).noquote() << "接続開始:" << Q(c.maskedAddress);
     startAttempt();
 }
 
@@ -299,7 +299,7 @@ void ServerCore::onOpened(std::uint64_t attemptId) {
     m_lastHeard.start();
     m_heardBytes = false;
     m_pingTimer->start(m_settings.pingInterval);
-    qCInfo(lcConnection).noquote() << "接続しました:" << Q(c.maskedAddress);
+    qCInfo(lcConnectionState).noquote() << "接続しました:" << Q(c.maskedAddress);
     emitEvent({ConnectionEvent::Kind::Opened, 0, 0, {}, c.maskedAddress});
     if (const auto onOpen = c.plan.onOpen) {
         try {
@@ -350,7 +350,7 @@ void ServerCore::finishAttempt(std::uint64_t attemptId, std::optional<int> force
     if (!wasOpened) {
         ++c.failedAttempts;
     }
-    qCInfo(lcConnection).noquote() << QStringLiteral("切断されました(%1)").arg(code);
+    qCInfo(lcConnectionState).noquote() << QStringLiteral("切断されました(%1)").arg(code);
     emitEvent({ConnectionEvent::Kind::Closed, code, c.failedAttempts, {}, {}});
     onCloseCode(code, refusal);
 }
@@ -393,7 +393,7 @@ void ServerCore::onCloseCode(int code, const Refusal* refusal) {
     if (m_owner.m_manualClose) {
         return;
     }
-    qCInfo(lcConnection) << "再接続...";
+    qCInfo(lcConnectionState) << "再接続...";
     emitEvent(
         {ConnectionEvent::Kind::ReconnectPlanned, code, m_connection->failedAttempts, {}, {}});
     m_reconnectTimer->start(m_settings.reconnectDelay);
@@ -486,7 +486,7 @@ void ServerCore::reconnectManually() {
     if (!m_connection) {
         return;
     }
-    qCInfo(lcConnection) << "手動再接続...";
+    qCInfo(lcConnectionState) << "手動再接続...";
     m_reconnectTimer->stop();
     if (startAttempt() != AttemptStart::Started) {
         qCWarning(lcConnection) << "再接続失敗(Reconnect)";

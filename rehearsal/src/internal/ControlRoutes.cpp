@@ -92,7 +92,7 @@ void ServerCore::installControlRoutes() {
         const double seconds =
             request.query().queryItemValue(QStringLiteral("seconds")).toDouble(&ok);
         if (!ok || !RehearsalOptions::validPlayTime(seconds)) {
-            return bad(QStringLiteral("seconds must be a number above 0 and at most 3600"));
+            return bad(QStringLiteral("seconds must be a number from 0.001 to 3600"));
         }
         setPlayTime(seconds);
         return done();

@@ -3,11 +3,12 @@
 #include "internal/FixturePhotos.h"
 #include "internal/FixtureSchema.h"
 #include "internal/PictureFactory.h"
+#include "jovanta/platform/RegularFile.h"
+#include "jovanta/rehearsal/RehearsalOptions.h"
 #include "jovanta/wire/EnumUtils.h"
 #include "jovanta/wire/JsonCodec.h"
 
 #include <map>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -356,11 +357,11 @@ Error build(const QJsonObject& root, const QString& folder, LoadedFixture& fixtu
 } // namespace
 
 std::variant<LoadedFixture, QString> FixtureLoader::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    auto text = Platform::RegularFile::Read(path, RehearsalOptions::kMaxFixtureBytes);
+    if (auto* error = std::get_if<QString>(&text)) {
+        return QStringLiteral("fixture: ") + *error;
     }
-    return parse(file.readAll(), path);
+    return parse(std::get<QByteArray>(text), path);
 }
 
 std::variant<LoadedFixture, QString> FixtureLoader::parse(const QByteArray& text,

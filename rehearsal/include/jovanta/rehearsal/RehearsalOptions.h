@@ -19,13 +19,19 @@ struct RehearsalOptions {
     /// The demo fixture compiled into every program (a copy is installed beside the programs'
     /// data as fixtures/demo.json).
     static QString demoFixturePath() { return QStringLiteral(":/jovanta/rehearsal/demo.json"); }
+    /// The largest fixture read: a party of 10,000 guests takes a few megabytes, and a larger file
+    /// is some other file named by mistake.
+    static constexpr qint64 kMaxFixtureBytes = 64 * 1024 * 1024;
     /// How long the screen plays each step before it waits or goes on.
     double playTimeSeconds = 3.0;
+    /// The shortest play time a step may have: a millisecond, the steps' timer's resolution
+    /// (a shorter one would silently be a millisecond).
+    static constexpr double kMinPlayTimeSeconds = 0.001;
     /// The longest play time a step may have: an hour.
     static constexpr double kMaxPlayTimeSeconds = 3600.0;
-    /// Whether `seconds` is a play time a step can have: finite, above 0, at most an hour.
+    /// Whether `seconds` is a play time a step can have: from a millisecond to an hour.
     static bool validPlayTime(double seconds) {
-        return seconds > 0.0 && seconds <= kMaxPlayTimeSeconds;
+        return seconds >= kMinPlayTimeSeconds && seconds <= kMaxPlayTimeSeconds;
     }
     /// Seed of the simulated guests' answers.
     std::uint32_t seed = 1;
