@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 namespace Jovanta::Cli {
@@ -10,6 +11,7 @@ namespace {
 
 std::mutex g_stdout;
 std::function<void(std::string_view)> g_writer;
+bool g_failed = false;
 
 void Write(const std::string& line) {
     std::lock_guard lock(g_stdout);
@@ -17,9 +19,19 @@ void Write(const std::string& line) {
         g_writer(line);
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (g_failed) {
+        return;
+    }
+    const bool written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size() &&
+                         std::fputc('\n', stdout) != EOF;
+    if (std::fflush(stdout) == 0 && written) {
+        return;
+    }
+    // Whoever reads the lines would miss events from here on: the program ends, and says why.
+    g_failed = true;
+    std::fputs("jovanta-cli: cannot write to standard output\n", stderr);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 
 namespace Jovanta::Cli {
 
-/// One JSON object per line on stdout; safe from any thread.
+/// One JSON object per line on stdout; safe from any thread. A line that cannot be written (a
+/// full device, a closed file) ends the program with exit status 1.
 class CliOutput {
 public:
     static void Line(const QJsonObject& object);

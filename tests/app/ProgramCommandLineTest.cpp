@@ -230,8 +230,7 @@ TEST_P(CliCommandLine, NoDisplay_ExitCodeAndMessage) {
     Check(QStringLiteral(JOVANTA_CLI_EXE), GetParam());
 }
 
-// The role cases name a server on the discard port of this machine: none of them may get as
-// far as connecting.
+// The role cases name a server on the discard port of this machine, where nothing answers.
 INSTANTIATE_TEST_SUITE_P(
     Table, CliCommandLine,
     testing::Values(
@@ -331,6 +330,12 @@ INSTANTIATE_TEST_SUITE_P(
              "is a folder"},
         Case{"ScriptToFullDevice",
              {"script", "--fixture", kFixture},
+             1,
+             "",
+             "cannot write to standard output",
+             true},
+        Case{"RoleToFullDevice",
+             {"controller", "--store", "S", "--server", "127.0.0.1:9"},
              1,
              "",
              "cannot write to standard output",
