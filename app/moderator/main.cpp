@@ -8,18 +8,43 @@
 #include <cstdio>
 #include <QGuiApplication>
 
+namespace {
+
+/// The command line without the toolkit's own options (`-platform offscreen`, `-reverse`, ...),
+/// which the GUI application takes out of argv only when it is made, after the options are read.
+QStringList OurArguments(int argc, char* argv[]) {
+    static const QStringList withValue = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "display", "geometry"};
+    static const QStringList alone = {"reverse", "nograb", "dograb"};
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2)
+                             : argument.startsWith(QLatin1Char('-'))  ? argument.mid(1)
+                                                                      : QString();
+        if (i > 0 && withValue.contains(name) && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        if (i > 0 && (alone.contains(name) || name.startsWith(QLatin1String("qmljsdebugger=")))) {
+            continue;
+        }
+        arguments << argument;
+    }
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("jovanta"));
     QCoreApplication::setApplicationName(QStringLiteral("jovanta-moderator"));
 
     // The options are read and checked before the window system starts: help, the version and
     // every usage error need no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
     QString error;
-    auto settings = ModeratorSettings::Parse(arguments, &error);
+    auto settings = ModeratorSettings::Parse(OurArguments(argc, argv), &error);
     if (!settings) {
         std::fprintf(stderr, "jovanta-moderator: %s\n", qPrintable(error));
         return 2;

@@ -144,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"Version", {"--version"}, 0, "jovanta-moderator" + kVersion, ""},
         Case{"Help", {"--help"}, 0, "QT_LOGGING_RULES", ""},
+        Case{"ToolkitOptionsPassOver",
+             {"-platform", "offscreen", "-reverse", "--version"},
+             0,
+             "jovanta-moderator" + kVersion,
+             ""},
         Case{"HelpNamesVerbose", {"--help"}, 0, "--verbose", ""},
         Case{"UnknownOption", {"--bogus"}, 2, "", "Unknown option 'bogus'"},
         Case{"StrayArgument", {"stray"}, 2, "", "unexpected argument: stray"},
