@@ -52,18 +52,19 @@ ScreenCanvas {
         }
 
         VideoScreen {
+            id: video
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 196
-            width: 720
+            y: 188
+            width: 576
             height: width * 9 / 16
         }
 
         Rectangle {
             objectName: "ContentPanel"
             x: Theme.margin
-            y: 625
+            y: video.y + video.height + Theme.lineGap
             width: parent.width - 2 * Theme.margin
-            height: screen.operationTop - y - (screen.operationHeight > 0 ? Theme.gap : 0)
+            height: screen.operationTop - y - (screen.operationHeight > 0 ? Theme.lineGap : 0)
             radius: Theme.radius
             color: Theme.surface
             border.color: Theme.outline
@@ -72,7 +73,7 @@ ScreenCanvas {
             Item {
                 objectName: "ContentScroll"
                 anchors.fill: parent
-                anchors.margins: Theme.gap
+                anchors.margins: Theme.lineGap
 
                 Flickable {
                     objectName: "Viewport"
@@ -86,7 +87,7 @@ ScreenCanvas {
                         id: lines
                         objectName: "Content"
                         width: parent.width
-                        spacing: Theme.gap
+                        spacing: Theme.lineGap
                     }
                 }
             }

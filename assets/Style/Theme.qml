@@ -22,6 +22,15 @@ QtObject {
     readonly property color disabled: "#3b3547"
     readonly property color textDisabled: "#7d7590"
     readonly property color scrim: "#c80b0812"
+    // The message area's bubbles, by the script's own words: blue for what the big screen's voice
+    // says, red for what the moderator reads out. Lit text on each stays above 7:1.
+    readonly property color autoReading: "#123a6b"
+    readonly property color autoReadingEdge: "#5aa2ff"
+    readonly property color moderatorReading: "#6b1620"
+    readonly property color moderatorReadingEdge: "#ff7070"
+    readonly property color instruction: "#1b2a2a"
+    readonly property color instructionEdge: "#3f6b66"
+    readonly property color lineText: "#ffffff"
     // Press feedback: a pressed button lightens by this factor, a pressed picture takes the glow.
     readonly property real pressLighter: 1.8
     readonly property color pressGlow: "#50ffffff"
@@ -41,10 +50,15 @@ QtObject {
     readonly property int title: 48
     readonly property int headline: 60
     readonly property int display: 80
+    readonly property int tag: 22
 
     // Spacing and touch targets: a finger in a dim room needs large, well separated targets.
     readonly property int gap: 24
     readonly property int margin: 48
+    // The message area packs its lines: a step's lines should fit without scrolling.
+    readonly property int lineGap: 12
+    readonly property int linePadding: 14
+    readonly property int tagHeight: 34
     readonly property int touchHeight: 128
     readonly property int touchWide: 520
 }

@@ -1,7 +1,7 @@
 // The quiz and the group quiz run whole in the real application against the stand-in server:
 // from the main menu's start through every step, pressing "次へ" by mouse, to the ending and the
 // quit confirmation back to the main menu. At every step the screen shows the script's lines for
-// the server's progress code.
+// the server's progress code, from its first line in view.
 
 #include "jovanta/screens/content/QuizStyleCanvasPresenter.h"
 #include "jovanta/scripts/QuizController.h"
@@ -37,6 +37,12 @@ std::string Listing(const std::vector<QString>& lines) {
         out += "  " + line.toStdString() + "\n";
     }
     return out;
+}
+
+/// The steps whose pictures go to the build folder: the ones with the most lines to read.
+bool Pictured(int code) {
+    return code == 5 || code == 40 || code == 104 || code == 606 || code == 10110 ||
+           code == kEnding || (code >= 10001 && code <= 10019);
 }
 
 class QuizRehearsal : public testing::TestWithParam<QuizRun> {
@@ -85,6 +91,9 @@ TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToM
             << "at code " << c->progress << " the screen shows\n"
             << Listing(d.LinesOnScreen()) << "instead of\n"
             << Listing(rendered);
+        std::string where;
+        EXPECT_TRUE(ModeratorDriver::Until([&] { return d.FirstLineInView(&where); }, 3000))
+            << "at code " << c->progress << " " << where;
         if (d.HasOverlay()) {
             // The ad-lib question's answer prompt: the moderator confirms the first answer.
             ASSERT_TRUE(View::QuizController::IsAdlibQuiz(d.app->Model(), c->progress))
@@ -101,7 +110,7 @@ TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToM
             })) << "次へ stays unusable at code "
                 << c->progress;
         }
-        if (visited.empty() || c->progress == 104 || c->progress == 606 || c->progress == kEnding) {
+        if (visited.empty() || Pictured(c->progress)) {
             d.Screenshot(QString::fromStdString(name + "_" + std::to_string(c->progress) + ".png"));
         }
         visited.insert(c->progress);

@@ -59,6 +59,9 @@ protected:
         const auto lines = d.ScriptLines(type, progress, kAllKinds);
         EXPECT_TRUE(ModeratorDriver::Until([&] { return d.LinesOnScreen() == lines; }, 3000))
             << "at code " << progress;
+        std::string where;
+        EXPECT_TRUE(ModeratorDriver::Until([&] { return d.FirstLineInView(&where); }, 3000))
+            << "at code " << progress << " " << where;
         if (!usable.isEmpty()) {
             EXPECT_TRUE(ModeratorDriver::Until(
                 [&] { return d.ButtonLabelled(usable).IsInteractable(); }, 3000))
@@ -142,8 +145,14 @@ TEST_F(ShowContents, CountShow_QuestionCountSoundAndNextQuestion_ByMouse) {
     EXPECT_TRUE(ModeratorDriver::Until([&] { return Received(kTotalShown); }))
         << "the screen asks for the total display";
     const std::size_t start = d.SentContents().size();
+    // The introduction's second page follows the first after its wait.
+    ASSERT_TRUE(d.WaitProgress(10, ContentsStatus::WAIT_MODERATOR));
+    const auto secondPage = d.ScriptLines(ContentsType::COUNT_SHOW, 10, kAllKinds);
+    EXPECT_TRUE(ModeratorDriver::Until([&] { return d.LinesOnScreen() == secondPage; }, 16000));
+    EXPECT_TRUE(d.FirstLineInView());
+    d.Screenshot(QStringLiteral("count_show_10_page_2.png"));
 
-    // The introduction's question button is usable while the screen still plays it.
+    // The introduction's question button is usable, also while the screen still plays it.
     PressGuarded(CountShowCanvasPresenter::kQuestionLabel);
     WaitingAt(CountShowCanvasPresenter::kQuestionProgress, ContentsType::COUNT_SHOW,
               CountShowCanvasPresenter::kCountStartLabel);
@@ -186,6 +195,7 @@ TEST_F(ShowContents, CountShow_QuestionCountSoundAndNextQuestion_ByMouse) {
 TEST_F(ShowContents, Bingo_PreparationDrawsAndAppeal_ByMouse) {
     StartFromMenu(QStringLiteral("ビンゴ"), ContentsType::BINGO);
     WaitingAt(5, ContentsType::BINGO);
+    d.Screenshot(QStringLiteral("bingo_5.png"));
     EXPECT_FALSE(d.ButtonLabelled(BingoCanvasPresenter::kAppealLabel).IsValid())
         << "the side buttons come with the draws";
     PressGuarded(BingoCanvasPresenter::kNextLabel);
@@ -257,6 +267,7 @@ TEST_F(ShowContents, ControllerCheck_StartCountAndTotal_ByMouse) {
     const QRegularExpression totalText(QStringLiteral("^応答人数\n\\(([1-9][0-9]*)人中\\)$"));
     ASSERT_TRUE(ModeratorDriver::Until([&] { return totalText.match(total.Text()).hasMatch(); }))
         << total.Text().toStdString();
+    d.Screenshot(QStringLiteral("controller_check_10.png"));
 
     PressGuarded(ControllerCheckCanvasPresenter::kStartLabel);
     WaitingAt(20, ContentsType::CONTROLLER_CHECK);

@@ -239,13 +239,16 @@ TEST_F(TeamQuizRehearsal, WholeTeamQuiz_FromMenuThroughLeaderChange_ScriptLinesA
             << Listing(d.LinesOnScreen()) << "instead of\n"
             << Listing(expected.back());
         kept = d.LinesOnScreen();
+        std::string where;
+        EXPECT_TRUE(ModeratorDriver::Until([&] { return d.FirstLineInView(&where); }, 3000))
+            << "at code " << code << " " << where;
         if (c->status == ContentsStatus::WAIT_MODERATOR) {
             EXPECT_TRUE(ModeratorDriver::Until([&] {
                 return d.ButtonLabelled(TeamQuizCanvasPresenter::kNextLabel).IsInteractable();
             })) << "次へ stays unusable at code "
                 << code;
         }
-        if (visited.empty() || code == 1030 || code == 103150 || code == 200020 ||
+        if (visited.empty() || code == 20 || code == 1030 || code == 103150 || code == 200020 ||
             code == TeamQuizCanvasPresenter::kEndingProgress) {
             d.Screenshot(QStringLiteral("team_quiz_%1.png").arg(code));
         }

@@ -148,16 +148,15 @@ TEST_F(UiElementTest, ScrollPosition_TopAndBottom_MapToContentOffsets) {
     EXPECT_DOUBLE_EQ(scroll.ScrollPosition(), 0.25);
 }
 
-TEST_F(UiElementTest, KeepEndInView_ContentGrows_ScrolledToItsEnd) {
+TEST_F(UiElementTest, ScrollToStart_FromTheContentInside_TopShownAndKeptWhileContentGrows) {
     const UiElement scroll = root.Find("Scroll");
-    root.Find("Scroll/Lines").KeepEndInView();
-    scroll.Item()->setProperty("contentHeight", 900);
-    EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 800.0);
-    // The moderator scrolls back to read: nothing pulls the view away until a line is added.
-    scroll.SetScrollPosition(1.0);
+    scroll.SetScrollPosition(0.0);
+    root.Find("Scroll/Lines").ScrollToStart();
     EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 0.0);
-    scroll.Item()->setProperty("contentHeight", 950);
-    EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 850.0);
+    // Lines added later do not carry the view away from the first.
+    scroll.Item()->setProperty("contentHeight", 900);
+    EXPECT_DOUBLE_EQ(scroll.Item()->property("contentY").toReal(), 0.0);
+    EXPECT_DOUBLE_EQ(scroll.ScrollPosition(), 1.0);
 }
 
 TEST_F(UiElementTest, Destroy_Element_GoneFromLookupsAtOnce) {

@@ -7,14 +7,15 @@ ContentScreen {
     id: screen
 
     title: "全員参加　クイズ王決定戦！"
-    operationHeight: 176 + Theme.gap + 56 + 150
+    operationHeight: optionPanel.height + Theme.lineGap + operation.height
 
     Rectangle {
+        id: optionPanel
         objectName: "Option"
         x: Theme.margin
         y: screen.operationTop
         width: parent.width - 2 * Theme.margin
-        height: 176
+        height: Theme.touchHeight + 2 * Theme.radiusSmall
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.outline
@@ -23,9 +24,9 @@ ContentScreen {
         BodyText {
             objectName: "OptionText1"
             x: Theme.gap
-            y: Theme.gap
+            y: Theme.radiusSmall
             width: parent.width - optionButton.width - 3 * Theme.gap
-            height: 64
+            height: Theme.touchHeight / 2
             font.pixelSize: Theme.caption
             color: Theme.textMuted
             verticalAlignment: Text.AlignVCenter
@@ -36,9 +37,9 @@ ContentScreen {
         BodyText {
             objectName: "OptionText2"
             x: Theme.gap
-            y: Theme.gap + 64
+            y: Theme.radiusSmall + Theme.touchHeight / 2
             width: parent.width - optionButton.width - 3 * Theme.gap
-            height: 64
+            height: Theme.touchHeight / 2
             font.pixelSize: Theme.caption
             color: Theme.textMuted
             verticalAlignment: Text.AlignVCenter
@@ -61,17 +62,18 @@ ContentScreen {
     }
 
     Item {
+        id: operation
         objectName: "Operation"
         x: Theme.margin
-        y: screen.operationTop + 176 + Theme.gap
+        y: optionPanel.y + optionPanel.height + Theme.lineGap
         width: parent.width - 2 * Theme.margin
-        height: 56 + 150
+        height: nextCaption.height + nextButton.height
 
         BodyText {
             id: nextCaption
             objectName: "NextContentText"
             width: parent.width
-            height: 56
+            height: 48
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: Theme.accent
@@ -81,11 +83,12 @@ ContentScreen {
         }
 
         JButton {
+            id: nextButton
             objectName: "NextButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             width: 880
-            height: 150
+            height: 136
             text: "次へ"
             font.pixelSize: Theme.title
             labelColor: Theme.textOnAccent

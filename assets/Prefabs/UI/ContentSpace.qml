@@ -1,7 +1,8 @@
 import QtQuick
+import "../../Style"
 
-// Vertical space between groups of lines.
+// Vertical space between groups of lines, beside the gaps the message area keeps anyway.
 Item {
     width: parent ? parent.width : 0
-    height: 24
+    height: Theme.lineGap
 }

@@ -335,8 +335,8 @@ void UiElement::SetScrollPosition(qreal position) const {
     flickable->setProperty("contentY", origin + (1.0 - std::clamp<qreal>(position, 0, 1)) * range);
 }
 
-void UiElement::KeepEndInView() const {
-    if (!Check("KeepEndInView")) {
+void UiElement::ScrollToStart() const {
+    if (!Check("ScrollToStart")) {
         return;
     }
     QObject* flickable = nullptr;
@@ -348,17 +348,9 @@ void UiElement::KeepEndInView() const {
         qCDebug(Internal::lcUi) << "element" << m_path << "does not scroll";
         return;
     }
-    const QPointer<QObject> target(flickable);
-    const auto toEnd = [target] {
-        if (target) {
-            const qreal range = std::max<qreal>(0.0, target->property("contentHeight").toReal() -
-                                                         target->property("height").toReal());
-            target->setProperty("contentY", target->property("originY").toReal() + range);
-        }
-    };
-    // Rows are laid out after they are added: the content height, not the adding, says when.
-    auto* relay = new Internal::PressRelay(flickable, nullptr, toEnd);
-    QObject::connect(flickable, SIGNAL(contentHeightChanged()), relay, SLOT(Fire()));
+    // A flick still under way would carry the view on past the start.
+    QMetaObject::invokeMethod(flickable, "cancelFlick");
+    flickable->setProperty("contentY", flickable->property("originY"));
 }
 
 qreal UiElement::ScrollPosition() const {

@@ -79,7 +79,6 @@ void ContentCanvasPresenter::SetSubscribe() {
 void ContentCanvasPresenter::AfterBaseStart() {
     SetupVideoView();
     content = Root().Find(kContentPath);
-    content.KeepEndInView();
     m_rows.SetContent(content);
     StartContent();
 }

@@ -40,6 +40,8 @@ void RowFactory::DestroyAll() {
         row.Destroy();
     }
     m_rows.clear();
+    // The moderator reads a new step or page from its first line.
+    m_content.ScrollToStart();
 }
 
 UiElement RowFactory::Overlay(const UiElement& row) {

@@ -8,8 +8,20 @@ namespace {
 
 void AppendEscaped(QString& out, std::string_view plain) {
     const QString text = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    // Styled text folds every run of white space into one narrow space, and drops it at the start
+    // of a line: spaces are written so that the text keeps each of them.
+    bool afterSpace = out.isEmpty() || out.endsWith(QLatin1String("<br>"));
     for (const QChar c : text) {
+        const bool space = c.unicode() == ' ';
+        if (space && afterSpace) {
+            out += QLatin1String("&nbsp;");
+            continue;
+        }
+        afterSpace = space || c.unicode() == '\n';
         switch (c.unicode()) {
+        case 0x3000:
+            out += QLatin1String("&#12288;");
+            break;
         case '<':
             out += QLatin1String("&lt;");
             break;

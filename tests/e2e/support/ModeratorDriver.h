@@ -17,6 +17,7 @@
 #include "jovanta/wire/JsonCodec.h"
 #include "ModeratorApplication.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -187,6 +188,28 @@ public:
             }
         }
         return texts;
+    }
+    /// Whether the content screen's first row starts inside the visible part of the message
+    /// area, laid out as the window shows it: the moderator reads a step from its first line.
+    /// `why` says where it lies when it does not.
+    [[nodiscard]] bool FirstLineInView(std::string* why = nullptr) const {
+        const auto* content = Content();
+        if (content == nullptr || content->ShownRows().empty()) {
+            return true;
+        }
+        const UiElement area =
+            content->Root().Find(Jovanta::Presenter::ContentCanvasPresenter::kContentPath);
+        area.Item()->ensurePolished();
+        const QQuickItem* viewport = area.Item()->parentItem()->parentItem();
+        const QQuickItem* first = content->ShownRows().front().Item();
+        const qreal top = first->mapToItem(viewport, QPointF(0, 0)).y();
+        const qreal shown = std::min(first->height(), viewport->height());
+        const bool inView = top >= -0.5 && top + shown <= viewport->height() + 0.5;
+        if (!inView && why != nullptr) {
+            *why = "the first line's top lies at " + std::to_string(top) + " of a " +
+                   std::to_string(viewport->height()) + " high area";
+        }
+        return inView;
     }
     /// The script's lines of `type` at `progress`, as rows of `kinds` show them.
     [[nodiscard]] std::vector<QString>

@@ -190,6 +190,67 @@ TEST_F(ContentFrame, PendingPage_SurvivesARebuild_AndContinuesFromItsPosition) {
     EXPECT_EQ(Texts(), std::vector<QString>{kB}) << "the rebuild resumes after the wait item";
 }
 
+/// Where the message area shows its first row, once laid out: the row's top in the visible area
+/// (0 at its top edge), and that area's height.
+struct FirstRowInView {
+    qreal top = -1;
+    qreal viewHeight = 0;
+    qreal contentY = 0;
+};
+FirstRowInView FirstRow(ContentHarness& h) {
+    const UiElement content = h.Find(ContentCanvasPresenter::kContentPath);
+    content.Item()->ensurePolished();
+    QQuickItem* viewport = h.Find(QStringLiteral("UI/ContentPanel/ContentScroll/Viewport")).Item();
+    FirstRowInView view;
+    view.viewHeight = viewport->height();
+    view.contentY = viewport->property("contentY").toReal();
+    const auto& rows = h.Screen()->ShownRows();
+    if (!rows.empty()) {
+        view.top = rows.front().Item()->mapToItem(viewport, QPointF(0, 0)).y();
+    }
+    return view;
+}
+
+TEST_F(ContentFrame, MessageArea_RebuildAndPage_FirstLineAtTopModeratorScrollKeptBetween) {
+    h.manager->RegisterView(ViewTitle::Quiz, [](auto& m) {
+        auto screen = std::make_unique<PagedScreen>(m);
+        for (int page = 0; page < 2; ++page) {
+            for (int i = 0; i < 14; ++i) {
+                screen->lines.emplace_back(
+                    Line(page == 0 ? "前半の長いセリフ\n二行目" : "後半の長いセリフ\n二行目",
+                         i == 13 ? ActivateTiming::SECOND : ActivateTiming::ENABLE, 2.0F));
+            }
+            if (page == 0) {
+                screen->lines.emplace_back(WaitItem{5.0F});
+            }
+        }
+        return screen;
+    });
+    PagedScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    h.Frame();
+    FirstRowInView view = FirstRow(h);
+    ASSERT_GT(h.Find(ContentCanvasPresenter::kContentPath).Item()->height(), view.viewHeight)
+        << "the lines must not fit, or nothing scrolls";
+    EXPECT_DOUBLE_EQ(view.top, 0.0) << "a new step is read from its first line";
+
+    // The moderator scrolls down to read on; the line lit by time does not pull the view away.
+    h.Find(QStringLiteral("UI/ContentPanel/ContentScroll/Viewport")).SetScrollPosition(0.0);
+    const qreal scrolled = FirstRow(h).contentY;
+    ASSERT_GT(scrolled, 0.0);
+    h.RunFor(2.5);
+    EXPECT_DOUBLE_EQ(FirstRow(h).contentY, scrolled);
+
+    // The next page and the next step start again at their first line.
+    h.RunFor(3.0);
+    ASSERT_EQ(Texts().front(), QStringLiteral("後半の長いセリフ<br>二行目"));
+    view = FirstRow(h);
+    EXPECT_DOUBLE_EQ(view.top, 0.0) << "a new page is read from its first line";
+    h.Find(QStringLiteral("UI/ContentPanel/ContentScroll/Viewport")).SetScrollPosition(0.0);
+    Render(screen, 20);
+    EXPECT_DOUBLE_EQ(FirstRow(h).top, 0.0) << "a rebuilt step is read from its first line";
+}
+
 struct TimingCase {
     const char* name;
     ActivateTiming timing;

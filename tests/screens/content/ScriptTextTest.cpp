@@ -36,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "&lt;color=red&gt;x&lt;/color&gt;"},
         TextCase{"unclosed tag closed at the end", "<color=#BE4B4B>x",
                  "<font color=\"#BE4B4B\">x</font>"},
-        TextCase{"stray closing tag stays text", "x</color>", "x&lt;/color&gt;"}),
+        TextCase{"stray closing tag stays text", "x</color>", "x&lt;/color&gt;"},
+        TextCase{"leading full width spaces kept", "　　青チームは全員正解です！",
+                 "&#12288;&#12288;青チームは全員正解です！"},
+        TextCase{"full width spaces after a break kept", "【次へ】\n　　次の問題へ。",
+                 "【次へ】<br>&#12288;&#12288;次の問題へ。"},
+        TextCase{"spaces at the start and in a run kept", " a  b", "&nbsp;a &nbsp;b"}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -5,6 +5,6 @@ import "../../../Style"
 MessageRow {
     bubbleColor: "transparent"
     borderColor: Theme.outline
-    textColor: Theme.textMuted
+    textColor: Theme.text
     textSize: Theme.caption
 }

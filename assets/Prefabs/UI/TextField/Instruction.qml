@@ -3,11 +3,12 @@ import "../../../Style"
 
 // What the moderator does next.
 MessageRow {
-    bubbleColor: "#1b2a2a"
-    borderColor: "#3f6b66"
-    textColor: "#dff5ef"
-    textSize: Theme.caption + 4
+    bubbleColor: Theme.instruction
+    borderColor: Theme.instructionEdge
+    textColor: "#e8fff8"
+    textSize: Theme.caption + 2
     badge: "操作"
     badgeColor: Theme.success
+    badgeTextColor: Theme.instruction
     inset: 48
 }

@@ -1,12 +1,13 @@
 import QtQuick
 import "../../../Style"
 
-// A line the moderator reads out.
+// A line the moderator reads out: the red bubble.
 MessageRow {
-    bubbleColor: "#3a2d4f"
-    borderColor: Theme.accent
-    textColor: Theme.text
-    textSize: Theme.body + 4
+    bubbleColor: Theme.moderatorReading
+    borderColor: Theme.moderatorReadingEdge
+    textColor: Theme.lineText
+    textSize: Theme.body + 2
     badge: "司会者"
-    badgeColor: Theme.accent
+    badgeColor: Theme.moderatorReadingEdge
+    badgeTextColor: Theme.moderatorReading
 }

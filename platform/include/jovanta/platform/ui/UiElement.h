@@ -93,9 +93,9 @@ public:
     /// Vertical scroll position of a scrolling container: 0 = bottom, 1 = top of the content.
     void SetScrollPosition(qreal position) const;
     [[nodiscard]] qreal ScrollPosition() const;
-    /// From now on, whenever the content of this scrolling container (or of the scrolling
-    /// container it lies in) grows, scrolls so that the content's end is in view.
-    void KeepEndInView() const;
+    /// Scrolls this scrolling container (or the one it lies in) to the start of its content, where
+    /// it stays while content is added after it.
+    void ScrollToStart() const;
 
     /// Whether an input field masks its text.
     void SetMasked(bool masked) const;

@@ -35,7 +35,7 @@ public:
     /// A new row for `line` at the end of the message area, showing its text with the overlay
     /// hidden (lit); a null handle for a kind this screen skips.
     Platform::UiElement CreateRow(const Utility::ContentsMessage& line);
-    /// Destroys every row (`InitContentMessage`).
+    /// Destroys every row (`InitContentMessage`) and scrolls the message area back to its start.
     void DestroyAll();
     [[nodiscard]] bool Builds(Kind kind) const;
     [[nodiscard]] const std::vector<Platform::UiElement>& Rows() const { return m_rows; }
