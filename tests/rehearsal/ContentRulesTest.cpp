@@ -186,6 +186,49 @@ TEST_F(ContentRules, InterimAskedInItsOwnPlace_ShownOnce) {
     EXPECT_EQ(walk.text().substr(0, 18), "5000* 5010 500 504") << walk.text();
 }
 
+struct EndingCase {
+    const char* name;
+    Type type;
+    int ending;
+};
+
+class ContentEnding : public ContentRules, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(ContentEnding, EndingPlayed_DoneAtOnceWithoutAWait_TheEndThenAccepted) {
+    Walk walk(*m_client);
+    walk.run(GetParam().type);
+    const auto done = contentsWhen([](const auto& c) { return c.status == Status::DONE; });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->progress, GetParam().ending);
+    EXPECT_EQ(done->operationType, Op::NEXT);
+    for (const auto& message : m_client->received()) {
+        if (message.type != MT::CONTENTS_INFO) {
+            continue;
+        }
+        const auto info = DataType::Decode<DataType::RecieveContentsInfo>(message.text);
+        ASSERT_TRUE(info.ok());
+        EXPECT_FALSE(info.value().contents.progress == GetParam().ending &&
+                     info.value().contents.status == Status::WAIT_MODERATOR)
+            << "the ending waited for a press that does nothing but end it";
+    }
+    const auto next = answer(command(Type::NOT_CHANGE, Op::NEXT));
+    EXPECT_EQ(next.result, Enum::ApiResult::ERROR);
+    EXPECT_EQ(answer(command(GetParam().type, Op::END)).result, Enum::ApiResult::SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quizzes, ContentEnding,
+                         testing::Values(EndingCase{"quiz", Type::QUIZ, 10120},
+                                         EndingCase{"group_quiz", Type::GROUP_QUIZ, 10120},
+                                         EndingCase{"team_quiz", Type::TEAM_QUIZ, 200050}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentRules, ControllerCheck_LastStepPlayed_WaitsUntilEnded) {
+    reach(Type::CONTROLLER_CHECK, 20);
+    const auto state = contentsWhen([](const auto&) { return true; });
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->status, Status::WAIT_MODERATOR) << "the check has no end of its own";
+}
+
 TEST_F(ContentRules, PartyEnded_MidContent_ContentsEndAndNextIsRefused) {
     reach(Type::QUIZ, 15);
     QUrlQuery query;

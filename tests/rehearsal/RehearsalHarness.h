@@ -284,7 +284,11 @@ private:
     void record(const DataType::Contents& contents) {
         if (contents.status == Status::STARTED) {
             m_steps.emplace_back(contents.progress, false);
-        } else if (contents.status == Status::WAIT_MODERATOR && !m_steps.empty()) {
+        } else if (!m_steps.empty() &&
+                   (contents.status == Status::WAIT_MODERATOR ||
+                    // A quiz's ending is done once played: the server stops there, too.
+                    (contents.status == Status::DONE && contents.operationType == Op::NEXT &&
+                     contents.progress == m_steps.back().first))) {
             m_steps.back().second = true;
         }
         m_progress = contents.progress;

@@ -34,6 +34,16 @@ std::vector<std::string> stepsAgainstTheScript(const std::vector<Received>& rece
             const auto info = DataType::Decode<DataType::RecieveContentsInfo>(message.text);
             if (info.ok() && info.value().contents.partyId == kPartyId) {
                 const auto& contents = info.value().contents;
+                // A quiz's ending is done once played: there the server stops for the moderator.
+                const bool ended = contents.status == Status::DONE &&
+                                   contents.operationType != Op::END &&
+                                   contents.operationType != Op::KILL;
+                if (ended && step && !waited && contents.progress == step->progress) {
+                    replay.feed(message);
+                    judge(true);
+                    step.reset();
+                    continue;
+                }
                 if (contents.status == Status::STARTED || contents.status == Status::DONE) {
                     if (step && !waited &&
                         (contents.status == Status::DONE || contents.progress != step->progress)) {

@@ -369,6 +369,17 @@ void ContentEngine::played(int partyId) {
         advance(*data, run);
         return;
     }
+    // A quiz is over once its ending has played: the moderator's next press closes it. The other
+    // contents stay on their last step until the moderator ends them.
+    const bool quiz =
+        run.type == Type::QUIZ || run.type == Type::GROUP_QUIZ || run.type == Type::TEAM_QUIZ;
+    if (quiz && !run.detourEnd && !run.table.next(run.index, facts(*data, run))) {
+        data->contents.status = Enum::ContentsStatus::DONE;
+        data->contents.controllerCtrlType = Enum::ControllerCtrlType::BUTTON_INVALID;
+        touch(*data);
+        emit contentsChanged(partyId);
+        return;
+    }
     data->contents.status = Enum::ContentsStatus::WAIT_MODERATOR;
     touch(*data);
     emit contentsChanged(partyId);
