@@ -4,6 +4,7 @@
 
 #include "CliOutput.h"
 #include "ConnectionOptions.h"
+#include "ExportFixtureCommand.h"
 #include "jovanta/connection/JovantaServer.h"
 #include "jovanta/connection/NetworkThread.h"
 #include "ProgramOptions.h"
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption verbose = ProgramOptions::Verbose();
     parser.addPositionalArgument("role",
                                  "The role to play: " + Jovanta::Cli::RoleNames().join(", ") +
-                                     "; or script, to write a party's whole script.");
+                                     "; or script, to write a party's whole script; or "
+                                     "export-fixture, to write a party as a fixture the stand-in "
+                                     "server plays.");
     const QCommandLineOption store("store", "Store code.", "code");
     const QCommandLineOption forceLogin("force-login", "Log out another device holding the login.");
     const QCommandLineOption deviceId("device-id", "Device id sent as d.", "id", "jovanta-cli");
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     ConnectionOptions::Add(parser);
     Jovanta::Cli::AddRoleOptions(parser);
     Jovanta::Cli::AddScriptOptions(parser);
+    Jovanta::Cli::AddExportFixtureOptions(parser);
     // Every usage error ends with status 2, as in the other programs (process() would use 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return Fail(parser.errorText() + " (see --help)");
@@ -97,10 +101,18 @@ int main(int argc, char** argv) {
     const QStringList roles = Jovanta::Cli::RoleNames();
     const QStringList positional = parser.positionalArguments();
     const bool script = positional.size() == 1 && positional.front() == "script";
-    if (!script && (positional.size() != 1 || !roles.contains(positional.front()))) {
-        return Fail("the role is one of " + roles.join(", ") + ", or script (see --help)");
+    const bool exportFixture = positional.size() == 1 && positional.front() == "export-fixture";
+    if (!script && !exportFixture &&
+        (positional.size() != 1 || !roles.contains(positional.front()))) {
+        return Fail("the role is one of " + roles.join(", ") +
+                    ", or script or export-fixture (see --help)");
     }
-    if (const auto error = Jovanta::Cli::CheckScriptOptions(parser, script)) {
+    // export-fixture reads --out and --party too, and checks its options itself.
+    if (const auto error = exportFixture ? std::optional<QString>()
+                                         : Jovanta::Cli::CheckScriptOptions(parser, script)) {
+        return Fail(*error);
+    }
+    if (const auto error = Jovanta::Cli::CheckExportFixtureOptions(parser, exportFixture)) {
         return Fail(*error);
     }
     if (script && Jovanta::Cli::ScriptReadsFixture(parser)) {
@@ -118,11 +130,12 @@ int main(int argc, char** argv) {
 
     const auto device = Jovanta::Utility::Server::DeviceInfo::Fixed(
         parser.value(deviceId).toStdString(), parser.value(localIp).toStdString());
-    if (script) {
-        return Jovanta::Cli::RunScript(
-            parser, Jovanta::Preview::ServerLogin{
-                        connection.settings, connection.server, parser.value(store).toStdString(),
-                        connection.password, parser.isSet(forceLogin), device});
+    if (script || exportFixture) {
+        const Jovanta::Preview::ServerLogin login{
+            connection.settings, connection.server,        parser.value(store).toStdString(),
+            connection.password, parser.isSet(forceLogin), device};
+        return script ? Jovanta::Cli::RunScript(parser, login)
+                      : Jovanta::Cli::RunExportFixture(parser, login);
     }
 
     Jovanta::Utility::Server::NetworkThread network;

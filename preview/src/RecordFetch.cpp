@@ -33,6 +33,7 @@ struct Inbox {
     std::optional<std::vector<DataType::PartyConfig>> configs;
     std::optional<std::vector<DataType::GroupQuiz>> groups;
     std::optional<std::vector<DataType::Controller>> controllers;
+    std::optional<DataType::Store> store;
     std::optional<std::string> failure;
 };
 
@@ -92,6 +93,9 @@ RecordFetch::Result pick(Inbox& inbox, std::optional<int> partyId, const std::st
     if (inbox.controllers) {
         records.controllers = *inbox.controllers;
     }
+    if (inbox.store) {
+        records.store = *inbox.store;
+    }
     return records;
 }
 
@@ -122,6 +126,11 @@ RecordFetch::Result RecordFetch::FromServer(const ServerLogin& login, std::optio
         [&](const DataType::RecieveGroupQuiz& info) { keep(&Inbox::groups, info.groupQuizzes); });
     client.setRecieveControllerInfoEvent([&](const DataType::RecieveControllerInfo& info) {
         keep(&Inbox::controllers, info.controllers);
+    });
+    client.setRecieveStoreMaster([&](const DataType::RecieveStoreMaster& info) {
+        if (!info.stores.empty()) {
+            keep(&Inbox::store, info.stores.front());
+        }
     });
     client.setRecieveActiveApiResponse([&](const DataType::RecieveActiveApiResponse& answer) {
         const std::lock_guard lock(inbox.mutex);

@@ -4,6 +4,7 @@
 #include "jovanta/wire/data/GroupQuiz.h"
 #include "jovanta/wire/data/Party.h"
 #include "jovanta/wire/data/PartyConfig.h"
+#include "jovanta/wire/data/Store.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct PartyRecords {
     Server::DataType::PartyConfig config;
     Server::DataType::GroupQuiz groups;
     std::vector<Server::DataType::Controller> controllers;
+    /// The store master as the moderator receives it (no passwords); empty when none came.
+    Server::DataType::Store store;
     /// Where the records came from (a fixture file or a server address), for the heading.
     std::string source;
 };
