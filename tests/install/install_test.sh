@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_test.sh SOURCE_DIR BUILD_DIR: installs the build into a temporary prefix, hides the
 # source and build trees (in a private mount namespace, where one can be made) and starts every
-# program from the prefix; validates the desktop entry and the metainfo; makes the Debian package.
+# program from the prefix (--version, a script of the installed example fixture, the moderator's
+# first frame); validates the desktop entry and the metainfo; makes the Debian package.
 set -euo pipefail
 source_dir=$(realpath "$1")
 build_dir=$(realpath "$2")
@@ -42,7 +43,10 @@ else
 fi
 run() { "${hidden[@]}" "$@"; }
 
-run "$prefix/bin/jovanta-rehearsal" --help >"$work/out" 2>&1 || { cat "$work/out"; fail "jovanta-rehearsal --help"; }
+for program in jovanta-moderator jovanta-rehearsal jovanta-cli; do
+  run "$prefix/bin/$program" --version >"$work/out" 2>&1 || { cat "$work/out"; fail "$program --version"; }
+  grep -q "^$program v" "$work/out" || { cat "$work/out"; fail "$program --version printed no version"; }
+done
 run "$prefix/bin/jovanta-cli" script --fixture "$prefix/share/jovanta/fixtures/example.json" \
   --format json >"$work/script.json" 2>"$work/out" || { cat "$work/out"; fail "jovanta-cli script"; }
 grep -q '"contents"' "$work/script.json" || fail "jovanta-cli script wrote no contents"
