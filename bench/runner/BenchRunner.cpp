@@ -479,7 +479,9 @@ int main(int argc, char** argv) {
     // Repetitions run interleaved, so report order is random; names group by layer and subject.
     std::sort(figures.begin(), figures.end());
     std::sort(counters.begin(), counters.end());
-    const std::map<std::string, double> byName(figures.begin(), figures.end());
+    // A bar names a figure or a program's counter ("<figure>/<counter>").
+    std::map<std::string, double> byName(figures.begin(), figures.end());
+    byName.insert(counters.begin(), counters.end());
     std::vector<Verdict> verdicts;
     for (const auto& bar : manifest->bars) {
         const auto figure = byName.find(bar.figure);

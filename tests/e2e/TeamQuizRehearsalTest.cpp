@@ -154,14 +154,13 @@ TEST_F(TeamQuizRehearsal, WholeTeamQuiz_FromMenuThroughLeaderChange_ScriptLinesA
         return LeaderSettingReady() &&
                InLeaderSetting("ModalPanel/LeaderChange").IsActiveInHierarchy();
     }));
-    const UiElement members = InLeaderSetting(
-        "ModalPanel/LeaderChange/LeaderChangeListTable/Scroll View/Viewport/Content");
+    const auto& members = LeaderSetting()->Members();
     UiElement choice;
     int newLeader = 0;
-    for (const auto& row : members.Children()) {
-        const int guestId = row.Find("GuestId").Text().toInt();
+    for (int row = 0; row < members.Count(); ++row) {
+        const int guestId = members.Value(row, "guestId").toInt();
         if (guestId != oldLeader) {
-            choice = row;
+            choice = LeaderSetting()->MemberElement(row);
             newLeader = guestId;
             break;
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Style"
+import "../UI/Table/Record"
 
 // Leader setting, laid over the main menu: the leader panel and the change panel, one at a time.
 ScreenCanvas {
@@ -183,19 +184,28 @@ ScreenCanvas {
                         anchors.bottom: parent.bottom
                         anchors.margins: Theme.gap
 
-                        Flickable {
-                            objectName: "Viewport"
+                        // The presenter's members; a delegate is made as its row scrolls in.
+                        ListView {
+                            objectName: "Rows"
                             anchors.fill: parent
                             clip: true
-                            contentWidth: width
-                            contentHeight: members.height
+                            spacing: 8
                             boundsBehavior: Flickable.StopAtBounds
+                            cacheBuffer: 400
+                            // Rows that scroll out are kept for the rows scrolling in.
+                            reuseItems: true
 
-                            Column {
-                                id: members
-                                objectName: "Content"
-                                width: parent.width
-                                spacing: 8
+                            delegate: LeaderChangeRecord {
+                                width: ListView.view.width
+                                color: model.color
+                                controller: model.controller
+                                controllerColor: model.controllerColor
+                                category: model.category
+                                categoryColor: model.categoryColor
+                                name: model.name
+                                nameColor: model.nameColor
+                                guestId: model.guestId
+                                onClicked: ListView.view.model.press(index)
                             }
                         }
                     }

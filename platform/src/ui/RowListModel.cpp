@@ -32,8 +32,9 @@ void RowListModel::Reset(int count) {
 }
 
 void RowListModel::Reorder() {
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
+    // A vertical sort: the view keeps its delegates and place and reads their values again.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void RowListModel::Changed(int row) {

@@ -426,13 +426,21 @@ std::pair<int, int> UiElement::ShownRows() const {
     if (!Check("ShownRows")) {
         return shown;
     }
+    // Rows added or moved since the last frame get their delegates now.
+    QMetaObject::invokeMethod(m_item.data(), "forceLayout");
     auto* content = m_item->property("contentItem").value<QQuickItem*>();
     if (content == nullptr) {
         return shown;
     }
+    // The list also keeps its current row's delegate when it is far away: only the rows near
+    // the view count.
+    const qreal margin = m_item->property("cacheBuffer").toReal();
+    const qreal top = m_item->property("contentY").toReal() - margin;
+    const qreal bottom = m_item->property("contentY").toReal() + m_item->height() + margin;
     for (const QQuickItem* row : content->childItems()) {
         const QQmlContext* context = qmlContext(row);
-        const QVariant index = context != nullptr && row->isVisible()
+        const bool near = row->isVisible() && row->y() + row->height() >= top && row->y() <= bottom;
+        const QVariant index = context != nullptr && near
                                    ? context->contextProperty(QStringLiteral("index"))
                                    : QVariant();
         if (!index.isValid() || index.toInt() < 0) {

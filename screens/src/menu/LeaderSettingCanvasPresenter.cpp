@@ -6,6 +6,7 @@
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/util/JovantaUtility.h"
+#include "jovanta/util/TextContrast.h"
 #include "jovanta/wire/enum/ContentsOperationType.h"
 #include "jovanta/wire/enum/ContentsType.h"
 
@@ -32,7 +33,7 @@ const QString kLeaderTable =
 const QString kOperation = QStringLiteral("ModalPanel/LeaderSetting/Operation");
 const QString kOperationStop = QStringLiteral("ModalPanel/LeaderSetting/OperationStop");
 const QString kMemberTable =
-    QStringLiteral("ModalPanel/LeaderChange/LeaderChangeListTable/Scroll View/Viewport/Content");
+    QStringLiteral("ModalPanel/LeaderChange/LeaderChangeListTable/Scroll View/Rows");
 const QString kCurrentLeaderName =
     QStringLiteral("ModalPanel/LeaderChange/ExplanationArea/CurrentLeaderName");
 const QString kOrderLabel = QStringLiteral("ModalPanel/LeaderChange/Panel/OrderButton/Text");
@@ -90,11 +91,36 @@ void DestroyAll(const UiElement& container) {
     }
 }
 
-bool IsWhite(const QColor& color) {
-    return color == QColor(Qt::white);
+// The values a member row shows, one role each; the list binds each to the row template's
+// property of the same name.
+enum MemberRole {
+    kRowColour,
+    kControllerValue,
+    kControllerColour,
+    kCategoryValue,
+    kCategoryColour,
+    kNameValue,
+    kNameColour,
+    kGuestIdValue,
+};
+
+const QStringList& MemberRoles() {
+    static const QStringList names{"color",         "controller", "controllerColor", "category",
+                                   "categoryColor", "name",       "nameColor",       "guestId"};
+    return names;
 }
-bool IsBlack(const QColor& color) {
-    return color == QColor(Qt::black);
+
+// A selected row is yellow: its white texts turn black and its coloured ones darken, hue kept,
+// until they read on the yellow.
+QColor TextColour(const QColor& colour, bool selected) {
+    if (!selected) {
+        return colour;
+    }
+    if (colour == QColor(Qt::white)) {
+        return QColor(Qt::black);
+    }
+    return Utility::TextContrast::ReadableOn(colour, QColor(Qt::yellow),
+                                             LeaderSettingCanvasPresenter::kHighlightContrast);
 }
 
 } // namespace
@@ -106,7 +132,10 @@ const ScreenTransition::ElementTable& LeaderSettingCanvasPresenter::Elements() {
            kCurrentLeaderName, kOrderLabel, kOkButton, kEnterButton, kBackButton},
           {QStringLiteral("OK"), QStringLiteral("決定"), kControllerOrder, QStringLiteral("戻る")}},
          {kLeaderRecord, {kTeamColor, kTeamColorText, kLeaderName, kChangeButton}, {}},
-         {kLeaderChangeRecord, {kControllerText, kCategoryText, kNameText, kGuestId}, {}},
+         {kLeaderChangeRecord,
+          {kControllerText, kCategoryText, kNameText, kGuestId},
+          {},
+          {MemberRoles().cbegin(), MemberRoles().cend()}},
          {kLoadingModal, {kBackground}, {}}},
         {}};
     return table;
@@ -142,6 +171,10 @@ LeaderSettingCanvasPresenter::LeaderSettingCanvasPresenter(
 }
 
 LeaderSettingCanvasPresenter::~LeaderSettingCanvasPresenter() {
+    // The list must not read the members while they go.
+    if (m_memberList.IsValid()) {
+        m_memberList.SetModel(nullptr);
+    }
     // A screen closed while it waited for the teams must not leave the model's controller
     // refresh switched off.
     if (m_holdsSendedApi) {
@@ -159,6 +192,11 @@ void LeaderSettingCanvasPresenter::SetSubscribe() {
 
 void LeaderSettingCanvasPresenter::AfterBaseStart() {
     isParentCanvas = false;
+    m_members = std::make_unique<Platform::RowListModel>(
+        MemberRoles(), [this](int row, int role) { return MemberValue(row, role); });
+    m_members->OnPress([this](int row) { SelectMember(row); });
+    m_memberList = Root().Find(kMemberTable);
+    m_memberList.SetModel(m_members.get());
     ShowPanel(true);
     Steps().Start(BuildLeaderTable());
     moderatorModel.ActiveApiResponseFieldInit();
@@ -186,11 +224,8 @@ void LeaderSettingCanvasPresenter::ShowLeaderSetting() {
 
 Platform::TimedStep LeaderSettingCanvasPresenter::BuildLeaderTable() {
     const BuildCount building(m_buildsRunning);
-    // The change panel may swap the shared template and table while this build waits.
-    recordTemplate = kLeaderRecord;
-    tableContent = Root().Find(kLeaderTable);
-    const QString rowTemplate = recordTemplate;
-    const UiElement table = tableContent;
+    const QString rowTemplate = kLeaderRecord;
+    const UiElement table = Root().Find(kLeaderTable);
     enableProceed = true;
     const FlagGuard buildingTable(sendApi);
     DestroyAll(table);
@@ -290,13 +325,10 @@ void LeaderSettingCanvasPresenter::CheckLeaderChanged() {
 void LeaderSettingCanvasPresenter::LeaderChangeButton(TeamColor teamColor) {
     ShowPanel(false);
     targetTeamColor = teamColor;
-    recordTemplate = kLeaderChangeRecord;
-    tableContent = Root().Find(kMemberTable);
     sortType = SortType::CONTROLLER;
     const UiElement order = Root().Find(kOrderLabel);
     order.SetText(kControllerOrder);
     order.SetFontSize(kControllerOrderFontSize);
-    listInstance.clear();
     newLeaderGuestId = 0;
     Steps().Start(BuildMemberList());
 
@@ -318,8 +350,6 @@ void LeaderSettingCanvasPresenter::ResetTable() {
 
 Platform::TimedStep LeaderSettingCanvasPresenter::BuildMemberList() {
     const BuildCount building(m_buildsRunning);
-    const QString rowTemplate = recordTemplate;
-    const UiElement table = tableContent;
     const TeamColor team = targetTeamColor;
     const SortType order = sortType;
 
@@ -333,8 +363,6 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildMemberList() {
     if (preselected != 0 && Attends(preselected)) {
         newLeaderGuestId = preselected;
     }
-    DestroyAll(table);
-    listInstance.clear();
 
     auto members = moderatorModel.GetTeamMembers(team, false);
     if (order == SortType::CONTROLLER) {
@@ -346,58 +374,53 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildMemberList() {
             return Internal::OrdinalLess(a->kana, b->kana);
         });
     }
+    m_memberRows.clear();
     for (const auto& member : members) {
-        if (!Attends(member->guestId)) {
-            continue;
-        }
-        UiElement row = Services().templates.Instantiate(rowTemplate, table);
-        row.SetColor(QColor(Qt::black));
-        const QColor categoryColour = JovantaUtility::GetTextColor(member->category).ToQColor();
-        const UiElement controller = row.Find(kControllerText);
-        controller.SetText(QStringLiteral("%1").arg(member->controllerId, 3, 10, QLatin1Char('0')));
-        controller.SetColor(QColor(Qt::white));
-        const UiElement category = row.Find(kCategoryText);
-        category.SetText(JovantaUtility::FixCategoryText(member->category));
-        category.SetColor(categoryColour);
-        const UiElement name = row.Find(kNameText);
-        name.SetText(FromUtf8(member->kana));
-        name.SetColor(categoryColour);
-        row.Find(kGuestId).SetText(QString::number(member->guestId));
-        row.OnPress(this, [this, row] { SelectMember(row); });
-        listInstance.push_back(row);
-        if (member->guestId == newLeaderGuestId) {
-            SelectMember(row);
+        if (Attends(member->guestId)) {
+            m_memberRows.push_back(
+                {member->guestId, member->controllerId, member->category, FromUtf8(member->kana)});
         }
     }
+    m_members->Reset(static_cast<int>(m_memberRows.size()));
 }
 
-void LeaderSettingCanvasPresenter::SelectMember(const UiElement& row) {
-    const int guestId = row.Find(kGuestId).Text().toInt();
-    row.SetColor(QColor(Qt::yellow));
-    row.Find(kControllerText).SetColor(QColor(Qt::black));
-    for (const QString& path : {kCategoryText, kNameText}) {
-        const UiElement text = row.Find(path);
-        if (IsWhite(text.Color())) {
-            text.SetColor(QColor(Qt::black));
-        }
+QVariant LeaderSettingCanvasPresenter::MemberValue(int row, int role) const {
+    const Member& member = m_memberRows[static_cast<std::size_t>(row)];
+    const bool selected = member.guestId == newLeaderGuestId;
+    const QColor categoryColour = JovantaUtility::GetTextColor(member.category).ToQColor();
+    switch (static_cast<MemberRole>(role)) {
+    case kRowColour:
+        return selected ? QColor(Qt::yellow) : QColor(Qt::black);
+    case kControllerValue:
+        return QStringLiteral("%1").arg(member.controllerId, 3, 10, QLatin1Char('0'));
+    case kControllerColour:
+        return TextColour(QColor(Qt::white), selected);
+    case kCategoryValue:
+        return JovantaUtility::FixCategoryText(member.category);
+    case kCategoryColour:
+    case kNameColour:
+        return TextColour(categoryColour, selected);
+    case kNameValue:
+        return member.kana;
+    case kGuestIdValue:
+        return QString::number(member.guestId);
     }
+    return {};
+}
+
+UiElement LeaderSettingCanvasPresenter::MemberElement(int index) const {
+    return m_memberList.ListRow(index);
+}
+
+void LeaderSettingCanvasPresenter::SelectMember(int row) {
     const int previous = newLeaderGuestId;
-    if (previous != 0 && previous != guestId) {
-        for (const UiElement& other : listInstance) {
-            if (other.Find(kGuestId).Text().toInt() != previous) {
-                continue;
-            }
-            other.SetColor(QColor(Qt::black));
-            other.Find(kControllerText).SetColor(QColor(Qt::white));
-            for (const QString& path : {kCategoryText, kNameText}) {
-                const UiElement text = other.Find(path);
-                if (IsBlack(text.Color())) {
-                    text.SetColor(QColor(Qt::white));
-                }
-            }
+    newLeaderGuestId = m_memberRows[static_cast<std::size_t>(row)].guestId;
+    for (std::size_t i = 0; i < m_memberRows.size(); ++i) {
+        const int guestId = m_memberRows[i].guestId;
+        if (guestId == previous || guestId == newLeaderGuestId) {
+            m_members->Changed(static_cast<int>(i));
         }
     }
-    newLeaderGuestId = guestId;
 }
 
 void LeaderSettingCanvasPresenter::ConfirmLeaderChange() {

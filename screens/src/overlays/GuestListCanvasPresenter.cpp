@@ -1,6 +1,7 @@
 #include "jovanta/screens/overlays/GuestListCanvasPresenter.h"
 
-#include "internal/GuestListRecordView.h"
+#include "internal/GuestListPhotos.h"
+#include "internal/GuestListRows.h"
 #include "internal/GuestPhotoCache.h"
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/platform/ui/UiTemplates.h"
@@ -14,7 +15,8 @@
 
 namespace Jovanta::Presenter {
 
-using Internal::GuestListRecordView;
+using Internal::GuestListPhotos;
+using Internal::GuestListRows;
 using Internal::GuestPhotoCache;
 using Platform::UiElement;
 using ScreenTransition::ViewTitle;
@@ -28,7 +30,7 @@ namespace {
 
 const QString kModalPanel = QStringLiteral("ModalPanel");
 const QString kTableTemplate = QStringLiteral("Prefabs/UI/Table/GuestListTable");
-const QString kTableContent = QStringLiteral("Scroll View/Viewport/Content");
+const QString kTableRows = QStringLiteral("Scroll View/Rows");
 const QString kSortButton = QStringLiteral("ModalPanel/Panel/OrderButton");
 const QString kSortButtonText = QStringLiteral("ModalPanel/Panel/OrderButton/Text");
 const QString kCallButton = QStringLiteral("ModalPanel/EnterButton");
@@ -71,17 +73,18 @@ const std::map<SortType, SortLabel>& SortLabels() {
 const ScreenTransition::ElementTable& GuestListCanvasPresenter::Elements() {
     static const ScreenTransition::ElementTable table = [] {
         ScreenTransition::TemplateElements record{
-            GuestListRecordView::kTemplate,
-            {GuestListRecordView::kControllerId, GuestListRecordView::kPhoto},
-            {}};
-        for (const QString& column : GuestListRecordView::kColumns) {
+            GuestListRows::kTemplate,
+            {GuestListRows::kControllerId, GuestListRows::kPhotoPath},
+            {},
+            {GuestListRows::RoleNames().cbegin(), GuestListRows::RoleNames().cend()}};
+        for (const QString& column : GuestListRows::kColumns) {
             record.paths.push_back(column + QStringLiteral("/Text"));
         }
         return ScreenTransition::ElementTable{
             {{ScreenTransition::GameViewManager::TemplatePath(ViewTitle::GuestList),
               {kModalPanel, kSortButton, kSortButtonText, kCallButton, kSupplement},
               {kCloseLabel, kSelectAllLabel, kDeselectAllLabel}},
-             {kTableTemplate, {kTableContent}, {}},
+             {kTableTemplate, {kTableRows}, {}},
              record},
             {kCallEnabledImage, kCallDisabledImage}};
     }();
@@ -92,7 +95,12 @@ GuestListCanvasPresenter::GuestListCanvasPresenter(ScreenTransition::GameViewMan
                                                    bool needInit)
     : GameBaseView(manager), needInit(needInit) {}
 
-GuestListCanvasPresenter::~GuestListCanvasPresenter() = default;
+GuestListCanvasPresenter::~GuestListCanvasPresenter() {
+    // The list must not read the rows while they go.
+    if (tableRows.IsValid()) {
+        tableRows.SetModel(nullptr);
+    }
+}
 
 void GuestListCanvasPresenter::AfterBaseStart() {
     isParentCanvas = false;
@@ -109,17 +117,49 @@ Platform::TimedStep GuestListCanvasPresenter::Start() {
     }
     parties = moderatorModel.GetParties();
     guestTable = Services().templates.Instantiate(kTableTemplate, Root().Find(kModalPanel));
-    tableContent = guestTable.Find(kTableContent);
+    tableRows = guestTable.Find(kTableRows);
+    m_model = std::make_unique<Platform::RowListModel>(
+        GuestListRows::RoleNames(), [this](int row, int role) { return RowValue(row, role); });
+    m_model->OnPress([this](int row) { ClickRecord(row); });
+    m_photos = std::make_unique<GuestListPhotos>(*m_model);
     ArrangeRows();
     SortData(sortTypes[currentSortTypesOrder]);
+    tableRows.SetModel(m_model.get());
     SetSupplement();
     m_built = true;
+    // Photos decoded before show in the first frame.
+    UpdatePhotos();
 }
 
 void GuestListCanvasPresenter::AfterBaseUpdate() {
-    CreateRows(kRowsPerFrame);
-    std::erase_if(m_pendingPhotos,
-                  [](GuestListRecordView* view) { return view->ShowPhotoWhenReady(); });
+    UpdatePhotos();
+}
+
+void GuestListCanvasPresenter::UpdatePhotos() {
+    if (!m_built) {
+        return;
+    }
+    const auto [first, last] = tableRows.ShownRows();
+    GuestListPhotos::Wanted wanted;
+    if (first >= 0) {
+        const auto from = static_cast<std::size_t>(std::max(first - kPhotoMargin, 0));
+        const std::size_t to =
+            std::min(static_cast<std::size_t>(last + kPhotoMargin) + 1, m_order.size());
+        for (std::size_t shown = from; shown < to; ++shown) {
+            const std::size_t position = m_order[shown];
+            const std::string& picture = m_rowGuests[position]->picture;
+            if (!picture.empty()) {
+                wanted.emplace_back(position, &picture);
+            }
+        }
+    }
+    for (const std::size_t position : m_photos->Update(wanted)) {
+        m_model->Changed(static_cast<int>(m_shownAt[position]));
+    }
+}
+
+bool GuestListCanvasPresenter::PhotosPending() const {
+    return m_photos != nullptr && m_photos->Pending();
 }
 
 void GuestListCanvasPresenter::OnButtonPressed(const UiElement& button) {
@@ -176,13 +216,18 @@ void GuestListCanvasPresenter::ArrangeRows() {
         std::copy_if(controllers->begin(), controllers->end(), std::back_inserter(validControllers),
                      [partyId](const auto& c) { return c.partyId == partyId; });
     }
+    // The first controller of the party for each guest counts.
+    QHash<int, const Server::DataType::Controller*> controllerOfGuest;
+    for (const auto& controller : validControllers) {
+        if (!controllerOfGuest.contains(controller.guestId)) {
+            controllerOfGuest.insert(controller.guestId, &controller);
+        }
+    }
     for (ListStruct& row : m_rows) {
-        const auto assigned =
-            std::find_if(validControllers.begin(), validControllers.end(),
-                         [&row](const auto& c) { return c.guestId == row.guestId; });
-        if (assigned != validControllers.end()) {
+        if (const auto assigned = controllerOfGuest.constFind(row.guestId);
+            assigned != controllerOfGuest.constEnd()) {
             row.usageStatus = ControllerIDUsageStatus::IN_USE;
-            row.button = assigned->button;
+            row.button = (*assigned)->button;
         }
     }
     m_order.resize(m_rows.size());
@@ -236,80 +281,88 @@ void GuestListCanvasPresenter::SortData(SortType order) {
 }
 
 void GuestListCanvasPresenter::ShowRows() {
-    if (!tableContent.IsValid()) {
+    m_shownAt.resize(m_order.size());
+    for (std::size_t shown = 0; shown < m_order.size(); ++shown) {
+        m_shownAt[m_order[shown]] = shown;
+    }
+    if (m_model == nullptr) {
         return;
     }
-    if (m_creationOrder.empty()) {
-        // Made once, in the order shown at opening; a new order only moves them.
-        m_creationOrder = m_order;
-        listInstance.resize(m_rows.size());
-        CreateRows(kFirstRows);
-        return;
-    }
-    CreateRows(m_creationOrder.size());
-    for (const std::size_t index : m_order) {
-        listInstance[index]->Row().SetAsLastSibling();
+    // The roster is a snapshot: a new order shows the same rows, and the list keeps its place.
+    if (m_model->Count() == static_cast<int>(m_order.size()) && m_built) {
+        m_model->Reorder();
+    } else {
+        m_model->Reset(static_cast<int>(m_order.size()));
     }
 }
 
-void GuestListCanvasPresenter::CreateRows(std::size_t count) {
-    const std::size_t end = std::min(m_creationOrder.size(), m_created + count);
-    for (; m_created < end; ++m_created) {
-        const std::size_t index = m_creationOrder[m_created];
-        UiElement row =
-            Services().templates.Instantiate(GuestListRecordView::kTemplate, tableContent);
-        const std::string& picture = m_rowGuests[index]->picture;
-        listInstance[index] = std::make_unique<GuestListRecordView>(
-            row, m_rows[index], picture.empty() ? nullptr : GuestPhotoCache::Shared().Get(picture));
-        if (!listInstance[index]->ShowPhotoWhenReady()) {
-            m_pendingPhotos.push_back(listInstance[index].get());
-        }
-        const int controllerId = m_rows[index].controllerId;
-        if (m_rows[index].usageStatus == ControllerIDUsageStatus::IN_USE) {
-            row.OnPress(this, [this, controllerId] { ClickRecord(controllerId); });
-        } else {
-            row.SetInteractable(false);
-        }
-        // Selected before the row was made (all selected at once, for instance).
-        const auto first = m_firstRowOfController.constFind(controllerId);
-        if (first != m_firstRowOfController.constEnd() && *first == index &&
-            std::find(selectedControllersIds.begin(), selectedControllersIds.end(), controllerId) !=
-                selectedControllersIds.end()) {
-            listInstance[index]->SetHighlighted(true);
-        }
-        if (m_created + 1 == m_creationOrder.size()) {
-            // Every row has named its picture: the photos of earlier rosters can go.
-            GuestPhotoCache::Shared().KeepOnlyRecent();
-        }
+QVariant GuestListCanvasPresenter::RowValue(int row, int role) const {
+    const std::size_t position = m_order[static_cast<std::size_t>(row)];
+    const auto which = static_cast<GuestListRows::Role>(role);
+    if (which == GuestListRows::kPhoto) {
+        return m_photos->Url(position);
     }
+    return GuestListRows::Value(m_rows[position], IsHighlighted(position), which);
+}
+
+bool GuestListCanvasPresenter::IsHighlighted(std::size_t position) const {
+    const int controllerId = m_rows[position].controllerId;
+    if (!m_selected.contains(controllerId)) {
+        return false;
+    }
+    const auto first = m_firstRowOfController.constFind(controllerId);
+    return first != m_firstRowOfController.constEnd() && *first == position;
 }
 
 std::size_t GuestListCanvasPresenter::PhotoMemoryBytes() {
     return GuestPhotoCache::Shared().MemoryBytes();
 }
 
-std::vector<UiElement> GuestListCanvasPresenter::RowObjects() const {
-    return tableContent.IsValid() ? tableContent.Children() : std::vector<UiElement>{};
+UiElement GuestListCanvasPresenter::RowElement(int index) const {
+    return tableRows.ListRow(index);
 }
 
-void GuestListCanvasPresenter::ClickRecord(int controllerId) {
+std::vector<UiElement> GuestListCanvasPresenter::RowObjects() const {
+    std::vector<UiElement> rows;
+    const auto [first, last] = tableRows.IsValid() ? tableRows.ShownRows() : std::pair(-1, -1);
+    for (int row = first; row >= 0 && row <= last; ++row) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(tableRows.Item(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                  Q_ARG(int, row));
+        if (item != nullptr) {
+            rows.emplace_back(item);
+        }
+    }
+    return rows;
+}
+
+void GuestListCanvasPresenter::ClickRecord(int row) {
+    const std::size_t position = m_order[static_cast<std::size_t>(row)];
+    if (m_rows[position].usageStatus != ControllerIDUsageStatus::IN_USE) {
+        return;
+    }
+    const int controllerId = m_rows[position].controllerId;
     const auto selected =
         std::find(selectedControllersIds.begin(), selectedControllersIds.end(), controllerId);
     if (selected != selectedControllersIds.end()) {
         selectedControllersIds.erase(selected);
-        SetHighlight(controllerId, false);
+        if (std::find(selectedControllersIds.begin(), selectedControllersIds.end(), controllerId) ==
+            selectedControllersIds.end()) {
+            m_selected.remove(controllerId);
+        }
+        SetHighlight(controllerId);
     } else if (controllerId > 0) {
         selectedControllersIds.push_back(controllerId);
-        SetHighlight(controllerId, true);
+        m_selected.insert(controllerId);
+        SetHighlight(controllerId);
     }
     UpdateCallButton();
 }
 
-void GuestListCanvasPresenter::SetHighlight(int controllerId, bool highlighted) {
+void GuestListCanvasPresenter::SetHighlight(int controllerId) {
     const auto row = m_firstRowOfController.constFind(controllerId);
-    if (row != m_firstRowOfController.constEnd() && *row < listInstance.size() &&
-        listInstance[*row]) {
-        listInstance[*row]->SetHighlighted(highlighted);
+    if (row != m_firstRowOfController.constEnd() && m_model != nullptr) {
+        m_model->Changed(static_cast<int>(m_shownAt[*row]));
     }
 }
 
@@ -320,31 +373,30 @@ void GuestListCanvasPresenter::UpdateCallButton() const {
 }
 
 void GuestListCanvasPresenter::SelectAllGuests() {
-    for (const int id : selectedControllersIds) {
-        SetHighlight(id, false);
-    }
     selectedControllersIds.clear();
+    m_selected.clear();
     for (const auto& controller : validControllers) {
         selectedControllersIds.push_back(controller.controllerId);
-        SetHighlight(controller.controllerId, true);
+        m_selected.insert(controller.controllerId);
+    }
+    if (m_model != nullptr) {
+        m_model->Reorder();
     }
     UpdateCallButton();
 }
 
 void GuestListCanvasPresenter::DeselectAllGuests() {
-    for (const int id : selectedControllersIds) {
-        SetHighlight(id, false);
-    }
     selectedControllersIds.clear();
+    m_selected.clear();
+    if (m_model != nullptr) {
+        m_model->Reorder();
+    }
     UpdateCallButton();
 }
 
 void GuestListCanvasPresenter::ChangeSortType() {
     currentSortTypesOrder = (currentSortTypesOrder + 1) % sortTypes.size();
     SortData(sortTypes[currentSortTypesOrder]);
-    for (const int id : selectedControllersIds) {
-        SetHighlight(id, true);
-    }
 }
 
 void GuestListCanvasPresenter::CallControllers() {

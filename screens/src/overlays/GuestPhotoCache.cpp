@@ -69,12 +69,18 @@ GuestPhotoCache::PhotoRef GuestPhotoCache::Get(std::string_view base64) {
     const std::uint64_t key = Key(base64);
     std::lock_guard lock(m_mutex);
     Entry& entry = m_entries[key];
-    entry.recent = true;
-    if (!entry.photo) {
-        entry.photo = std::make_shared<Photo>();
-        QThreadPool::globalInstance()->start(new DecodeJob(entry.photo, base64));
+    entry.lastUse = ++m_uses;
+    if (entry.photo) {
+        return entry.photo;
     }
-    return entry.photo;
+    entry.photo = std::make_shared<Photo>();
+    QThreadPool::globalInstance()->start(new DecodeJob(entry.photo, base64));
+    PhotoRef photo = entry.photo;
+    // Trimmed in batches, so that naming a picture stays constant time on average.
+    if (m_entries.size() > kKept + kKept / 4) {
+        Trim();
+    }
+    return photo;
 }
 
 QImage GuestPhotoCache::DecodeThumbnail(std::string_view base64) {
@@ -101,15 +107,18 @@ QImage GuestPhotoCache::DecodeThumbnail(std::string_view base64) {
                                                          : QImage::Format_RGB32);
 }
 
-void GuestPhotoCache::KeepOnlyRecent() {
-    std::lock_guard lock(m_mutex);
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.recent) {
-            it->second.recent = false;
-            ++it;
-        } else {
-            it = m_entries.erase(it);
+void GuestPhotoCache::Trim() {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> idle;
+    for (const auto& [key, entry] : m_entries) {
+        if (entry.photo.use_count() == 1) {
+            idle.emplace_back(entry.lastUse, key);
         }
+    }
+    const std::size_t excess = m_entries.size() - std::min(m_entries.size(), kKept);
+    const std::size_t drop = std::min(excess, idle.size());
+    std::nth_element(idle.begin(), idle.begin() + static_cast<std::ptrdiff_t>(drop), idle.end());
+    for (std::size_t i = 0; i < drop; ++i) {
+        m_entries.erase(idle[i].second);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 
+#include "jovanta/util/TextContrast.h"
 #include "jovanta/wire/data/EditTeamLeaderRequest.h"
 #include "jovanta/wire/data/MngContentsRequest.h"
 #include "support/ScreensHarness.h"
@@ -127,10 +128,7 @@ protected:
     std::vector<UiElement> LeaderRows() const {
         return Find("ModalPanel/LeaderSetting/LeaderPanel/LeaderTable/Content").Children();
     }
-    std::vector<UiElement> MemberRows() const {
-        return Find("ModalPanel/LeaderChange/LeaderChangeListTable/Scroll View/Viewport/Content")
-            .Children();
-    }
+
     UiElement LeaderRow(const QString& colourName) const {
         for (const auto& row : LeaderRows()) {
             if (row.Find("TeamColor/Text").Text() == colourName) {
@@ -139,10 +137,14 @@ protected:
         }
         return {};
     }
+    /// The row on screen of a member, scrolled into view.
     UiElement MemberRow(int guestId) const {
-        for (const auto& row : MemberRows()) {
-            if (row.Find("GuestId").Text().toInt() == guestId) {
-                return row;
+        const auto& members = Screen()->Members();
+        for (int row = 0; row < members.Count(); ++row) {
+            if (members.Value(row, "guestId").toInt() == guestId) {
+                const UiElement shown = Screen()->MemberElement(row);
+                EXPECT_EQ(shown.Find("GuestId").Text().toInt(), guestId);
+                return shown;
             }
         }
         return {};
@@ -150,8 +152,9 @@ protected:
     static bool Highlighted(const UiElement& row) { return row.Color() == QColor(Qt::yellow); }
     QStringList MemberNames() const {
         QStringList names;
-        for (const auto& row : MemberRows()) {
-            names << row.Find("NameColumn/Text").Text();
+        const auto& members = Screen()->Members();
+        for (int row = 0; row < members.Count(); ++row) {
+            names << members.Value(row, "name").toString();
         }
         return names;
     }
@@ -261,11 +264,40 @@ TEST_F(LeaderSetting, ChangePanel_ListsAttendingMembersWithTheLeaderSelected) {
     EXPECT_TRUE(Highlighted(leader));
     EXPECT_EQ(leader.Find("ControllerColumn/Text").Text(), "101");
     EXPECT_EQ(leader.Find("ControllerColumn/Text").Color(), QColor(Qt::black));
-    EXPECT_EQ(leader.Find("GuestCategoryColumn/Text").Color().rgb(),
-              QColor::fromRgb(63, 169, 245).rgb())
-        << "a coloured category keeps its colour";
     EXPECT_FALSE(Highlighted(MemberRow(3)));
+    EXPECT_EQ(MemberRow(3).Find("GuestCategoryColumn/Text").Color().rgb(),
+              QColor::fromRgb(63, 169, 245).rgb())
+        << "a coloured category keeps its colour on black";
     EXPECT_EQ(Screen()->NewLeaderGuestId(), 1);
+}
+
+// Yellow on a yellow row could not be read: every text of the selected row reads on it, white
+// texts black and coloured ones darker shades of their colour.
+TEST_F(LeaderSetting, SelectedRow_EveryTextReadsOnTheYellow) {
+    Open();
+    OpenChange("赤");
+    const auto& members = Screen()->Members();
+    for (int row = 0; row < members.Count(); ++row) {
+        const int guestId = members.Value(row, "guestId").toInt();
+        SCOPED_TRACE(guestId);
+        const QColor unselected = MemberRow(guestId).Find("GuestCategoryColumn/Text").Color();
+        MemberRow(guestId).Press();
+        const UiElement selected = MemberRow(guestId);
+        ASSERT_TRUE(Highlighted(selected));
+        for (const char* text :
+             {"ControllerColumn/Text", "GuestCategoryColumn/Text", "NameColumn/Text"}) {
+            EXPECT_GE(Jovanta::Utility::TextContrast::Ratio(selected.Find(text).Color(),
+                                                            selected.Color()),
+                      7.0)
+                << text;
+        }
+        const QColor category = selected.Find("GuestCategoryColumn/Text").Color();
+        if (unselected != QColor(Qt::white)) {
+            EXPECT_NEAR(category.hue(), unselected.hue(), 2) << "a shade of its own colour";
+        } else {
+            EXPECT_EQ(category, QColor(Qt::black));
+        }
+    }
 }
 
 TEST_F(LeaderSetting, OrderButton_SwitchesOrderAndLabelAndKeepsTheSelection) {
@@ -312,7 +344,7 @@ TEST_F(LeaderSetting, ConfirmWithoutSelection_BackToLeaderPanelWithoutRequest) {
     Open();
     OpenChange("黄");
     EXPECT_EQ(Find("ModalPanel/LeaderChange/ExplanationArea/CurrentLeaderName").Text(), "欠席");
-    EXPECT_TRUE(MemberRows().empty());
+    EXPECT_EQ(Screen()->Members().Count(), 0);
     EXPECT_EQ(Screen()->NewLeaderGuestId(), 0);
     Find("ModalPanel/LeaderChange/EnterButton").Press();
     ASSERT_TRUE(Settled());

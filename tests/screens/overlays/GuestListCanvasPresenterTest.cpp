@@ -289,13 +289,14 @@ TEST_F(GuestList, Photo_ShownOnce_KeptAcrossSortAndReopen) {
     const QString shown = photo.ImageSource();
     Press("ModalPanel/Panel/OrderButton");
     h.Frame();
-    EXPECT_EQ(photo.ImageSource(), shown);
+    EXPECT_EQ(RowOf("さとう").Find("PictureColumn/Photo").ImageSource(), shown)
+        << "the same picture, not decoded again";
 
     ButtonLabelled("閉じる").Press();
     h.Frame();
     ASSERT_EQ(h.manager->Views().size(), 1U);
     Open();
-    // Decoded before: the rows show it in the frame they are made in.
+    // Decoded before: the rows show it in the first frame.
     EXPECT_FALSE(RowOf("さとう").Find("PictureColumn/Photo").ImageSource().isEmpty());
 }
 
@@ -312,40 +313,50 @@ TEST_F(GuestList, Reopen_StartsAgainInNameOrderWithoutSelection) {
     EXPECT_FALSE(Highlighted(RowOf("さとう")));
 }
 
-TEST_F(GuestList, LongList_RowsMadeOverFrames_SelectionAndSortReachTheLaterRows) {
+TEST_F(GuestList, LongList_OnlyRowsNearTheViewAreMade_SelectionAndSortReachTheLaterRows) {
     ButtonLabelled("閉じる").Press();
     h.Frame();
     DataType::RecievePartyInfo info = ScreensHarness::PartyInfo();
     DataType::GetControllersResponse response;
     response.result = Enum::ApiResult::SUCCESS;
-    const int guests = static_cast<int>(GuestListCanvasPresenter::kFirstRows) * 4;
+    constexpr int kGuests = 200;
     (*info.parties)[0].guests.clear();
-    for (int id = 1; id <= guests; ++id) {
+    for (int id = 1; id <= kGuests; ++id) {
         const std::string kana = "か" + std::to_string(1000 + id);
-        (*info.parties)[0].guests.push_back(
-            Guest(id, kana.c_str(), id, "", Enum::GuestCategory::OTHER, Enum::Gender::MAN));
+        (*info.parties)[0].guests.push_back(Guest(id, kana.c_str(), id,
+                                                  PhotoBase64(QColor::fromHsv(id, 200, 200)),
+                                                  Enum::GuestCategory::OTHER, Enum::Gender::MAN));
         response.controllers.push_back(Controller(id, kPartyId, id, Enum::Button::NEUTRAL));
     }
     h.model->HandlePartyInfo(info);
     h.model->HandleControllersResponse(response);
     Open();
-    ASSERT_LT(list->RowObjects().size(), static_cast<std::size_t>(guests));
-    ButtonLabelled("全選択").Press();
-    ASSERT_TRUE(h.FramesUntil([this] { return list->RowsComplete(); }));
-    const auto rows = list->RowObjects();
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(guests));
-    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), Highlighted));
+    ASSERT_EQ(list->Rows()->Count(), kGuests);
+    const std::size_t made = list->RowObjects().size();
+    EXPECT_GT(made, 0U);
+    EXPECT_LT(made, static_cast<std::size_t>(kGuests / 2)) << "a screenful and a margin";
+    ASSERT_TRUE(h.FramesUntil([this] { return !list->PhotosPending(); }));
+    EXPECT_FALSE(list->RowElement(0).Find("PictureColumn/Photo").ImageSource().isEmpty());
+    EXPECT_TRUE(list->Rows()->Value(kGuests - 1, "photo").toString().isEmpty())
+        << "a photo far from the view is not decoded";
 
-    // A new order before every row is made: the rest are made at once, in the new order.
-    ButtonLabelled("閉じる").Press();
+    ButtonLabelled("全選択").Press();
     h.Frame();
-    Open();
+    const UiElement last = list->RowElement(kGuests - 1);
+    EXPECT_EQ(Column(last, "NameColumn"), QString::fromStdString("か" + std::to_string(1200)));
+    EXPECT_TRUE(Highlighted(last)) << "a row scrolled in shows the selection";
+    ASSERT_TRUE(h.FramesUntil([&] {
+        return !last.Find("PictureColumn/Photo").ImageSource().isEmpty();
+    })) << "its photo follows it in";
+    EXPECT_TRUE(list->Rows()->Value(0, "photo").toString().isEmpty())
+        << "the photos of rows scrolled away are let go";
+
+    // The button order, then the controller order: the last row has the highest number.
     Press("ModalPanel/Panel/OrderButton");
     Press("ModalPanel/Panel/OrderButton");
-    ASSERT_TRUE(list->RowsComplete());
-    EXPECT_EQ(Column(list->RowObjects().back(), "NameColumn"),
-              QString::fromStdString("か" + std::to_string(1000 + guests)));
-    EXPECT_EQ(Column(list->RowObjects().front(), "NumberColumn"), "001");
+    EXPECT_EQ(Column(list->RowElement(kGuests - 1), "NumberColumn"), "200");
+    EXPECT_EQ(Column(list->RowElement(0), "NumberColumn"), "001");
+    EXPECT_TRUE(Highlighted(list->RowElement(0)));
 }
 
 TEST_F(GuestList, NoCurrentParty_EmptyTable_SupplementAlone) {
@@ -410,7 +421,7 @@ TEST_F(GuestList, ProgramEndsWhilePhotosDecode_ExitsCleanly) {
     }
     h.model->HandlePartyInfo(info);
     Open();
-    ASSERT_TRUE(h.FramesUntil([this] { return list->RowsComplete(); }));
+    ASSERT_TRUE(h.FramesUntil([this] { return list->PhotosPending(); }));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 import QtQuick
 import "../../../Style"
+import "Record"
 
-// The guest list's table: a heading row and the rows in "Scroll View/Viewport/Content".
+// The guest list's table: a heading row and the rows in the list "Scroll View/Rows".
 Item {
     x: Theme.margin
     y: 310
@@ -46,19 +47,36 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Flickable {
-            objectName: "Viewport"
+        // The presenter's rows; a delegate is made as its row scrolls in.
+        ListView {
+            objectName: "Rows"
             anchors.fill: parent
             clip: true
-            contentWidth: width
-            contentHeight: content.height
+            spacing: 4
             boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 400
+            // Rows that scroll out are kept for the rows scrolling in.
+            reuseItems: true
 
-            Column {
-                id: content
-                objectName: "Content"
-                width: parent.width
-                spacing: 4
+            delegate: GuestListRecord {
+                width: ListView.view.width
+                color: model.color
+                status: model.status
+                statusColor: model.statusColor
+                number: model.number
+                numberColor: model.numberColor
+                picture: model.picture
+                pictureColor: model.pictureColor
+                photo: model.photo
+                category: model.category
+                categoryColor: model.categoryColor
+                name: model.name
+                nameColor: model.nameColor
+                last: model.last
+                lastColor: model.lastColor
+                controllerId: model.controllerId
+                enabled: model.enabled
+                onClicked: ListView.view.model.press(index)
             }
         }
     }

@@ -106,6 +106,8 @@ Rectangle {
             spacing: 6
             boundsBehavior: Flickable.StopAtBounds
             cacheBuffer: 360
+            // Rows that scroll out are kept for the rows scrolling in.
+            reuseItems: true
 
             delegate: NameListRecordSmall {
                 color: model.color

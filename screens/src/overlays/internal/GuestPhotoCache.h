@@ -13,12 +13,15 @@
 namespace Jovanta::Presenter::Internal {
 
 /// Guest photos decoded once per picture into small thumbnails, on pool threads, for every guest
-/// list opened in the process: reopening the list or sorting it decodes nothing again.
+/// list opened in the process: reopening the list, sorting it or scrolling back decodes nothing
+/// again. The cache holds the pictures named last, up to a bound, besides those still in use.
 class GuestPhotoCache {
 public:
     /// The side of a square thumbnail in pixels: the row's photo (80 reference pixels) on a tablet
     /// that scales the canvas up by a fifth. Larger pictures are cut to the middle square.
     static constexpr int kThumbnailSide = 96;
+    /// Thumbnails kept beyond those in use: about 36 MiB, a few rosters' screens.
+    static constexpr std::size_t kKept = 1024;
 
     /// One picture: the thumbnail appears once `Ready()`; a null thumbnail when the bytes are not
     /// an image.
@@ -39,8 +42,6 @@ public:
 
     /// The photo of a picture's Base64 text, its decoding started when it is new.
     PhotoRef Get(std::string_view base64);
-    /// Forgets every picture not named since the last call, so the cache holds one roster.
-    void KeepOnlyRecent();
     /// Bytes of the decoded thumbnails held.
     [[nodiscard]] std::size_t MemoryBytes() const;
 
@@ -52,11 +53,14 @@ private:
     class DecodeJob;
     struct Entry {
         std::shared_ptr<Photo> photo;
-        bool recent = false;
+        std::uint64_t lastUse = 0;
     };
+    /// Forgets the pictures named longest ago that no one holds, down to `kKept`.
+    void Trim();
 
     mutable std::mutex m_mutex;
     std::unordered_map<std::uint64_t, Entry> m_entries;
+    std::uint64_t m_uses = 0;
 };
 
 } // namespace Jovanta::Presenter::Internal

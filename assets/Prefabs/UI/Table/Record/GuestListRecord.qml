@@ -2,12 +2,27 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import "../../../../Style"
 
-// One guest of the guest list. "color" is the row's image colour (yellow while selected); each
-// column shows its text in its child "Text". "ControllerId" is not shown; it finds the row.
+// One guest of the guest list, a delegate of the table's list: it shows the values its properties
+// are given. "color" is the row's colour (yellow while selected); each column shows its text in its
+// child "Text"; "photo" is the decoded photo, empty until it is there. "ControllerId" is not shown.
 Controls.AbstractButton {
     id: record
 
     property color color: "#000000"
+    property string status: ""
+    property color statusColor: "#ffffff"
+    property string number: ""
+    property color numberColor: "#ffffff"
+    property string picture: ""
+    property color pictureColor: "#ffffff"
+    property string photo: ""
+    property string category: ""
+    property color categoryColor: "#ffffff"
+    property string name: ""
+    property color nameColor: "#ffffff"
+    property string last: ""
+    property color lastColor: "#ffffff"
+    property string controllerId: ""
 
     width: parent ? parent.width : 0
     height: 96
@@ -33,7 +48,8 @@ Controls.AbstractButton {
                 anchors.fill: parent
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.caption
-                color: "#ffffff"
+                color: record.statusColor
+                text: record.status
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -49,7 +65,8 @@ Controls.AbstractButton {
                 anchors.fill: parent
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.caption
-                color: "#ffffff"
+                color: record.numberColor
+                text: record.number
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -68,6 +85,7 @@ Controls.AbstractButton {
                 height: 80
                 fillMode: Image.PreserveAspectCrop
                 cache: false
+                source: record.photo
             }
 
             Text {
@@ -77,7 +95,8 @@ Controls.AbstractButton {
                 height: parent.height
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.caption
-                color: "#ffffff"
+                color: record.pictureColor
+                text: record.picture
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -93,7 +112,8 @@ Controls.AbstractButton {
                 anchors.fill: parent
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.caption - 2
-                color: "#ffffff"
+                color: record.categoryColor
+                text: record.category
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -114,7 +134,8 @@ Controls.AbstractButton {
                 anchors.leftMargin: 12
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.caption
-                color: "#ffffff"
+                color: record.nameColor
+                text: record.name
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 // Keeps coloured names legible on the yellow of a selected row.
@@ -134,7 +155,8 @@ Controls.AbstractButton {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
                 font.bold: true
-                color: "#ffffff"
+                color: record.lastColor
+                text: record.last
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -143,6 +165,7 @@ Controls.AbstractButton {
         Text {
             objectName: "ControllerId"
             visible: false
+            text: record.controllerId
         }
     }
 }

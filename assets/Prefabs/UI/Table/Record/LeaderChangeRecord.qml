@@ -2,11 +2,19 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import "../../../../Style"
 
-// One team member who may take the lead; the whole row is pressed to select it.
+// One team member who may take the lead, a delegate of the change panel's list: it shows the
+// values its properties are given; the whole row is pressed to select it.
 Controls.AbstractButton {
     id: row
 
     property color color: "black"
+    property string controller: ""
+    property color controllerColor: "white"
+    property string category: ""
+    property color categoryColor: "white"
+    property string name: ""
+    property color nameColor: "white"
+    property string guestId: ""
 
     width: parent ? parent.width : 1056
     height: 110
@@ -34,8 +42,8 @@ Controls.AbstractButton {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
                 font.bold: true
-                color: "white"
-                text: ""
+                color: row.controllerColor
+                text: row.controller
             }
         }
 
@@ -51,8 +59,8 @@ Controls.AbstractButton {
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
-                color: "white"
-                text: ""
+                color: row.categoryColor
+                text: row.category
             }
         }
 
@@ -68,8 +76,8 @@ Controls.AbstractButton {
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
-                color: "white"
-                text: ""
+                color: row.nameColor
+                text: row.name
             }
         }
     }
@@ -77,6 +85,6 @@ Controls.AbstractButton {
     Text {
         objectName: "GuestId"
         visible: false
-        text: ""
+        text: row.guestId
     }
 }

@@ -2,14 +2,17 @@
 
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/TimedStep.h"
+#include "jovanta/platform/ui/RowListModel.h"
 #include "jovanta/platform/ui/UiElement.h"
 #include "jovanta/shell/ElementTable.h"
 #include "jovanta/shell/GameBaseView.h"
+#include "jovanta/wire/enum/GuestCategory.h"
 #include "jovanta/wire/enum/TeamColor.h"
 
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <QString>
 #include <vector>
 
@@ -48,6 +51,12 @@ public:
     [[nodiscard]] SortType CurrentSortType() const { return sortType; }
     /// Whether a leader table or member list is being built.
     [[nodiscard]] bool IsBuilding() const { return m_buildsRunning > 0; }
+    /// The change panel's members in their order, one value per role of the row template.
+    [[nodiscard]] const Platform::RowListModel& Members() const { return *m_members; }
+    /// The row template's element of member `index`, scrolled into view.
+    [[nodiscard]] Platform::UiElement MemberElement(int index) const;
+    /// The least contrast of every text of the highlighted member row to its yellow.
+    static constexpr double kHighlightContrast = 7.0;
 
 private:
     Platform::TimedStep BuildLeaderTable();
@@ -57,16 +66,14 @@ private:
     bool CheckGuestData();
     void CheckLeaderChanged();
     void ConfirmLeaderChange();
-    void SelectMember(const Platform::UiElement& row);
+    void SelectMember(int row);
+    [[nodiscard]] QVariant MemberValue(int row, int role) const;
     void ShowPanel(bool leaderPanel) const;
     /// Whether a controller that joined the current party is assigned to `guestId`.
     [[nodiscard]] bool Attends(int guestId) const;
 
     bool needInit = false;
     Platform::UiElement loadingInstance;
-    QString recordTemplate;
-    Platform::UiElement tableContent;
-    std::vector<Platform::UiElement> listInstance;
     bool enableUpdate = true;
     bool enableLoading = true;
     bool checkingGuestData = true;
@@ -83,6 +90,17 @@ private:
     // This screen keeps the model's `sendedApi` set while it waits for the teams.
     bool m_holdsSendedApi = false;
     std::map<QString, std::function<void()>> m_actions;
+
+    /// One attending member of the team whose lead is being changed.
+    struct Member {
+        int guestId = 0;
+        int controllerId = 0;
+        Server::Enum::GuestCategory category{};
+        QString kana;
+    };
+    std::vector<Member> m_memberRows;
+    Platform::UiElement m_memberList;
+    std::unique_ptr<Platform::RowListModel> m_members;
 };
 
 } // namespace Jovanta::Presenter
