@@ -1,6 +1,7 @@
 // The fixture format as written down: the schema keeps step with the wire records and code tables,
 // the moderator's page lists every key and code, and its example plays through the stand-in.
 #include "internal/FixtureSchema.h"
+#include "jovanta/util/JovantaUtility.h"
 #include "jovanta/wire/CodeTable.h"
 #include "RehearsalHarness.h"
 #include "ScriptSteps.h"
@@ -149,6 +150,15 @@ TEST(FixturePage, EveryCodeWithItsDisplayText) {
             EXPECT_TRUE(table.contains(QStringLiteral("| %1 | %2 |").arg(code).arg(text)))
                 << name.toStdString() << " " << code;
         }
+    }
+}
+
+TEST(FixturePage, GuestCategories_AsTheGuestListShowsThem) {
+    for (const auto& [code, text] : wireCodes<Enum::GuestCategory>()) {
+        const QString shown =
+            Utility::JovantaUtility::FixCategoryText(static_cast<Enum::GuestCategory>(code));
+        EXPECT_TRUE(page().contains(QStringLiteral("| %1 | %2 | %3 |").arg(code).arg(text, shown)))
+            << code;
     }
 }
 
