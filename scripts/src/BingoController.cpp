@@ -35,7 +35,8 @@ const LineTable& Lines() {
                  kPreparationWait),
              Mod(ENABLE, "それでは行ってみましょう！", kPreparationWait),
              Space(),
-             Instr(ENABLE, "<color=#BE4B4B>【次へ】</color>ボタンをタッチ", kPreparationWait),
+             AsksForNext(
+                 Instr(ENABLE, "<color=#BE4B4B>【次へ】</color>ボタンをタッチ", kPreparationWait)),
          }},
         {{kAnyOther},
          {

@@ -24,4 +24,10 @@ ContentsMessage ContentsMessage::WithMessage(std::string message) const {
     return copy;
 }
 
+ContentsMessage ContentsMessage::WithStepCue(Enum::StepCue cue) const {
+    ContentsMessage copy = *this;
+    copy.m_stepCue = cue;
+    return copy;
+}
+
 } // namespace Jovanta::Utility

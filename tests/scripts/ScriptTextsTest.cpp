@@ -26,6 +26,7 @@ using Server::Enum::ContentsType;
 using Utility::ButtonInfo;
 using Utility::ContentsMessage;
 using Utility::Enum::ContentsMessageType;
+using Utility::Enum::StepCue;
 
 /// Empty when the text is sound; else what is wrong with it.
 std::string TextFault(const std::string& text) {
@@ -70,6 +71,12 @@ void CheckLines(const Utility::ContentsMessageList& list) {
         ASSERT_TRUE(line.message().has_value());
         EXPECT_FALSE(line.message()->empty());
         EXPECT_EQ(TextFault(*line.message()), "") << *line.message();
+        // The stand-in reads the cue where the moderator reads the text: they must agree.
+        const std::string& text = *line.message();
+        EXPECT_EQ(line.stepCue() == StepCue::GOES_ON_BY_ITSELF, text == "（つづく）") << text;
+        EXPECT_EQ(line.stepCue() == StepCue::ASKS_FOR_NEXT,
+                  text.find("【次へ】") != std::string::npos)
+            << text;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "jovanta/scripts/QuizController.h"
 #include "jovanta/scripts/TeamQuizController.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Jovanta::Rehearsal {
@@ -19,6 +20,7 @@ using Jovanta::Utility::ContentsMessage;
 using Jovanta::Utility::ContentsMessageList;
 using Jovanta::Utility::WaitItem;
 using Timing = Jovanta::Utility::Enum::ActivateTiming;
+using Cue = Jovanta::Utility::Enum::StepCue;
 using Type = Server::Enum::ContentsType;
 
 /// The items after the last pause: what the moderator sees once the screen has played the step.
@@ -32,14 +34,11 @@ template <class Item> std::vector<Item> lastPage(const std::vector<Item>& list) 
     return {begin, list.end()};
 }
 
-bool anyLine(const ContentsMessageList& page, const auto& test) {
-    for (const auto& item : page) {
+bool anyLine(const ContentsMessageList& page, Cue cue) {
+    return std::any_of(page.begin(), page.end(), [cue](const auto& item) {
         const auto* line = std::get_if<ContentsMessage>(&item);
-        if (line && line->message() && test(*line->message())) {
-            return true;
-        }
-    }
-    return false;
+        return line && line->stepCue() == cue;
+    });
 }
 
 std::optional<ButtonInfo> lastButton(const ButtonInfoList& list) {
@@ -89,12 +88,10 @@ bool StepRule::goesOnByItself(Model::ModeratorModel& model, Type type, int progr
     if (keepsDisplay) {
         return true;
     }
-    if (anyLine(page, [](const std::string& text) { return text == "（つづく）"; })) {
+    if (anyLine(page, Cue::GOES_ON_BY_ITSELF)) {
         return true;
     }
-    const bool asksForNext =
-        anyLine(page, [](const std::string& text) { return text.find("【次へ】") != text.npos; });
-    return next && next->activateTiming() == Timing::DISABLE && !asksForNext;
+    return next && next->activateTiming() == Timing::DISABLE && !anyLine(page, Cue::ASKS_FOR_NEXT);
 }
 
 } // namespace Jovanta::Rehearsal

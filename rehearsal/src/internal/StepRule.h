@@ -13,9 +13,9 @@ namespace Jovanta::Rehearsal {
 /// next. `model` holds the party's data with the step waiting for the moderator.
 ///
 /// A step goes on by itself where the script keeps the previous step's display (its next button
-/// was pressed already), where the last page of its lines says "（つづく）", or where its last
-/// next button stays unusable and no line asks for 【次へ】. Every other step waits, contents
-/// without a next button included.
+/// was pressed already), where a line of the last page of its lines has the cue that the step goes
+/// on by itself, or where its last next button stays unusable and no line of that page asks for
+/// 【次へ】. Every other step waits, contents without a next button included.
 class StepRule {
 public:
     static bool goesOnByItself(Model::ModeratorModel& model, Server::Enum::ContentsType type,

@@ -112,7 +112,7 @@ Lines PrizeStep(std::string heading, bool alwaysLast) {
             {
                 Auto(ENABLE, heading),
                 Instr(ENABLE, "賞品を紹介して下さい。"),
-                Instr(ENABLE, "<color=#BE4B4B>【次へ】</color>ボタンをタッチ"),
+                AsksForNext(Instr(ENABLE, "<color=#BE4B4B>【次へ】</color>ボタンをタッチ")),
             },
             MorePrizesFollow),
         Guarded(last, LastPrize),
@@ -197,14 +197,16 @@ LineTable BuildStepLines() {
          {
              Auto(ENABLE, "ルールは簡単\n・コントローラーボタン押すだけ\n・ポイントが多い方が優勝\n"
                           "・早く答えた方が上位\n\nクイズ王目指して頑張りましょう"),
-             Instr(ENABLE,
-                   "（自動音声が終了したら↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ"),
+             AsksForNext(
+                 Instr(ENABLE,
+                       "（自動音声が終了したら↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ")),
          }},
         {{20},
          {
              Auto(FIRST, "そしてなんと！\nランキング上位の方には、\n豪華賞品が贈られます！"),
-             Instr(SECOND,
-                   "（賞品紹介を始める時は↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ"),
+             AsksForNext(
+                 Instr(SECOND,
+                       "（賞品紹介を始める時は↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ")),
          }},
         {{25}, PrizeStep("気になる賞品の中身ですが\n最初の賞品はこちら！", false)},
         {{26}, PrizeStep("そして次の賞品がこちら！", false)},
@@ -214,8 +216,9 @@ LineTable BuildStepLines() {
              Auto(FIRST, "順位が低い方には、罰ゲームが待っています！\n\n"
                          "最後まで気を抜かずに頑張ってください！"),
              Instr(SECOND, "（罰ゲームの内容を説明する場合は、この画面のまま、説明して下さい。）"),
-             Instr(SECOND,
-                   "（罰ゲーム説明が終了したら↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ"),
+             AsksForNext(Instr(
+                 SECOND,
+                 "（罰ゲーム説明が終了したら↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ")),
          }},
         {{40},
          {
@@ -249,10 +252,11 @@ LineTable BuildStepLines() {
              Auto(FIRST, "１１位までを見てみましょう！"),
              Instr(SECOND, "（セリフ例↓）"),
              Mod(SECOND, "例）あーっと、●●●さんが\n第▲▲位！\n途中までは良い結果でしたが残念です！"),
-             Instr(SECOND, "（１１位まで表示されたら↓）\n<color=#BE4B4B>【次へ】</color>ボタンを"
-                           "タッチ\nーーーーーーーーーーーーーーーー\n１０位から１位までは、"
-                           "<color=#BE4B4B>【次へ】</color>ボタンをタッチする度に１ランクづつ"
-                           "表示されます。"),
+             AsksForNext(Instr(
+                 SECOND, "（１１位まで表示されたら↓）\n<color=#BE4B4B>【次へ】</color>ボタンを"
+                         "タッチ\nーーーーーーーーーーーーーーーー\n１０位から１位までは、"
+                         "<color=#BE4B4B>【次へ】</color>ボタンをタッチする度に１ランクづつ"
+                         "表示されます。")),
          }},
         {{10016},
          {
@@ -262,8 +266,9 @@ LineTable BuildStepLines() {
              Instr(SECOND, "（ここから先はトップ３の発表です）"),
              Instr(SECOND,
                    "<color=#0F8000>【オプション】</color>ボタンで、好きな順位を発表できます"),
-             Instr(SECOND,
-                   "<color=#BE4B4B>【次へ】</color>ボタンをタッチすると第３位を発表します。"),
+             AsksForNext(
+                 Instr(SECOND,
+                       "<color=#BE4B4B>【次へ】</color>ボタンをタッチすると第３位を発表します。")),
          }},
         {{10017}, TopThreeBlock(3, "ここからはトップ３の発表です！\n第３位は！")},
         {{10018},
@@ -303,16 +308,17 @@ LineTable BuildStepLines() {
          }},
     };
     for (const auto& place : kPlaceAnnouncements) {
-        table.push_back({{place.code},
-                         {
-                             Auto(FIRST, std::string(place.heading)),
-                             Instr(SECOND, kPrizeIfAny),
-                             Mod(SECOND, kComeForward),
-                             Instr(SECOND, "（次の順位を発表する時↓）\n<color=#BE4B4B>【次へ】"
+        table.push_back(
+            {{place.code},
+             {
+                 Auto(FIRST, std::string(place.heading)),
+                 Instr(SECOND, kPrizeIfAny),
+                 Mod(SECOND, kComeForward),
+                 AsksForNext(Instr(SECOND, "（次の順位を発表する時↓）\n<color=#BE4B4B>【次へ】"
                                            "</color>ボタンをタッチ\n<color=#0F8000>【オプション】"
-                                           "</color>ボタンで賞品も紹介できます"),
-                             Instr(SECOND, std::string(place.closing)),
-                         }});
+                                           "</color>ボタンで賞品も紹介できます")),
+                 AsksForNext(Instr(SECOND, std::string(place.closing))),
+             }});
     }
     return table;
 }

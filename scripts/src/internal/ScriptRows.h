@@ -39,13 +39,21 @@ inline LineProto Space() {
     return {ContentsMessage(Enum::ContentsMessageType::SPACE)};
 }
 
+/// `line`, which asks the moderator to press 【次へ】.
+inline LineProto AsksForNext(LineProto line) {
+    line.item = std::get<ContentsMessage>(line.item).WithStepCue(Enum::StepCue::ASKS_FOR_NEXT);
+    return line;
+}
 /// "Press next" once the screen has finished the step.
 inline LineProto NextLine() {
-    return Instr(Enum::ActivateTiming::SECOND, "<color=#BE4B4B>【次へ】</color>ボタンをタッチ");
+    return AsksForNext(
+        Instr(Enum::ActivateTiming::SECOND, "<color=#BE4B4B>【次へ】</color>ボタンをタッチ"));
 }
 /// The step goes on by itself; the screen application advances it.
 inline LineProto ContinuesLine() {
-    return Instr(Enum::ActivateTiming::ENABLE, "（つづく）");
+    LineProto line = Instr(Enum::ActivateTiming::ENABLE, "（つづく）");
+    line.item = std::get<ContentsMessage>(line.item).WithStepCue(Enum::StepCue::GOES_ON_BY_ITSELF);
+    return line;
 }
 
 /// A pause in a list of lines or buttons.

@@ -143,7 +143,7 @@ const std::string kSitOut = "{respondentColour}チームは１回休みです！
 
 /// "Press next" usable at once.
 LineProto NextAtOnce() {
-    return Instr(ENABLE, kNext);
+    return AsksForNext(Instr(ENABLE, kNext));
 }
 
 /// The screen's own announcement that opens a step, shown only while the screen plays it.
@@ -158,8 +158,9 @@ Lines PlaceLines(int place, std::string heading) {
         Auto(FIRST, std::move(heading)),
         Instr(SECOND, "（賞品がある場合↓）"),
         Mod(SECOND, "{placeColour}チームの皆様、\n前の方へお越しください！").At(place),
-        Instr(SECOND, "（次の順位を発表する時↓）\n" + kNext +
-                          "\n\n<color=#0F8000>【オプション】</color>ボタンで賞品も紹介できます"),
+        AsksForNext(Instr(
+            SECOND, "（次の順位を発表する時↓）\n" + kNext +
+                        "\n\n<color=#0F8000>【オプション】</color>ボタンで賞品も紹介できます")),
     };
 }
 
@@ -203,7 +204,7 @@ LineTable BuildStepLines() {
                   "チーム対抗クイズのお時間です！\n\nこのクイズはゲスト協力型のチーム対抗クイズです"
                   "。",
                   5.0F),
-             Instr(SECOND, kNext, 5.0F),
+             AsksForNext(Instr(SECOND, kNext, 5.0F)),
          }},
         {{20},
          Joined<ContentsMessage, TeamQuizFacts>({
@@ -237,7 +238,7 @@ LineTable BuildStepLines() {
          {
              Auto(FIRST, "そして、ここで皆さんに\n嬉しいお知らせです！\n"
                          "ランキング上位のチームには…\n豪華賞品が贈られます！"),
-             Instr(SECOND, "（賞品紹介を始める時は↓）\n" + kNext),
+             AsksForNext(Instr(SECOND, "（賞品紹介を始める時は↓）\n" + kNext)),
          }},
         {{920},
          {
@@ -260,7 +261,7 @@ LineTable BuildStepLines() {
                          "最後まで気を抜かずに\n頑張って下さい！"),
              Instr(SECOND,
                    "（罰ゲームの内容を説明する場合は、\nこの画面のまま、説明して下さい。）"),
-             Instr(SECOND, "（罰ゲーム説明が終了したら↓）\n" + kNext),
+             AsksForNext(Instr(SECOND, "（罰ゲーム説明が終了したら↓）\n" + kNext)),
          }},
         {{935},
          {
@@ -451,7 +452,7 @@ LineTable BuildRepeatedHitsLines() {
          {
              Auto(FIRST, "連打で早押しクイズのルールは\nこちら！\n\n①チーム全員でAボタンを連打！\n"
                          "②ゲージMAXで解答権ゲット！"),
-             Instr(SECOND, "（②まで説明が終了したら↓）\n" + kNext),
+             AsksForNext(Instr(SECOND, "（②まで説明が終了したら↓）\n" + kNext)),
          }},
         {{120},
          {

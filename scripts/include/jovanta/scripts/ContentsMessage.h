@@ -2,6 +2,7 @@
 
 #include "jovanta/scripts/enum/ActivateTiming.h"
 #include "jovanta/scripts/enum/ContentsMessageType.h"
+#include "jovanta/scripts/enum/StepCue.h"
 #include "jovanta/scripts/WaitItem.h"
 
 #include <optional>
@@ -30,9 +31,14 @@ public:
     [[nodiscard]] const std::optional<std::string>& message() const { return m_message; }
     /// Seconds after which a time-switched presenter switches a `FIRST` or `SECOND` line.
     [[nodiscard]] float waitTime() const { return m_waitTime; }
+    /// Set by the script tables beside the text that says it, so that a reader of the steps need
+    /// not match the prose; `NONE` unless set.
+    [[nodiscard]] Enum::StepCue stepCue() const { return m_stepCue; }
 
-    /// The same line with another text (kind, timing and `waitTime` kept).
+    /// The same line with another text (kind, timing, `waitTime` and cue kept).
     [[nodiscard]] ContentsMessage WithMessage(std::string message) const;
+    /// The same line with the cue `cue`.
+    [[nodiscard]] ContentsMessage WithStepCue(Enum::StepCue cue) const;
 
     bool operator==(const ContentsMessage&) const = default;
 
@@ -41,6 +47,7 @@ private:
     Enum::ActivateTiming m_activateTiming;
     std::optional<std::string> m_message;
     float m_waitTime;
+    Enum::StepCue m_stepCue = Enum::StepCue::NONE;
 };
 
 /// A message list item: a line or a pause.
