@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Jovanta::Platform {
@@ -130,6 +131,19 @@ TEST(FrameLoop, ActionSchedulesAnother_Advance_SecondWaitsForTheNextFrame) {
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
 }
 
+TEST(FrameLoop, FrameCallbackSchedulesAction_Advance_ActionWaitsForTheNextFrame) {
+    FrameLoop loop;
+    std::vector<std::int64_t> frames;
+    bool scheduled = false;
+    const auto token = loop.OnFrame([&] {
+        if (!std::exchange(scheduled, true)) {
+            loop.RunNextFrame([&] { frames.push_back(loop.FrameCount()); });
+        }
+    });
+    loop.StepFrames(3);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{2}));
+}
+
 // A timer-driven loop on a real event loop. Waits are for conditions, each bounded by a deadline.
 class StartedFrameLoop : public testing::Test {
 protected:
@@ -197,6 +211,15 @@ TEST_F(StartedFrameLoop, NothingHappens_EventLoopRuns_RestsAfterAFewFramesAndSte
     ASSERT_TRUE(RunUntil([&] { return loop.FrameCount() >= framesAtRest + 2; }));
     EXPECT_LE(fixedSteps - stepsAtRest, loop.FrameCount() - framesAtRest);
     EXPECT_TRUE(RunUntil([this] { return loop.IsResting(); }));
+}
+
+TEST_F(StartedFrameLoop, WokenFromARest_NothingElseHappens_RestsAfterExactlyTheIdleFrames) {
+    ASSERT_TRUE(StartAndRest());
+    const auto framesAtRest = loop.FrameCount();
+    loop.Wake();
+    ASSERT_TRUE(RunUntil([&] { return loop.FrameCount() > framesAtRest && loop.IsResting(); }));
+    // The woken frame is busy; the idle frames after it are counted up to the threshold.
+    EXPECT_EQ(loop.FrameCount() - framesAtRest, FrameLoop::kIdleFramesBeforeRest + 1);
 }
 
 struct RestEndCase {
