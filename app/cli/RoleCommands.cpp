@@ -54,7 +54,7 @@ std::unique_ptr<RoleCommands> MakeRoleCommands(const QString& role,
 }
 
 std::optional<QString> CheckRoleOptions(const QCommandLineParser& parser) {
-    for (const QString name : {QStringLiteral("id"), QStringLiteral("party")}) {
+    for (const QString& name : {QStringLiteral("id"), QStringLiteral("party")}) {
         if (!parser.isSet(name)) {
             continue;
         }
