@@ -7,6 +7,7 @@ namespace {
 struct RendererCase {
     const char* renderer;
     bool onTheCpu;
+    friend void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.renderer; }
 };
 
 class SceneGraphBackend : public testing::TestWithParam<RendererCase> {};

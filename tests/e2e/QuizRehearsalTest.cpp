@@ -29,6 +29,7 @@ struct QuizRun {
     const char* name;
     const char* menuButton;
     ContentsType type;
+    friend void PrintTo(const QuizRun& c, std::ostream* out) { *out << c.name; }
 };
 
 std::string Listing(const std::vector<QString>& lines) {

@@ -30,6 +30,7 @@ struct UsageCase {
     const char* name;
     QStringList arguments;
     std::string message;
+    friend void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Usage : public testing::TestWithParam<UsageCase> {};
@@ -58,6 +59,7 @@ struct FixtureCase {
     const char* name;
     const char* text;
     std::string message;
+    friend void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Fixture : public testing::TestWithParam<FixtureCase> {};

@@ -37,6 +37,7 @@ struct QuizCase {
     ProgressFacts facts;
     bool group;
     std::string expected;
+    friend void PrintTo(const QuizCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class QuizWalk : public testing::TestWithParam<QuizCase> {};
@@ -106,6 +107,7 @@ struct TeamCase {
     ProgressFacts facts;
     std::size_t limit;
     std::string expected;
+    friend void PrintTo(const TeamCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TeamQuizWalk : public testing::TestWithParam<TeamCase> {};

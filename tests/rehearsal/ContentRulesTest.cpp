@@ -75,6 +75,7 @@ struct Refusal {
     std::function<void(ContentRules&)> setUp;
     DataType::MngContentsRequest request;
     std::string reason;
+    friend void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 };
 
 DataType::MngContentsRequest withReward(DataType::MngContentsRequest request, int rewardNo) {

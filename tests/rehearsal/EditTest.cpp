@@ -17,6 +17,7 @@ struct EditCase {
     MT notification;
     /// Checks the notification text that shows the edit.
     std::function<bool(const std::string&)> shows;
+    friend void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Edit : public testing::TestWithParam<EditCase> {};

@@ -75,6 +75,7 @@ struct Refusal {
     const char* name;
     std::function<QJsonObject()> fixture;
     const char* message;
+    friend void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 };
 
 class Refused : public testing::TestWithParam<Refusal> {};

@@ -52,6 +52,7 @@ struct Case {
     std::optional<LoginHolder> holder;
     std::vector<std::string> names;
     LoginDecision expected;
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 class Rules : public testing::TestWithParam<Case> {};

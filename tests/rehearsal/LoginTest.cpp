@@ -63,6 +63,7 @@ struct RefusalCase {
     const char* path;
     std::vector<std::pair<const char*, const char*>> query;
     int closeCode;
+    friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LoginRefusal : public testing::TestWithParam<RefusalCase> {};

@@ -146,6 +146,11 @@ TEST(ProgressCode, Decoders_AnswerOnlyInsideTheirRange) {
     EXPECT_EQ(ProgressCode::RepeatedHitsQuestion(198999), (Q{98, 999}));
     EXPECT_EQ(ProgressCode::RepeatedHitsQuestion(199000), std::nullopt);
 
+    EXPECT_EQ(ProgressCode::AnyTeamQuizQuestion(999), std::nullopt);
+    EXPECT_EQ(ProgressCode::AnyTeamQuizQuestion(3060), (Q{3, 60}));
+    EXPECT_EQ(ProgressCode::AnyTeamQuizQuestion(105162), (Q{5, 162}));
+    EXPECT_EQ(ProgressCode::AnyTeamQuizQuestion(199000), std::nullopt);
+
     EXPECT_EQ(ProgressCode::TeamBuildingStep(99), std::nullopt);
     EXPECT_EQ(ProgressCode::TeamBuildingStep(302), (T{3, 2}));
     EXPECT_EQ(ProgressCode::TeamBuildingStep(699), (T{6, 99}));

@@ -256,6 +256,7 @@ struct TimingCase {
     ActivateTiming timing;
     bool dimmedAtOnce;
     bool dimmedAfterWait;
+    friend void PrintTo(const TimingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TimeSwitched : public ContentFrame, public testing::WithParamInterface<TimingCase> {};

@@ -41,6 +41,7 @@ struct KeyCase {
     std::vector<int> keys;
     Effect effect;
     bool autoRepeat = false;
+    friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const KeyCase kCases[] = {

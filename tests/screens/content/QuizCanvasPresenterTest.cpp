@@ -25,6 +25,7 @@ struct QuizKind {
     ViewTitle title;
     ContentsType type;
     std::atomic<bool>* adLibMark;
+    friend void PrintTo(const QuizKind& c, std::ostream* out) { *out << c.name; }
 };
 
 const QuizKind kQuiz{"quiz", ViewTitle::Quiz, ContentsType::QUIZ, &AdLibModalOpened::quiz};

@@ -10,6 +10,7 @@ struct TextCase {
     const char* name;
     const char* script;
     const char* styled;
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ScriptText : public testing::TestWithParam<TextCase> {};

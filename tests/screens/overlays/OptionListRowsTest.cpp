@@ -46,6 +46,7 @@ struct OrderCase {
     SortType order;
     std::vector<ListStruct> rows;
     std::vector<std::string> expected;
+    friend void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Orders : public testing::TestWithParam<OrderCase> {};

@@ -57,6 +57,7 @@ struct LayoutCase {
     std::array<std::optional<Face>, 4> expected;
     bool menu2Shown;
     std::optional<QString> explanation;
+    friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OptionMenuLayout : public OptionMenuTest, public testing::WithParamInterface<LayoutCase> {};
