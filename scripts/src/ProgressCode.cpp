@@ -23,6 +23,13 @@ std::optional<ProgressCode::Question> ProgressCode::RepeatedHitsQuestion(int pro
     return Question{(progress % 100000) / 1000, progress % 1000};
 }
 
+std::optional<ProgressCode::Question> ProgressCode::AnyTeamQuizQuestion(int progress) {
+    if (auto question = TeamQuizQuestion(progress)) {
+        return question;
+    }
+    return RepeatedHitsQuestion(progress);
+}
+
 std::optional<ProgressCode::TeamBuilding> ProgressCode::TeamBuildingStep(int progress) {
     if (progress < 100 || progress > 699) {
         return std::nullopt;

@@ -13,6 +13,7 @@ using Jovanta::Server::Enum::Button;
 using Jovanta::Utility::ButtonInfo;
 using Jovanta::Utility::ButtonInfoList;
 using Jovanta::Utility::ContentsMessageList;
+using Jovanta::Utility::ProgressCode;
 using Jovanta::Utility::ScriptErrorCodes;
 using Jovanta::Utility::StartCheck;
 using Jovanta::Utility::TeamInfo;
@@ -30,6 +31,11 @@ int CountInTeam(const TeamQuizController::Guests& guests, TeamQuizController::Te
 
 int Size(const TeamInfo& team) {
     return static_cast<int>(team.teamMembers.size() + team.addedMembers.size());
+}
+
+/// The answer steps of a question, normal (60) or repeated hits (162).
+bool IsAdlibPhase(int phase) {
+    return phase == 60 || phase == 162;
 }
 
 } // namespace
@@ -50,40 +56,38 @@ ButtonInfoList TeamQuizController::GetOptionButtonInfo(Model& model, int progres
 }
 
 bool TeamQuizController::StopUpdateContents(int progress) {
-    if (progress >= 100 && progress <= 699) {
-        return progress % 100 == 1;
+    if (const auto building = ProgressCode::TeamBuildingStep(progress)) {
+        return building->step == 1;
     }
-    const int phase = progress % 1000;
-    if (progress >= 1001 && progress <= 99999) {
+    if (const auto question = ProgressCode::TeamQuizQuestion(progress)) {
+        const int phase = question->phase;
         return phase == 11 || phase == 12 || phase == 50 || phase == 80;
     }
-    return progress >= 100000 && progress <= 198999 && phase == 170;
+    const auto repeated = ProgressCode::RepeatedHitsQuestion(progress);
+    return repeated && repeated->phase == 170;
 }
 
 bool TeamQuizController::ShowsChosenButton(int progress) {
-    const auto repeated = Jovanta::Utility::ProgressCode::RepeatedHitsQuestion(progress);
+    const auto repeated = ProgressCode::RepeatedHitsQuestion(progress);
     return repeated && (repeated->phase == 162 || repeated->phase == 166);
 }
 
 bool TeamQuizController::IsAdlibQuiz(const Model& model, int progress) {
-    const int phase = progress % 1000;
-    if (progress < 1000 || progress > 198999 || (phase != 60 && phase != 162)) {
+    const auto code = ProgressCode::AnyTeamQuizQuestion(progress);
+    if (!code || !IsAdlibPhase(code->phase)) {
         return false;
     }
-    const int number = progress <= 99999 ? progress / 1000 : (progress % 100000) / 1000;
-    const auto question = model.GetTeamQuizQuestion(number);
+    const auto question = model.GetTeamQuizQuestion(code->number);
     return question && question->answer == Button::ADLIB;
 }
 
 bool TeamQuizController::DoAdlibSelectInit(int progress) {
-    if (progress < 1000 || progress > 198999) {
-        return true;
-    }
-    if (progress >= 100000) {
+    // The repeated-hits question keeps the answer chosen at either of its answer steps.
+    if (ProgressCode::RepeatedHitsQuestion(progress)) {
         return false;
     }
-    const int phase = progress % 1000;
-    return phase != 60 && phase != 162;
+    const auto question = ProgressCode::TeamQuizQuestion(progress);
+    return !question || !IsAdlibPhase(question->phase);
 }
 
 bool TeamQuizController::GetActivateOption(Model& model, int progress) {

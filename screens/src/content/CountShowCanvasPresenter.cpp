@@ -64,10 +64,10 @@ void CountShowCanvasPresenter::StartContent() {
 }
 
 bool CountShowCanvasPresenter::SkipsRebuild(const Server::DataType::Contents& c) const {
-    // A waiting notification only lights the buttons, except at the steps after a count (30) and
-    // before one (900), whose lines and labels depend on it.
-    const bool waitOnly = c.status == ContentsStatus::WAIT_MODERATOR && c.progress != 30 &&
-                          c.progress != kQuestionProgress;
+    // A waiting notification only lights the buttons, except at the step after a count that
+    // offers the next question and at the one before a count, whose lines and labels depend on it.
+    const bool waitOnly = c.status == ContentsStatus::WAIT_MODERATOR &&
+                          c.progress != kNextQuestionProgress && c.progress != kQuestionProgress;
     return waitOnly || RepeatsPrevious(c);
 }
 

@@ -9,6 +9,7 @@
 #include "jovanta/platform/FrameLoop.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/screens/content/AdLibModalOpened.h"
+#include "jovanta/scripts/ProgressCode.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/util/JovantaUtility.h"
 #include "jovanta/wire/enum/ContentsOperationType.h"
@@ -298,11 +299,11 @@ void OptionMenuCanvasPresenter::ShowAdLib(const OptionModalInfo&) {
     const int progress = contents ? contents->progress : 0;
     std::shared_ptr<const Server::DataType::Question> question;
     if (currentContentsType == ContentsType::TEAM_QUIZ) {
-        constexpr int kRepeatedHitsBase = 100000;
-        const int code = progress < kRepeatedHitsBase ? progress : progress % kRepeatedHitsBase;
-        question = moderatorModel.GetTeamQuizQuestion(code / 1000);
-    } else {
-        question = moderatorModel.GetQuestion(progress / 100);
+        if (const auto code = Utility::ProgressCode::AnyTeamQuizQuestion(progress)) {
+            question = moderatorModel.GetTeamQuizQuestion(code->number);
+        }
+    } else if (const auto code = Utility::ProgressCode::QuizQuestion(progress)) {
+        question = moderatorModel.GetQuestion(code->number);
     }
     const UiElement menu = Root().Find(kAdLibButtons);
     for (UiElement& button : adLibButtons) {

@@ -27,6 +27,9 @@ public:
     static std::optional<Question> TeamQuizQuestion(int progress);
     /// Team quiz repeated-hits question, 100000 to 198999: number = (code mod 100000) ÷ 1000.
     static std::optional<Question> RepeatedHitsQuestion(int progress);
+    /// Team quiz question of either kind: normal (1000 to 99999) or repeated hits (100000 to
+    /// 198999).
+    static std::optional<Question> AnyTeamQuizQuestion(int progress);
     /// Team quiz team building, 100 to 699: team = code ÷ 100, step = code mod 100.
     static std::optional<TeamBuilding> TeamBuildingStep(int progress);
 };

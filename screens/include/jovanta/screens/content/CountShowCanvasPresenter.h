@@ -29,6 +29,8 @@ public:
     static inline const QString kNextQuestionLabel = QStringLiteral("次の\n質問をする");
     /// The step before the count, and the two sounds, as the server takes them.
     static constexpr int kQuestionProgress = 900;
+    /// The step after a count whose next question is offered at once.
+    static constexpr int kNextQuestionProgress = 30;
     static constexpr int kCorrectProgress = 100;
     static constexpr int kNotCorrectProgress = 200;
 
