@@ -220,5 +220,53 @@ TEST_F(OtherRoles, Manager_ProgrammeAndPartyStage_ModeratorSeesThem) {
     sendOk(*manager, reset);
 }
 
+// A broadcast is framed once and the same bytes go to every socket: the frame's length field
+// takes one, two or eight bytes, and each must reach a phone and the moderator whole.
+TEST_F(OtherRoles, Broadcast_EveryLengthOfFrame_ArrivesWholeEverywhere) {
+    std::vector<std::unique_ptr<Client>> phones;
+    for (const int id : {18, 19}) {
+        phones.push_back(login(m_server->port(), "controller",
+                               {{"t", QString::number(id)},
+                                {"v", "v0.1.0"},
+                                {"s", kStore},
+                                {"p", "1"},
+                                {"w", "ctrl-2026"},
+                                {"d", QStringLiteral("phone-%1").arg(id)}}));
+    }
+    for (const int length : {5, 125, 126, 65535, 65536, 200000}) {
+        SCOPED_TRACE(length);
+        // Text beyond ASCII, so that characters and bytes differ.
+        const std::string prefix = "{\"messageType\":0,\"x\":\"";
+        const std::string suffix = "\"}";
+        std::string text = prefix;
+        while (text.size() + suffix.size() < static_cast<std::size_t>(length)) {
+            text += text.size() % 7 == 0 && text.size() + suffix.size() + 3 <= std::size_t(length)
+                        ? "あ"
+                        : "x";
+        }
+        text += suffix;
+        std::vector<std::size_t> from;
+        std::vector<Client*> everyone{m_moderator.get()};
+        for (const auto& phone : phones) {
+            everyone.push_back(phone.get());
+        }
+        for (const auto* client : everyone) {
+            from.push_back(client->received().size());
+        }
+        m_server->sendRaw(QString::fromStdString(text));
+        for (std::size_t i = 0; i < everyone.size(); ++i) {
+            ASSERT_TRUE(waitUntil([&] { return everyone[i]->received().size() > from[i]; }));
+            EXPECT_EQ(everyone[i]->received()[from[i]].text, text) << "client " << i;
+        }
+    }
+    // Requests and answers still follow in their order on the same sockets.
+    DataType::ControllerButtonRequest button;
+    button.storeCode = kStore;
+    button.controllerId = 18;
+    button.button = Enum::Button::A_BUTTON;
+    button.deviceUniqueId = "phone-18";
+    sendOk(*phones.front(), button);
+}
+
 } // namespace
 } // namespace Jovanta::Rehearsal::Testing

@@ -1,6 +1,7 @@
 #include "internal/ServerCore.h"
 
 #include "internal/FixtureLoader.h"
+#include "internal/Listener.h"
 #include "internal/VideoFeed.h"
 #include "jovanta/wire/EnumUtils.h"
 #include "jovanta/wire/JsonCodec.h"
@@ -20,6 +21,31 @@ constexpr quint16 kClosePolicy = 1008;
 constexpr quint16 kCloseTakenOver = 4005;
 /// Texts kept for the control API's report; the oldest go first.
 constexpr qsizetype kReceivedKept = 10000;
+/// Connections the system holds for the server before it accepts them: a venue's phones come in
+/// a burst of thousands when the party starts.
+constexpr int kListenBacklog = 4096;
+
+/// A whole unmasked text frame, as a server sends it.
+QByteArray TextFrame(const QByteArray& utf8) {
+    QByteArray frame;
+    const auto size = static_cast<quint64>(utf8.size());
+    frame.reserve(utf8.size() + 10);
+    frame.append(static_cast<char>(0x81)); // the last frame of a text message
+    if (size < 126) {
+        frame.append(static_cast<char>(size));
+    } else if (size <= 0xFFFF) {
+        frame.append(static_cast<char>(126));
+        frame.append(static_cast<char>(size >> 8));
+        frame.append(static_cast<char>(size & 0xFF));
+    } else {
+        frame.append(static_cast<char>(127));
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            frame.append(static_cast<char>((size >> shift) & 0xFF));
+        }
+    }
+    frame.append(utf8);
+    return frame;
+}
 
 DataType::ApplicationInfo infoOf(const Session& session) {
     const auto& login = session.login;
@@ -68,6 +94,10 @@ ServerCore::~ServerCore() {
     for (auto& session : m_sessions) {
         session->socket->disconnect(this);
     }
+    m_bySocket.clear();
+    m_phonesById.clear();
+    m_phonesByName.clear();
+    m_apps.clear();
     m_sessions.clear();
 }
 
@@ -92,7 +122,13 @@ std::optional<QString> ServerCore::start() {
                 acceptConnection(m_http->nextPendingWebSocketConnection());
             }
         });
-        m_port = m_http->listen(m_options.address, m_options.port);
+        m_listener = new Listener(m_http.get());
+        m_listener->setListenBacklogSize(kListenBacklog);
+        m_port =
+            m_listener->listen(m_options.address, m_options.port) ? m_listener->serverPort() : 0;
+        if (m_port != 0) {
+            m_http->bind(m_listener);
+        }
         if (m_options.port != 0 || m_port % 1000 != 443) {
             break;
         }
@@ -145,12 +181,13 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     }
     auto login = LoginRequest::fromQuery(*role, QUrlQuery(url));
     auto session = std::make_unique<Session>();
+    session->connection = m_listener->connectionFrom(raw->peerAddress(), raw->peerPort());
     session->socket = std::move(socket);
     session->login = login;
     connect(raw, &QWebSocket::textMessageReceived, this,
             [this, raw](const QString& text) { onText(raw, text); });
     connect(raw, &QWebSocket::disconnected, this, [this, raw] { onClosed(raw); });
-    m_sessions.push_back(std::move(session));
+    addSession(std::move(session));
 
     emit requestLogged(
         QStringLiteral("%1 login store=%2 device=%3 force=%4")
@@ -172,10 +209,12 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
         holderInfo = LoginHolder{holder->login.deviceId};
     }
     std::vector<std::string> names;
-    for (const auto& other : m_sessions) {
-        if (other->socket.get() != raw && other->login.role == Role::Controller &&
-            other->login.controllerName && other->login.id != login.id) {
-            names.push_back(*other->login.controllerName);
+    if (login.controllerName) {
+        const auto [from, to] = m_phonesByName.equal_range(*login.controllerName);
+        for (auto other = from; other != to; ++other) {
+            if (other->second->socket.get() != raw && other->second->login.id != login.id) {
+                names.push_back(*login.controllerName);
+            }
         }
     }
     const auto decision = LoginRules::decide(login, m_state, holderInfo, names);
@@ -316,17 +355,60 @@ void ServerCore::remember(Role role, const QString& text, Enum::ActionType act) 
 }
 
 void ServerCore::onClosed(QWebSocket* socket) {
-    const auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
-                                 [socket](const auto& s) { return s->socket.get() == socket; });
-    if (it == m_sessions.end()) {
+    const auto* session = sessionOf(socket);
+    if (session == nullptr) {
         return;
     }
-    const bool wasLive = !(*it)->superseded;
-    (*it)->socket.release()->deleteLater();
-    m_sessions.erase(it);
+    const bool wasLive = !session->superseded;
+    removeSession(socket);
     if (wasLive) {
         announceApps();
     }
+}
+
+void ServerCore::addSession(std::unique_ptr<Session> session) {
+    Session* added = session.get();
+    added->serial = ++m_serials;
+    m_bySocket.emplace(added->socket.get(), added);
+    if (added->login.role == Role::Controller) {
+        m_phonesById.emplace(added->login.id, added);
+        if (added->login.controllerName) {
+            m_phonesByName.emplace(*added->login.controllerName, added);
+        }
+    } else {
+        m_apps.push_back(added);
+    }
+    m_sessions.push_back(std::move(session));
+}
+
+void ServerCore::removeSession(QWebSocket* socket) {
+    const auto found = m_bySocket.find(socket);
+    if (found == m_bySocket.end()) {
+        return;
+    }
+    Session* session = found->second;
+    m_bySocket.erase(found);
+    const auto forget = [session](auto& index, const auto& key) {
+        const auto [from, to] = index.equal_range(key);
+        for (auto it = from; it != to; ++it) {
+            if (it->second == session) {
+                index.erase(it);
+                return;
+            }
+        }
+    };
+    if (session->login.role == Role::Controller) {
+        forget(m_phonesById, session->login.id);
+        if (session->login.controllerName) {
+            forget(m_phonesByName, *session->login.controllerName);
+        }
+    } else {
+        std::erase(m_apps, session);
+    }
+    const auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
+                                 [session](const auto& s) { return s.get() == session; });
+    (*it)->socket.release()->deleteLater();
+    m_sessions.erase(it);
 }
 
 void ServerCore::announce(std::uint32_t changes, int partyId) {
@@ -388,20 +470,34 @@ void ServerCore::send(QWebSocket* socket, const std::string& text) {
 
 void ServerCore::broadcast(const std::string& text) {
     const QString message = QString::fromStdString(text);
-    // A failing send may end its session on the spot: walk a copy.
-    std::vector<QPointer<QWebSocket>> sockets;
+    const QByteArray frame = TextFrame(QByteArray::fromStdString(text));
+    // The moderator leads the show: its tablet hears first. A failing send may end its session
+    // on the spot: walk a copy.
+    std::vector<std::pair<QPointer<QWebSocket>, QPointer<QTcpSocket>>> targets;
+    targets.reserve(m_sessions.size());
+    const Session* moderator = holderOf(Role::Moderator);
+    if (moderator != nullptr) {
+        targets.emplace_back(moderator->socket.get(), moderator->connection);
+    }
     for (const auto& session : m_sessions) {
-        if (!session->superseded) {
-            sockets.emplace_back(session->socket.get());
+        if (!session->superseded && session.get() != moderator) {
+            targets.emplace_back(session->socket.get(), session->connection);
         }
     }
-    for (const auto& socket : sockets) {
-        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-            socket->sendTextMessage(message);
-            // Written now, not on a later turn of the event loop that first asks every one of
-            // thousands of sockets whether it can take data.
-            socket->flush();
+    for (const auto& [socket, connection] : targets) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+            continue;
         }
+        // The socket writes each of its own frames to the connection at once, so a frame
+        // written here keeps its place among them.
+        if (connection && connection->state() == QAbstractSocket::ConnectedState) {
+            connection->write(frame);
+        } else {
+            socket->sendTextMessage(message);
+        }
+        // Written now, not on a later turn of the event loop that first asks every one of
+        // thousands of sockets whether it can take data.
+        socket->flush();
     }
 }
 
@@ -444,30 +540,34 @@ void ServerCore::announceControllers() {
 }
 
 Session* ServerCore::sessionOf(QWebSocket* socket) {
-    for (const auto& session : m_sessions) {
-        if (session->socket.get() == socket) {
-            return session.get();
-        }
-    }
-    return nullptr;
+    const auto found = m_bySocket.find(socket);
+    return found != m_bySocket.end() ? found->second : nullptr;
 }
 
 Session* ServerCore::holderOf(Role role, int controllerId) {
-    for (const auto& session : m_sessions) {
-        if (session->superseded || session->login.role != role) {
-            continue;
+    // The first live one in the order they came, as among all sessions.
+    if (role == Role::Controller) {
+        Session* first = nullptr;
+        const auto [from, to] = m_phonesById.equal_range(controllerId);
+        for (auto it = from; it != to; ++it) {
+            if (!it->second->superseded &&
+                (first == nullptr || it->second->serial < first->serial)) {
+                first = it->second;
+            }
         }
-        if (role == Role::Controller && session->login.id != controllerId) {
-            continue;
+        return first;
+    }
+    for (Session* session : m_apps) {
+        if (!session->superseded && session->login.role == role) {
+            return session;
         }
-        return session.get();
     }
     return nullptr;
 }
 
 ConnectedApps ServerCore::connectedApps() {
     ConnectedApps apps;
-    for (const auto& session : m_sessions) {
+    for (const Session* session : m_apps) {
         if (session->superseded) {
             continue;
         }

@@ -15,23 +15,30 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <unordered_map>
 #include <vector>
 
 namespace Jovanta::Rehearsal {
 
+class Listener;
 class VideoFeed;
 
 /// One connected client.
 struct Session {
     std::unique_ptr<QWebSocket> socket;
+    /// The connection below the socket, which a broadcast writes its framed text to.
+    QPointer<QTcpSocket> connection;
     LoginRequest login;
     /// Refused, replaced by a new connection of the same device, or taken over by another one:
     /// closing, it is sent nothing more and its requests are not handled.
     bool superseded = false;
     /// When the login was accepted (ms since the epoch), for the application info.
     qint64 since = 0;
+    /// The place of the connection among all, first come first.
+    std::uint64_t serial = 0;
 };
 
 /// An HTTP answer held back by a host fault. The socket is watched: a client that gave up is
@@ -86,7 +93,14 @@ private:
     void answerCall(int controllerId);
 
     void send(QWebSocket* socket, const std::string& text);
+    /// The same text to every live session, the moderator's first: framed once, and the same
+    /// bytes written to every socket.
     void broadcast(const std::string& text);
+
+    /// Keeps a new session with the lookups that make a login cost the same at any number of
+    /// phones, and forgets it again.
+    void addSession(std::unique_ptr<Session> session);
+    void removeSession(QWebSocket* socket);
     /// The application info to everyone, only when it changed: controllers coming and going do
     /// not change it, so connecting N of them costs N messages, not N².
     void announceApps();
@@ -113,8 +127,15 @@ private:
     ContentEngine m_engine;
     RequestRouter m_router;
     std::unique_ptr<QHttpServer> m_http;
+    Listener* m_listener = nullptr;
     std::unique_ptr<QHttpServer> m_control;
     std::vector<std::unique_ptr<Session>> m_sessions;
+    std::unordered_map<QWebSocket*, Session*> m_bySocket;
+    std::unordered_multimap<int, Session*> m_phonesById;
+    std::unordered_multimap<std::string, Session*> m_phonesByName;
+    /// Every session but the phones', in the order they came.
+    std::vector<Session*> m_apps;
+    std::uint64_t m_serials = 0;
     /// Answers held back by a hanging host fault, dropped only when the server stops.
     std::vector<std::shared_ptr<HeldAnswer>> m_heldAnswers;
     std::unique_ptr<VideoFeed> m_video;
