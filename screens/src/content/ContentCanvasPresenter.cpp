@@ -113,6 +113,10 @@ void ContentCanvasPresenter::ResetContent(bool firstResetContent) {
     if (!c) {
         return;
     }
+    if (!firstResetContent && c->currentType != m_contentsType) {
+        ContentGone();
+        return;
+    }
     if (EveryRecord(*c, firstResetContent) == Flow::End) {
         return;
     }
@@ -201,7 +205,22 @@ void ContentCanvasPresenter::SetTimedOptionButton(const ContentButton& button,
 }
 
 void ContentCanvasPresenter::OpenOptionTarget() {
+    // A step whose option record names no menu has nothing to open.
+    if (optionMenu == Utility::Enum::OptionMenuType::NONE) {
+        return;
+    }
     OpenCanvas(viewTitle, Utility::OptionModalInfo{optionMenu, showOptionButtonType});
+}
+
+void ContentCanvasPresenter::ContentGone() {
+    // The server holds another content or none (it lost this one, in a restart say): nothing
+    // here can go on, and the main menu offers what the server can resume.
+    if (m_contentGone) {
+        return;
+    }
+    m_contentGone = true;
+    CloseAllModal();
+    ShowError(ErrorCode::MO_10010, [this] { Manager().SwitchState(ViewTitle::MainMenu); });
 }
 
 void ContentCanvasPresenter::NextButton() {

@@ -158,9 +158,13 @@ void CountShowCanvasPresenter::PressSound(int progress) {
 
 void CountShowCanvasPresenter::PressQuestion() {
     const auto c = CurrentContents();
-    if (!c || !(NextIsForced(c->progress) || c->status == ContentsStatus::WAIT_MODERATOR)) {
+    if (!Guard().IsOpen() || !c ||
+        !(NextIsForced(c->progress) || c->status == ContentsStatus::WAIT_MODERATOR)) {
         return;
     }
+    // The question step relabels this button "カウントスタート" at once: a second tap of the
+    // same finger must not start the count before the question is asked.
+    Guard().Close(kQuestionGuardSeconds);
     ResetCoroutine();
     moderatorModel.MngContents(ContentsType::COUNT_SHOW, ContentsOperationType::NOT_CHANGE,
                                kQuestionProgress);

@@ -75,7 +75,8 @@ void QuizTypeCanvasPresenter::SetNextCaption(const Utility::ButtonInfo& info) {
 }
 
 void QuizTypeCanvasPresenter::ActivateButton(bool option) {
-    if (option) {
+    // An option record without a menu leaves the button unusable: it would open an empty menu.
+    if (option && optionMenu != Utility::Enum::OptionMenuType::NONE) {
         optionButton.Activate(ContentButton::kNormalImage);
     }
     nextButton.Activate(ContentButton::kImportantImage);

@@ -20,11 +20,12 @@ TeamQuizCanvasPresenter::TeamQuizCanvasPresenter(ScreenTransition::GameViewManag
       m_messages(
           AutoTransitionType::CONTENTS_MESSAGE,
           [this](const Utility::ContentsMessage& line) { MessageLines().Show(line); },
-          [this] { MessageLines().Clear(); }, Starter(true)),
+          [this] { MessageLines().Clear(); }, Starter(true), [this] { SwitchShownPage(); }),
       // The button pages go on without resetting the button.
       m_options(
           AutoTransitionType::OPTION_BUTTON,
-          [this](const Utility::ButtonInfo& info) { SetOptionContent(info); }, {}, Starter(true)),
+          [this](const Utility::ButtonInfo& info) { SetOptionContent(info); }, {}, Starter(true),
+          [this] { SwitchShownPage(); }),
       m_nexts(
           AutoTransitionType::NEXT_BUTTON,
           [this](const Utility::ButtonInfo& info) { SetNextCaption(info); }, {}, Starter(true)) {
@@ -62,6 +63,14 @@ void TeamQuizCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
 void TeamQuizCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
     MessageLines().ActivateMessage();
     ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c.progress));
+}
+
+void TeamQuizCanvasPresenter::SwitchShownPage() {
+    // A page that comes after the server already waits would otherwise miss the second stage,
+    // which came while the page before it was shown.
+    if (const auto c = CurrentContents(); c && IsSecondStage(c->status)) {
+        SecondStage(*c);
+    }
 }
 
 Platform::TimedStep TeamQuizCanvasPresenter::ShowChosenButton(int progress) {

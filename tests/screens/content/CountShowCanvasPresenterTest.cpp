@@ -82,16 +82,39 @@ TEST_F(CountShowScreen, IntroOpenedWhileWaiting_RulesAtOnce) {
     EXPECT_TRUE(Next().IsInteractable());
 }
 
-TEST_F(CountShowScreen, QuestionPressedWhilePlaying_900TwiceAndThePendingPageDropped) {
+TEST_F(CountShowScreen, QuestionPressedWhilePlaying_One900PerTapAndThePendingPageDropped) {
     Open(10, ContentsStatus::STARTED);
     Next().Press();
     Next().Press();
-    ASSERT_TRUE(h.EventsUntil([&] { return Sent().size() == 2; })) << "the question is not guarded";
-    for (const auto& sent : Sent()) {
-        EXPECT_EQ(sent, std::pair(ContentsOperationType::NOT_CHANGE, 900));
-    }
+    ASSERT_TRUE(h.EventsUntil([&] { return !Sent().empty(); }));
+    h.Frame();
+    EXPECT_EQ(Sent(), (std::vector{std::pair(ContentsOperationType::NOT_CHANGE, 900)}))
+        << "a second tap within the guard is the same step";
+    h.RunFor(CountShowCanvasPresenter::kQuestionGuardSeconds);
+    Next().Press();
+    ASSERT_TRUE(h.EventsUntil([&] { return Sent().size() == 2; })) << "a later tap is a new one";
+    EXPECT_EQ(Sent().back(), std::pair(ContentsOperationType::NOT_CHANGE, 900));
     h.RunFor(14);
     EXPECT_EQ(h.ShownTexts(), kIntroPage) << "the question press cancelled the page change";
+}
+
+// The question step relabels the button at once: a double tap must not start the count too.
+TEST_F(CountShowScreen, NextQuestionDoubleTap_QuarterSecondApart_QuestionAskedCountNotStarted) {
+    Open(20, ContentsStatus::WAIT_MODERATOR);
+    ASSERT_EQ(Next().Label(), CountShowCanvasPresenter::kNextQuestionLabel);
+    Next().Press();
+    ASSERT_TRUE(h.EventsUntil([&] { return !Sent().empty(); }));
+    Notify(CountShowCanvasPresenter::kQuestionProgress, ContentsStatus::STARTED);
+    ASSERT_EQ(Next().Label(), CountShowCanvasPresenter::kCountStartLabel);
+    h.RunFor(0.25 - Jovanta::Platform::FrameLoop::kFrameInterval);
+    Next().Press();
+    h.Frame();
+    EXPECT_EQ(Sent(), (std::vector{std::pair(ContentsOperationType::NOT_CHANGE, 900)}));
+    h.RunFor(0.3);
+    Next().Press();
+    ASSERT_TRUE(h.EventsUntil([&] { return Sent().size() == 2; }));
+    EXPECT_EQ(Sent().back(), std::pair(ContentsOperationType::NEXT, -1))
+        << "once the question is asked, the count starts";
 }
 
 TEST_F(CountShowScreen, CountShownAndPlaying_SoundsAndNextWaitForTheServer) {

@@ -278,6 +278,24 @@ TEST_P(QuizScreen, PartyClosed_WithAnOverlay_OverlayGoneErrorThenMainMenu) {
     EXPECT_TRUE(h.FramesUntil([&] { return h.Menu() != nullptr; }));
 }
 
+// A stand-in restarted without the content reports no content at all: nothing here can go on.
+TEST_P(QuizScreen, ServerLostTheContent_RecordOfNoContent_ToldOnceAndLedBackToTheMainMenu) {
+    Open(101, ContentsStatus::WAIT_MODERATOR);
+    const auto rows = h.Screen()->ShownRows();
+    h.manager->SwitchState(ContentHarness::kOverlay);
+    h.Frame();
+    h.Notify(ContentsType::NOT_CHANGE, 0, ContentsStatus::INIT);
+    h.Frame();
+    EXPECT_EQ(h.Overlay(), nullptr);
+    EXPECT_EQ(h.CountDialogs("ErrorModal"), 1);
+    EXPECT_EQ(h.DialogText("ErrorModal"), ScreensHarness::Message(ErrorCode::MO_10010));
+    EXPECT_EQ(h.Screen()->ShownRows(), rows) << "the last lines stay under the notice";
+    h.Notify(ContentsType::NOT_CHANGE, 0, ContentsStatus::INIT);
+    EXPECT_EQ(h.CountDialogs("ErrorModal"), 1) << "told once";
+    h.Dialog("ErrorModal").Find("ModalPanel/NoButton").Press();
+    EXPECT_TRUE(h.FramesUntil([&] { return h.Menu() != nullptr; }));
+}
+
 TEST_P(QuizScreen, GuestListPress_LaysTheGuestListOverTheScreen) {
     Open(101, ContentsStatus::WAIT_MODERATOR);
     h.Find("UI/NameListButton").Press();

@@ -135,14 +135,37 @@ TEST_F(TeamQuizScreen, SecondStageBeforeThePageTurns_FirstPageSwitched_LaterPage
     EXPECT_EQ(OptionCaption(), "|・メンバーリスト");
 }
 
+// The first page of the winners' step plays on after the server waits: its option record names
+// no menu, and the page after it comes when the second stage has passed.
+TEST_F(TeamQuizScreen, WinnersWaitingBeforeThePageTurns_NoEmptyMenuThenTheLaterPageSwitched) {
+    Open(200015, ContentsStatus::WAIT_MODERATOR);
+    Notify(200020, ContentsStatus::STARTED);
+    const auto pages = Pages(200020);
+    ASSERT_EQ(pages.size(), 2U);
+    h.RunFor(2);
+    Notify(200020, ContentsStatus::WAIT_MODERATOR);
+    EXPECT_TRUE(Next().IsInteractable());
+    EXPECT_FALSE(Option().IsInteractable()) << "an option record of type NONE opens no menu";
+    h.Screen()->ButtonControl(TeamQuizCanvasPresenter::kOptionLabel);
+    h.Frame();
+    EXPECT_EQ(h.manager->Views().size(), 1U) << "no empty menu";
+
+    h.RunFor(13.1);
+    ASSERT_EQ(h.ShownTexts(), pages[1]);
+    std::vector<bool> switched(pages[1].size(), false);
+    switched.front() = true;
+    EXPECT_EQ(h.Dimmed(), switched)
+        << "the announcement played, the winner line and the next instruction lit, as 次へ is";
+    EXPECT_TRUE(Option().IsInteractable()) << "the prizes or ranking menu of the later page";
+}
+
 TEST_F(TeamQuizScreen, OpenedWhileServerWaits_SecondPageAtOnce_SwitchedAndUsable) {
     Open(1000, ContentsStatus::WAIT_MODERATOR);
     const auto pages = Pages(1000);
     ASSERT_EQ(pages.size(), 1U) << "the script leaves the first page out";
     EXPECT_EQ(h.ShownTexts(), pages[0]);
     EXPECT_TRUE(Next().IsInteractable());
-    EXPECT_EQ(Option().IsInteractable(),
-              View::TeamQuizController::GetActivateOption(*h.model, 1000));
+    EXPECT_FALSE(Option().IsInteractable()) << "the first page's option record names no menu";
     EXPECT_EQ(Next().ImageSource(), Jovanta::Platform::UiTemplates::ImageUrl(
                                         Jovanta::Presenter::ContentButton::kImportantImage));
     // The option and next lists still page at phase 0, whatever the status.
@@ -150,6 +173,7 @@ TEST_F(TeamQuizScreen, OpenedWhileServerWaits_SecondPageAtOnce_SwitchedAndUsable
     h.RunFor(8.1);
     EXPECT_EQ(NextCaption(), "クイズ開始");
     EXPECT_EQ(OptionCaption(), "|・メンバーリスト");
+    EXPECT_TRUE(Option().IsInteractable()) << "the member list's page comes while the server waits";
     EXPECT_EQ(h.ShownTexts(), pages[0]);
 }
 

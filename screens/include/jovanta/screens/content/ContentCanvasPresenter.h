@@ -164,6 +164,9 @@ protected:
 
 private:
     void CheckContents();
+    /// A record of another content after the first rendering: this content no longer runs on
+    /// the server; tells the moderator once and leads back to the main menu.
+    void ContentGone();
     /// The rebuild for the model's contents record, through the hooks above.
     void ResetContent(bool firstResetContent);
 
@@ -171,6 +174,7 @@ private:
     RowFactory m_rows;
     QHash<QString, std::function<void()>> m_actions;
     PressGuard m_guard;
+    bool m_contentGone = false;
     std::vector<Platform::TimedStepId> coroutineList;
     std::vector<PagePosition*> m_pages;
 };

@@ -17,6 +17,8 @@ class CountShowCanvasPresenter final : public ContentCanvasPresenter {
 public:
     /// How long an accepted count or sound press blocks the guarded presses.
     static constexpr double kGuardSeconds = 2.0;
+    /// The question presses are guarded like "次へ": one tap is one step.
+    static constexpr double kQuestionGuardSeconds = 0.5;
     static inline const QString kOptionButton = QStringLiteral("UI/Option/OptionButton");
     static inline const QString kCorrectButton = QStringLiteral("UI/Operation/CorrectButton");
     static inline const QString kNotCorrectButton = QStringLiteral("UI/Operation/NotCorrectButton");

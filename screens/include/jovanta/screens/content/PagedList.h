@@ -34,11 +34,12 @@ public:
     using Type = Utility::Enum::AutoTransitionType;
 
     /// `apply` shows one item; `turnPage` runs when a wait is over, before the walk goes on;
-    /// `start` starts the `AutoTransition` steps (into `coroutineList` where the screen keeps one).
+    /// `start` starts the `AutoTransition` steps (into `coroutineList` where the screen keeps one);
+    /// `pageShown` runs once the items of a turned page are shown.
     PagedList(Type type, std::function<void(const Item&)> apply, std::function<void()> turnPage,
-              StepStarter start)
+              StepStarter start, std::function<void()> pageShown = {})
         : m_type(type), m_apply(std::move(apply)), m_turnPage(std::move(turnPage)),
-          m_start(std::move(start)) {}
+          m_start(std::move(start)), m_pageShown(std::move(pageShown)) {}
 
     void Walk(const List& list) {
         if (m_position > list.size()) {
@@ -64,12 +65,16 @@ private:
             m_turnPage();
         }
         Walk(list);
+        if (m_pageShown) {
+            m_pageShown();
+        }
     }
 
     Type m_type;
     std::function<void(const Item&)> m_apply;
     std::function<void()> m_turnPage;
     StepStarter m_start;
+    std::function<void()> m_pageShown;
 };
 
 } // namespace Jovanta::Presenter

@@ -34,6 +34,8 @@ private:
     void EndContent() override;
 
     void PressNext();
+    /// The second stage for a page shown after it, when the server already waits.
+    void SwitchShownPage();
     /// Builds the lines again from a controller list asked for after the leader's choice.
     Platform::TimedStep ShowChosenButton(int progress);
 
