@@ -274,6 +274,33 @@ Item {
                         sourceSize.width: width
                         sourceSize.height: height
                         opacity: 0
+
+                        // The party's count, beside the picture's guests.
+                        Text {
+                            objectName: "Number"
+                            x: 250
+                            y: 40
+                            width: 240
+                            height: 130
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: Theme.caption
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 92
+                            font.bold: true
+                            color: Theme.accent
+                        }
+                        Text {
+                            x: 250
+                            y: 170
+                            width: 240
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 36
+                            color: Theme.text
+                            text: "参加人数"
+                        }
                     }
                 }
 

@@ -358,6 +358,12 @@ void OptionMenuCanvasPresenter::ShowParticipants(const OptionModalInfo&) {
     operationHideButton.SetActive(true);
     Root().Find(kCloseButton).SetActive(true);
     Root().Find(kCountShowImage).SetOpacity(1);
+    // The guests taking part in the count; before the server names them, the party's guests.
+    const auto contents = moderatorModel.GetContents();
+    const std::size_t participants = contents && !contents->joinedGuests.empty()
+                                         ? contents->joinedGuests.size()
+                                         : moderatorModel.GetGuests().size();
+    Root().Find(kCountShowNumber).SetText(QString::number(participants));
     const auto config = moderatorModel.GetPartyConfig();
     const bool totalDisplay = config && config->countShow.totalDisplay;
     operationShowButton.Find(kSelectedLine).SetActive(totalDisplay);

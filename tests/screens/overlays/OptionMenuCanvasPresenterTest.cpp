@@ -854,6 +854,27 @@ TEST_F(OptionMenuTest, FeaturedGuest_WithAndWithoutRelation_NameReading) {
     }
 }
 
+TEST_F(OptionMenuTest, Participants_Picture_ShowsTheContentsCountElseThePartysGuests) {
+    const QString number = QStringLiteral("ModalPanel/Operation/CountShowImage/Number");
+    DataType::RecieveContentsInfo info;
+    info.contents.partyId = kPartyId;
+    info.contents.currentType = ContentsType::COUNT_SHOW;
+    info.contents.progress = 20;
+    info.contents.status = Enum::ContentsStatus::WAIT_MODERATOR;
+    for (int id = 1; id <= 38; ++id) {
+        info.contents.joinedGuests.push_back(id);
+    }
+    h.model->HandleContentsInfo(info);
+    Open(OptionMenuType::SHOW_PARTICIPANTS_NUM);
+    EXPECT_EQ(Text(number), "38");
+    Tap(El("ModalPanel/Operation/CloseButton"));
+    h.Frame();
+
+    SetContents(ContentsType::COUNT_SHOW, 20);
+    Open(OptionMenuType::SHOW_PARTICIPANTS_NUM);
+    EXPECT_EQ(Text(number), QString::number(h.model->GetGuests().size()));
+}
+
 TEST_F(OptionMenuTest, Participants_ShowAndHide_SendAndMoveTheMarkWhileTheMenuStays) {
     const QString show = QStringLiteral("ModalPanel/Operation/Menu/ShowButton");
     const QString hide = QStringLiteral("ModalPanel/Operation/Menu/HideButton");

@@ -43,6 +43,7 @@ std::vector<QString> CanvasPaths() {
                                kPointNum,
                                kCloseButton,
                                kCountShowImage,
+                               kCountShowNumber,
                                kConfirmationText,
                                kOkButton,
                                kListText,

@@ -33,6 +33,8 @@ inline const QString kDownButton = QStringLiteral("ModalPanel/Operation/Setting/
 inline const QString kPointNum = QStringLiteral("ModalPanel/Operation/Setting/Point/Num");
 inline const QString kCloseButton = QStringLiteral("ModalPanel/Operation/CloseButton");
 inline const QString kCountShowImage = QStringLiteral("ModalPanel/Operation/CountShowImage");
+inline const QString kCountShowNumber =
+    QStringLiteral("ModalPanel/Operation/CountShowImage/Number");
 
 // Confirmation panel.
 inline const QString kConfirmationText =
