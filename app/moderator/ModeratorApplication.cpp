@@ -22,6 +22,7 @@
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/PingManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -42,6 +43,7 @@ ModeratorApplication::ModeratorApplication(ModeratorSettings settings)
 ModeratorApplication::~ModeratorApplication() {
     Utility::Server::NetworkThread::Instance().setIdleHandler({});
     m_report.Reset();
+    m_reportAwake.Reset();
     Platform::FrameLoop::GetInstance().Stop();
     m_fade.reset();
     m_manager.reset();
@@ -163,8 +165,31 @@ void ModeratorApplication::StoreRehearsalLogin() {
                            store[QStringLiteral("password")].toString().toStdString()));
 }
 
+void ModeratorApplication::ReportScreen(const QString& name) {
+    if (m_settings.reportScreens) {
+        std::printf("screen: %s\n", qPrintable(name));
+        std::fflush(stdout);
+    }
+    if (!m_settings.screenshotDir.isEmpty()) {
+        const QString picture =
+            m_settings.screenshotDir + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (!m_window->grabWindow().save(picture)) {
+            std::fprintf(stderr, "jovanta-moderator: could not save %s\n", qPrintable(picture));
+        }
+    }
+}
+
 void ModeratorApplication::Report() {
     const auto& views = m_manager->Views();
+    // A screen runs its start in a frame after this step has looked at it: the loop must not
+    // rest before the started screen has been reported.
+    const bool starting =
+        std::any_of(views.begin(), views.end(), [](const auto* view) { return !view->InitEnd(); });
+    if (!starting) {
+        m_reportAwake.Reset();
+    } else if (!m_reportAwake.Active()) {
+        m_reportAwake = Platform::FrameLoop::GetInstance().KeepAwake();
+    }
     if (m_quitting || views.empty() || !views.front()->InitEnd()) {
         return;
     }
@@ -172,17 +197,7 @@ void ModeratorApplication::Report() {
     const QString name = root.Name();
     if (name != m_reportedScreen) {
         m_reportedScreen = name;
-        if (m_settings.reportScreens) {
-            std::printf("screen: %s\n", qPrintable(name));
-            std::fflush(stdout);
-        }
-        if (!m_settings.screenshotDir.isEmpty()) {
-            const QString picture =
-                m_settings.screenshotDir + QLatin1Char('/') + name + QStringLiteral(".png");
-            if (!m_window->grabWindow().save(picture)) {
-                std::fprintf(stderr, "jovanta-moderator: could not save %s\n", qPrintable(picture));
-            }
-        }
+        ReportScreen(name);
         if (m_settings.exitAfterFirstFrame && name == QLatin1String("TopCanvas")) {
             std::printf("first frame\n");
             std::fflush(stdout);
@@ -191,6 +206,21 @@ void ModeratorApplication::Report() {
             return;
         }
     }
+    // The screens laid over the base screen (leader setting, option menu, option list, guest
+    // list), each as it opens.
+    std::vector<QPointer<QQuickItem>> overlays;
+    for (std::size_t i = 1; i < views.size(); ++i) {
+        if (!views[i]->InitEnd()) {
+            continue;
+        }
+        const Platform::UiElement overlay = views[i]->Root();
+        if (std::find(m_reportedOverlays.begin(), m_reportedOverlays.end(), overlay.Item()) ==
+            m_reportedOverlays.end()) {
+            ReportScreen(overlay.Name());
+        }
+        overlays.emplace_back(overlay.Item());
+    }
+    m_reportedOverlays = std::move(overlays);
     if (!m_settings.exitAfterMainMenu) {
         return;
     }

@@ -7,9 +7,12 @@
 #include <optional>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <vector>
 
 namespace Jovanta::Model {
 class ModeratorModel;
@@ -61,6 +64,8 @@ private:
     void StoreRehearsalLogin();
     /// Once a frame while reporting: the screens as they start, and the quit points.
     void Report();
+    /// "screen: <name>" and the screen's picture, as the options ask.
+    void ReportScreen(const QString& name);
 
     ModeratorSettings m_settings;
     std::unique_ptr<Jovanta::Rehearsal::RehearsalServer> m_rehearsal;
@@ -77,10 +82,12 @@ private:
     std::unique_ptr<Jovanta::ScreenTransition::PingManager> m_ping;
     std::unique_ptr<Jovanta::ScreenTransition::FadeController> m_fade;
     Jovanta::Platform::Subscription m_report;
+    Jovanta::Platform::Subscription m_reportAwake;
     // From the splash's first drawn frame to the end of its fade, for the start-up report.
     QElapsedTimer m_splashShown;
     QMetaObject::Connection m_splashDrawn;
     QMetaObject::Connection m_firstFrameDrawn;
     QString m_reportedScreen;
+    std::vector<QPointer<QQuickItem>> m_reportedOverlays;
     bool m_quitting = false;
 };

@@ -65,7 +65,9 @@ std::optional<ModeratorSettings> ModeratorSettings::Parse(const QStringList& arg
         QStringLiteral("With --rehearsal: log in to the demo store automatically."));
     const QCommandLineOption reportScreens(
         QStringLiteral("report-screens"),
-        QStringLiteral("Print \"screen: <name>\" for every screen once it has started."));
+        QStringLiteral("Print \"screen: <name>\" for every screen once it has started, the "
+                       "screens laid over another included (option menu, option list, guest "
+                       "list, leader setting)."));
     const QCommandLineOption screenshots(
         QStringLiteral("screenshots"),
         QStringLiteral("With --report-screens: save a picture of every screen in DIR."),

@@ -8,6 +8,7 @@
 #include "support/ModeratorDriver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -285,6 +286,54 @@ TEST_F(ShowContents, ControllerCheck_StartCountAndTotal_ByMouse) {
         [](const UiElement& overlay) { return overlay.Name().startsWith("OptionListCanvas"); },
         [](const UiElement&) {}, QStringLiteral("controller_check_details.png"));
     QuitToMenu(ContentsType::CONTROLLER_CHECK);
+}
+
+} // namespace
+
+namespace {
+
+// "--report-screens" names every screen as it opens, the ones laid over another included.
+void WalkThroughScreens(ModeratorDriver& d) {
+    ASSERT_TRUE(d.Start());
+    ASSERT_TRUE(d.Press(QStringLiteral("何人いるでショー！")));
+    const QRegularExpression players(QStringLiteral("^登録人数：[1-9][0-9]*人$"));
+    ASSERT_TRUE(ModeratorDriver::Until([&] {
+        return players
+            .match(
+                d.Base().Find("ConfirmationModal/UI/ModalPanel/Limitation/ControllerText").Text())
+            .hasMatch();
+    }));
+    ASSERT_TRUE(d.Press(QStringLiteral("スタート")));
+    ASSERT_TRUE(ModeratorDriver::Until([&] {
+        return d.Content() != nullptr && d.Content()->InitEnd() &&
+               d.Content()->GetContentsType() == ContentsType::COUNT_SHOW;
+    }));
+    for (const QString& opener : {QStringLiteral("名簿"), CountShowCanvasPresenter::kOptionLabel}) {
+        ASSERT_TRUE(d.Press(opener)) << opener.toStdString();
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return d.HasOverlay(); }));
+        ModeratorDriver::RunFor(200);
+        ASSERT_TRUE(d.Press(QStringLiteral("閉じる")));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return !d.HasOverlay(); }));
+    }
+}
+
+TEST(ReportScreens, BaseScreensAndTheScreensLaidOverThem_EachPrintedAsItOpens) {
+    testing::internal::CaptureStdout();
+    {
+        ModeratorDriver d([](ModeratorSettings& settings) { settings.reportScreens = true; });
+        WalkThroughScreens(d);
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    // The walk's own failures went to the captured output, too.
+    std::fputs(out.c_str(), stderr);
+    std::string screens;
+    for (const auto& line : QString::fromStdString(out).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("screen: "))) {
+            screens += line.mid(8).toStdString() + " ";
+        }
+    }
+    EXPECT_EQ(screens,
+              "TopCanvas MainMenuCanvas CountShowCanvas GuestListCanvas OptionMenuCanvas ");
 }
 
 } // namespace

@@ -54,12 +54,16 @@ public:
     /// seconds.
     static constexpr double kPlayTime = 0.15;
 
-    ModeratorDriver() {
+    /// `adjust` changes the settings of the run (reporting screens, say).
+    explicit ModeratorDriver(const std::function<void(ModeratorSettings&)>& adjust = {}) {
         EnsureApplication();
         ModeratorSettings settings;
         settings.rehearsal = true;
         settings.rehearsalLogin = true;
         settings.video = false;
+        if (adjust) {
+            adjust(settings);
+        }
         app = std::make_unique<ModeratorApplication>(settings);
     }
 
