@@ -92,5 +92,33 @@ ScreenCanvas {
                 }
             }
         }
+
+        // A press the server did not confirm, or one not sent because the connection is down:
+        // laid over the foot of the message area, just above the buttons it concerns.
+        Rectangle {
+            objectName: "PressNotice"
+            visible: false
+            x: Theme.margin + Theme.gap
+            width: parent.width - 2 * (Theme.margin + Theme.gap)
+            height: noticeText.implicitHeight + 2 * Theme.gap
+            y: screen.operationTop - Theme.gap - height - Theme.gap
+            radius: Theme.radiusSmall
+            color: Theme.surfaceRaised
+            border.color: Theme.danger
+            border.width: 3
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: noticeText.text
+
+            BodyText {
+                id: noticeText
+                objectName: "Text"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Theme.danger
+                font.pixelSize: Theme.caption
+            }
+        }
     }
 }

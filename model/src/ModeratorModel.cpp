@@ -282,6 +282,16 @@ std::string ModeratorModel::requestId() const {
     return m_requestId;
 }
 
+std::optional<ApiResult> ModeratorModel::AnswerTo(const std::string& rid) const {
+    std::lock_guard lock(m_requestMutex);
+    for (const auto& [answered, result] : m_answers) {
+        if (answered == rid) {
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ModeratorModel::moderatorContentsInfoMessage() const {
     return Snapshot()->moderatorContentsInfoMessage;
 }
@@ -519,6 +529,10 @@ void ModeratorModel::HandleActiveApiResponse(const RecieveActiveApiResponse& mes
     {
         std::lock_guard lock(m_requestMutex);
         answersAwaited = !m_requestId.empty() && message.requestId == m_requestId;
+        m_answers.emplace_back(message.requestId, message.result);
+        if (m_answers.size() > kAnswersKept) {
+            m_answers.pop_front();
+        }
         // Any answer ends the wait, also one to another request.
         m_requestId.clear();
     }

@@ -128,15 +128,22 @@ void BingoCanvasPresenter::GuardedPress(double guardSeconds, void (BingoCanvasPr
 }
 
 void BingoCanvasPresenter::BingoStartButton() {
-    moderatorModel.MngContents(std::nullopt, ContentsOperationType::BINGO_START, -1);
+    SendContents(QStringLiteral("操作"), [this] {
+        return moderatorModel.MngContents(std::nullopt, ContentsOperationType::BINGO_START, -1);
+    });
 }
 
 void BingoCanvasPresenter::BingoAppealButton() {
-    moderatorModel.MngContents(std::nullopt, ContentsOperationType::BINGO_APPEAL, -1);
+    SendContents(QStringLiteral("ビンゴアピール"), [this] {
+        return moderatorModel.MngContents(std::nullopt, ContentsOperationType::BINGO_APPEAL, -1);
+    });
 }
 
 void BingoCanvasPresenter::SuperBingoButton() {
-    moderatorModel.MngContents(std::nullopt, ContentsOperationType::SUPER_BINGO_START, -1);
+    SendContents(QStringLiteral("操作"), [this] {
+        return moderatorModel.MngContents(std::nullopt, ContentsOperationType::SUPER_BINGO_START,
+                                          -1);
+    });
 }
 
 } // namespace Jovanta::Presenter

@@ -20,7 +20,8 @@ ContentCanvasPresenter::ContentCanvasPresenter(ScreenTransition::GameViewManager
                                                Server::Enum::ContentsType contentsType,
                                                std::initializer_list<RowFactory::Kind> rowKinds)
     : GameBaseView(manager), m_contentsType(contentsType),
-      m_rows(manager.Services().templates, rowKinds), m_guard(Starter(false)) {
+      m_rows(manager.Services().templates, rowKinds), m_guard(Starter(false)),
+      m_watch(manager.Services().model, manager.Services().loop, Starter(false)) {
     OnLabel(kQuitLabel, [this] { OpenQuitConfirmModal(); });
     OnLabel(kGuestListLabel, [this] { OpenCanvas(ViewTitle::GuestList); });
 }
@@ -28,7 +29,7 @@ ContentCanvasPresenter::ContentCanvasPresenter(ScreenTransition::GameViewManager
 ScreenTransition::ElementTable ContentCanvasPresenter::FrameElements(ViewTitle canvas) {
     ScreenTransition::TemplateElements screen{
         ScreenTransition::GameViewManager::TemplatePath(canvas),
-        {kContentPath},
+        {kContentPath, kPressNoticePath, kPressNoticePath + QStringLiteral("/Text")},
         {kQuitLabel, kGuestListLabel}};
     for (const QString& path : VideoViewPaths()) {
         screen.paths.push_back(path);
@@ -80,6 +81,7 @@ void ContentCanvasPresenter::AfterBaseStart() {
     SetupVideoView();
     content = Root().Find(kContentPath);
     m_rows.SetContent(content);
+    m_watch.Attach(Root().Find(kPressNoticePath));
     StartContent();
 }
 
@@ -133,6 +135,7 @@ void ContentCanvasPresenter::ResetContent(bool firstResetContent) {
     SetContentMessage(
         Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
     SetButtons(*c);
+    m_watch.Rebuilt();
     previousContents = c;
     if (secondStage) {
         SecondStage(*c);
@@ -154,6 +157,16 @@ void ContentCanvasPresenter::SetButtons(const Server::DataType::Contents&) {}
 void ContentCanvasPresenter::SecondStage(const Server::DataType::Contents&) {}
 
 void ContentCanvasPresenter::AfterRebuild(const Server::DataType::Contents&) {}
+
+void ContentCanvasPresenter::OnButtonPressed(const UiElement& button) {
+    m_pressed = button;
+    ButtonControl(button.Label());
+    m_pressed = UiElement();
+}
+
+void ContentCanvasPresenter::SendContents(const QString& label, const PressWatch::Send& send) {
+    m_watch.Press(m_pressed, m_pressed.IsValid() ? m_pressed.Label() : label, send);
+}
 
 void ContentCanvasPresenter::ButtonControl(const QString& label) {
     if (const auto action = m_actions.constFind(label); action != m_actions.constEnd()) {
@@ -224,7 +237,9 @@ void ContentCanvasPresenter::ContentGone() {
 }
 
 void ContentCanvasPresenter::NextButton() {
-    moderatorModel.MngContents(std::nullopt, ContentsOperationType::NEXT, -1);
+    SendContents(QStringLiteral("次へ"), [this] {
+        return moderatorModel.MngContents(std::nullopt, ContentsOperationType::NEXT, -1);
+    });
 }
 
 void ContentCanvasPresenter::KillContents() {

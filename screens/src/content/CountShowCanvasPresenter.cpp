@@ -143,7 +143,10 @@ void CountShowCanvasPresenter::PressCountStart() {
     if (!Guard().Accept(kGuardSeconds)) {
         return;
     }
-    moderatorModel.MngContents(ContentsType::COUNT_SHOW, ContentsOperationType::NEXT, -1);
+    SendContents(QStringLiteral("次へ"), [this] {
+        return moderatorModel.MngContents(ContentsType::COUNT_SHOW, ContentsOperationType::NEXT,
+                                          -1);
+    });
 }
 
 void CountShowCanvasPresenter::PressSound(int progress) {
@@ -152,8 +155,10 @@ void CountShowCanvasPresenter::PressSound(int progress) {
         return;
     }
     Guard().Close(kGuardSeconds);
-    moderatorModel.MngContents(ContentsType::COUNT_SHOW, ContentsOperationType::NOT_CHANGE,
-                               progress);
+    SendContents(QStringLiteral("操作"), [this, progress] {
+        return moderatorModel.MngContents(ContentsType::COUNT_SHOW,
+                                          ContentsOperationType::NOT_CHANGE, progress);
+    });
 }
 
 void CountShowCanvasPresenter::PressQuestion() {
@@ -166,8 +171,10 @@ void CountShowCanvasPresenter::PressQuestion() {
     // same finger must not start the count before the question is asked.
     Guard().Close(kQuestionGuardSeconds);
     ResetCoroutine();
-    moderatorModel.MngContents(ContentsType::COUNT_SHOW, ContentsOperationType::NOT_CHANGE,
-                               kQuestionProgress);
+    SendContents(QStringLiteral("質問をする"), [this] {
+        return moderatorModel.MngContents(ContentsType::COUNT_SHOW,
+                                          ContentsOperationType::NOT_CHANGE, kQuestionProgress);
+    });
 }
 
 } // namespace Jovanta::Presenter

@@ -67,12 +67,32 @@ public:
         app = std::make_unique<ModeratorApplication>(settings);
     }
 
-    /// Starts the application and waits for the main menu with its party data.
-    [[nodiscard]] bool Start() {
+    /// The application with `settings` (a stand-in server of its own, say), which logs in on
+    /// its login screen through `Start(code, password)`.
+    explicit ModeratorDriver(const ModeratorSettings& settings) {
+        EnsureApplication();
+        app = std::make_unique<ModeratorApplication>(settings);
+    }
+
+    /// Starts the application and waits for the main menu with its party data; with a store
+    /// code and password, typed into the login screen and logged in with by mouse.
+    [[nodiscard]] bool Start(const QString& storeCode = {}, const QString& password = {}) {
         if (app->Start().has_value()) {
             return false;
         }
-        app->Rehearsal()->setPlayTime(kPlayTime);
+        if (app->Rehearsal() != nullptr) {
+            app->Rehearsal()->setPlayTime(kPlayTime);
+        }
+        if (!storeCode.isEmpty()) {
+            if (!Until([this] { return Base().Name() == "TopCanvas" && ScreenStarted(); })) {
+                return false;
+            }
+            Base().Find("StoreCode").SetText(storeCode);
+            Base().Find("Password").SetText(password);
+            if (!Press(QStringLiteral("ログイン"))) {
+                return false;
+            }
+        }
         const bool ready = Until([this] {
             return Base().Name() == "MainMenuCanvas" && app->Manager().Views().front()->InitEnd() &&
                    app->Model().partyId() != 0 &&

@@ -85,6 +85,9 @@ TEST_F(CountShowScreen, IntroOpenedWhileWaiting_RulesAtOnce) {
 TEST_F(CountShowScreen, QuestionPressedWhilePlaying_One900PerTapAndThePendingPageDropped) {
     Open(10, ContentsStatus::STARTED);
     Next().Press();
+    // A second press while the first waits for the server's answer would send it twice.
+    ASSERT_TRUE(h.EventsUntil([&] { return Sent().size() == 1; }));
+    ASSERT_TRUE(h.FramesUntil([&] { return !h.Screen()->Watch().IsWaiting(); }));
     Next().Press();
     ASSERT_TRUE(h.EventsUntil([&] { return !Sent().empty(); }));
     h.Frame();

@@ -210,6 +210,10 @@ TEST_F(TeamQuizScreen, NextAtWaitModerator_DropsPendingPages_EveryPressSends) {
     Notify(20, ContentsStatus::WAIT_MODERATOR);
     const auto firstPage = h.ShownTexts();
     Next().Press();
+    // Pressed again once the server has answered the first: a press waiting for its answer holds
+    // the next one back, so that it is not sent twice.
+    ASSERT_TRUE(h.EventsUntil([&] { return CountSent(ContentsOperationType::NEXT) == 1; }));
+    ASSERT_TRUE(h.FramesUntil([&] { return !h.Screen()->Watch().IsWaiting(); }));
     Next().Press();
     ASSERT_TRUE(h.EventsUntil([&] { return CountSent(ContentsOperationType::NEXT) == 2; }))
         << "no guard: both presses send";

@@ -31,6 +31,22 @@ public:
     static constexpr ViewTitle kOverlay = ViewTitle::TeamQuizSetting;
 
     ContentHarness() : world(ScriptWorld::Full()) {
+        // The server answers every contents command, as the service's does; a test of a press
+        // left unanswered turns this off.
+        server.onText = [this](QWebSocket* socket, const QString& text) {
+            if (!answerContents) {
+                return;
+            }
+            auto request = DataType::Decode<DataType::MngContentsRequest>(text.toStdString());
+            if (!request ||
+                request.value().act != Jovanta::Server::Enum::ActionType::MNG_CONTENTS) {
+                return;
+            }
+            DataType::RecieveActiveApiResponse answer;
+            answer.requestId = request.value().rid;
+            answer.result = answerResult;
+            socket->sendTextMessage(QString::fromStdString(DataType::Encode(answer)));
+        };
         manager->RegisterView(kOverlay, [](auto& m) {
             auto view = std::make_unique<StubView>(m);
             view->withVideo = false;
@@ -190,6 +206,9 @@ public:
     }
 
     ScriptWorld world;
+    /// Whether and how the server answers the contents commands it receives.
+    bool answerContents = true;
+    Enum::ApiResult answerResult = Enum::ApiResult::SUCCESS;
 
 private:
     std::int64_t m_stamp = 0;

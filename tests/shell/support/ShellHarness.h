@@ -104,7 +104,12 @@ public:
                 // Handed over without a parent: the server frees it when the test ends.
                 socket->setParent(&m_server);
                 QObject::connect(socket, &QWebSocket::textMessageReceived,
-                                 [this](const QString& text) { received.push_back(text); });
+                                 [this, socket](const QString& text) {
+                                     received.push_back(text);
+                                     if (onText) {
+                                         onText(socket, text);
+                                     }
+                                 });
                 const QUrlQuery query(socket->requestUrl());
                 LoginRequest login{socket, query.queryItemValue(QStringLiteral("r")),
                                    query.queryItemValue(QStringLiteral("f")),
@@ -171,6 +176,8 @@ public:
     }
 
     std::function<void(const LoginRequest&)> onLogin;
+    /// Called with every text a client sends, after it is kept in `received`.
+    std::function<void(QWebSocket*, const QString&)> onText;
     std::vector<LoginRequest> logins;
     std::vector<QString> received;
 

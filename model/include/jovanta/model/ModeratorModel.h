@@ -30,6 +30,7 @@
 #include "jovanta/wire/data/RecieveRankingTeamInfo.h"
 #include "jovanta/wire/data/RecieveStoreMaster.h"
 #include "jovanta/wire/data/TeamQuiz.h"
+#include "jovanta/wire/enum/ApiResult.h"
 #include "jovanta/wire/enum/Button.h"
 #include "jovanta/wire/enum/ContentsOperationType.h"
 #include "jovanta/wire/enum/ContentsType.h"
@@ -37,6 +38,7 @@
 #include "jovanta/wire/enum/TeamColor.h"
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -173,6 +175,10 @@ public:
     void setActiveApiResponse(Ref<Server::DataType::RecieveActiveApiResponse> value);
     /// The request id whose active-API response the model waits for; "" when none.
     std::string requestId() const;
+    /// The result the server answered request `rid` with, among the most recent answers
+    /// (`kAnswersKept`); none when no answer to it has arrived.
+    std::optional<Server::Enum::ApiResult> AnswerTo(const std::string& rid) const;
+    static constexpr std::size_t kAnswersKept = 64;
     /// One-line summary of the last contents notification; "" before the first.
     std::string moderatorContentsInfoMessage() const;
 
@@ -379,6 +385,7 @@ private:
 
     mutable std::mutex m_requestMutex;
     std::string m_requestId;
+    std::deque<std::pair<std::string, Server::Enum::ApiResult>> m_answers;
 
     std::mutex m_noPartyMutex;
     NoPartyHandler m_noPartyHandler;

@@ -5,6 +5,7 @@
 #include "jovanta/platform/ui/UiElement.h"
 #include "jovanta/screens/content/ContentButton.h"
 #include "jovanta/screens/content/PressGuard.h"
+#include "jovanta/screens/content/PressWatch.h"
 #include "jovanta/screens/content/RowFactory.h"
 #include "jovanta/screens/content/StepStarter.h"
 #include "jovanta/scripts/ButtonInfo.h"
@@ -56,11 +57,16 @@ public:
     void AfterBaseUpdate() final;
     /// Runs the action of `label` from the label table; an unknown label does nothing.
     void ButtonControl(const QString& label) final;
+    /// Keeps the pressed button for the contents command its action may send.
+    void OnButtonPressed(const Platform::UiElement& button) final;
 
     [[nodiscard]] Server::Enum::ContentsType GetContentsType() const { return m_contentsType; }
     /// The rows of the message area, in order.
     [[nodiscard]] const std::vector<Platform::UiElement>& ShownRows() const;
     [[nodiscard]] bool IsPressEnabled() const { return m_guard.IsOpen(); }
+    /// The contents commands of this screen's presses until the server confirms them.
+    [[nodiscard]] const PressWatch& Watch() const { return m_watch; }
+    static inline const QString kPressNoticePath = QStringLiteral("UI/PressNotice");
 
     /// The elements the frame looks up in a content screen's template `canvas`, the quit
     /// confirmation, the row templates and the button images; a screen's table adds its own.
@@ -131,6 +137,10 @@ protected:
                               const StepStarter& start);
     /// Lays the option target over the screen with the option menu's data.
     void OpenOptionTarget();
+    /// Sends a contents command of the press captioned `label` (the pressed button's caption
+    /// when there is one) through the press watch: refused while the connection is down,
+    /// watched until the server confirms it.
+    void SendContents(const QString& label, const PressWatch::Send& send);
     /// `NEXT` with progress -1 (the quiz-type screens clear `previousContents` first).
     void NextButton();
     /// `KILL` with progress 0 for this content.
@@ -175,6 +185,8 @@ private:
     QHash<QString, std::function<void()>> m_actions;
     PressGuard m_guard;
     bool m_contentGone = false;
+    PressWatch m_watch;
+    Platform::UiElement m_pressed;
     std::vector<Platform::TimedStepId> coroutineList;
     std::vector<PagePosition*> m_pages;
 };
