@@ -67,6 +67,12 @@ TEST_F(PressWatchOnQuiz, ServersWord_EachAnswer_SignOnlyWhereNotConfirmed) {
         h.answerResult = c.result;
         PressNext(sent++);
         EXPECT_FALSE(Next().IsInteractable()) << "held while the press waits";
+        if (c.answered) {
+            // The answer first, in real time: the frame clock below runs faster than the
+            // network on a loaded machine.
+            const std::string rid = h.SentContents().back().rid;
+            ASSERT_TRUE(h.EventsUntil([&] { return h.model->AnswerTo(rid).has_value(); }));
+        }
         h.RunFor(c.signAfter * 0.9);
         if (c.signAfter > 0.2) {
             EXPECT_EQ(SignText(), QString()) << "not before the bound";
