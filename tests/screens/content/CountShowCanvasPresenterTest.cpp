@@ -85,15 +85,16 @@ TEST_F(CountShowScreen, IntroOpenedWhileWaiting_RulesAtOnce) {
 TEST_F(CountShowScreen, QuestionPressedWhilePlaying_One900PerTapAndThePendingPageDropped) {
     Open(10, ContentsStatus::STARTED);
     Next().Press();
-    // A second press while the first waits for the server's answer would send it twice.
-    ASSERT_TRUE(h.EventsUntil([&] { return Sent().size() == 1; }));
-    ASSERT_TRUE(h.FramesUntil([&] { return !h.Screen()->Watch().IsWaiting(); }));
     Next().Press();
     ASSERT_TRUE(h.EventsUntil([&] { return !Sent().empty(); }));
     h.Frame();
     EXPECT_EQ(Sent(), (std::vector{std::pair(ContentsOperationType::NOT_CHANGE, 900)}))
         << "a second tap within the guard is the same step";
     h.RunFor(CountShowCanvasPresenter::kQuestionGuardSeconds);
+    // A tap while the first waits for the server's answer would send it twice.
+    const std::string rid = h.SentContents().back().rid;
+    ASSERT_TRUE(h.EventsUntil([&] { return h.model->AnswerTo(rid).has_value(); }));
+    ASSERT_TRUE(h.FramesUntil([&] { return !h.Screen()->Watch().IsWaiting(); }));
     Next().Press();
     ASSERT_TRUE(h.EventsUntil([&] { return Sent().size() == 2; })) << "a later tap is a new one";
     EXPECT_EQ(Sent().back(), std::pair(ContentsOperationType::NOT_CHANGE, 900));
