@@ -1,5 +1,7 @@
 #include "jovanta/model/ApplicationDefines.h"
 
+#include "jovanta/connection/QtText.h"
+
 #include <mutex>
 #include <QSettings>
 #include <QString>
@@ -18,12 +20,8 @@ ApplicationDefines& CurrentValues() {
     return values;
 }
 
-QString Key(std::string_view key) {
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
-
 void ReadText(const QSettings& settings, std::string_view key, std::string& target) {
-    const QString name = Key(key);
+    const QString name = ToQString(key);
     if (settings.contains(name)) {
         target = settings.value(name).toString().toStdString();
     }
@@ -38,10 +36,10 @@ ApplicationDefines ApplicationDefines::FromSettings(const QSettings& settings) {
     ReadText(settings, kImageServerKey, defines.IMAGE_SERVER);
     ReadText(settings, kImageServerSchemaKey, defines.IMAGE_SERVER_SCHEMA);
     ReadText(settings, kTestConnectionStorecodeKey, defines.TEST_CONNECTION_STORECODE);
-    if (const QString name = Key(kPresenterRemoteKey); settings.contains(name)) {
+    if (const QString name = ToQString(kPresenterRemoteKey); settings.contains(name)) {
         defines.PRESENTER_REMOTE = settings.value(name).toString() != QLatin1String("false");
     }
-    if (const QString name = Key(kTestConnectionIdKey); settings.contains(name)) {
+    if (const QString name = ToQString(kTestConnectionIdKey); settings.contains(name)) {
         bool ok = false;
         const int id = settings.value(name).toInt(&ok);
         if (ok) {

@@ -1,7 +1,7 @@
 #include "jovanta/platform/KeychainCredentialStore.h"
 
 #include "internal/Logging.h"
-#include "internal/QtText.h"
+#include "jovanta/connection/QtText.h"
 
 #include <map>
 #include <mutex>
@@ -9,8 +9,8 @@
 
 namespace Jovanta::Platform {
 
-using Detail::ToQString;
-using Detail::ToStdString;
+using Jovanta::ToQString;
+using Jovanta::ToStdString;
 
 struct KeychainCredentialStore::State {
     mutable std::mutex mutex;

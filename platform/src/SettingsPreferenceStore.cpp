@@ -1,13 +1,13 @@
 #include "jovanta/platform/SettingsPreferenceStore.h"
 
-#include "internal/QtText.h"
+#include "jovanta/connection/QtText.h"
 
 #include <QSettings>
 
 namespace Jovanta::Platform {
 
-using Detail::ToQString;
-using Detail::ToStdString;
+using Jovanta::ToQString;
+using Jovanta::ToStdString;
 
 SettingsPreferenceStore::SettingsPreferenceStore() : m_settings(std::make_unique<QSettings>()) {}
 

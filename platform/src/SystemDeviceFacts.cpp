@@ -1,6 +1,6 @@
 #include "jovanta/platform/SystemDeviceFacts.h"
 
-#include "internal/QtText.h"
+#include "jovanta/connection/QtText.h"
 #include "jovanta/platform/PreferenceStore.h"
 #include "jovanta/wire/AppIdentity.h"
 #include "jovanta/wire/Uuid.h"
@@ -177,7 +177,7 @@ std::vector<NetworkInterfaceInfo> SystemDeviceFacts::NetworkInterfaces() const {
     std::vector<NetworkInterfaceInfo> result;
     for (const QNetworkInterface& system : QNetworkInterface::allInterfaces()) {
         NetworkInterfaceInfo info;
-        info.name = Detail::ToStdString(system.name());
+        info.name = ToStdString(system.name());
         info.type = TypeOf(system.type());
         const auto flags = system.flags();
         info.status =
@@ -189,7 +189,7 @@ std::vector<NetworkInterfaceInfo> SystemDeviceFacts::NetworkInterfaces() const {
         }
         for (const QNetworkAddressEntry& entry : system.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
-                info.ipv4Addresses.push_back(Detail::ToStdString(entry.ip().toString()));
+                info.ipv4Addresses.push_back(ToStdString(entry.ip().toString()));
             }
         }
         result.push_back(std::move(info));

@@ -1,5 +1,7 @@
 #include "jovanta/shell/ErrorUtils.h"
 
+#include "jovanta/connection/QtText.h"
+
 namespace Jovanta::Error {
 
 QString ErrorUtils::GetErrorMessage(std::optional<int> value) {
@@ -14,7 +16,7 @@ QString ErrorUtils::GetErrorMessage(std::optional<int> value) {
     if (text.empty() || text == Server::Enum::EnumUtils::kUnknown) {
         return QString::fromLatin1(kUnknownError);
     }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(text);
 }
 
 } // namespace Jovanta::Error

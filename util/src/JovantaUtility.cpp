@@ -94,7 +94,7 @@ QString JovantaUtility::FixCategoryText(GuestCategory value) {
     case GuestCategory::GUEST_OF_HONOR:
         return QStringLiteral("主賓本人");
     default:
-        return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
+        return ToQString(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
     }
 }
 
@@ -111,7 +111,7 @@ QString JovantaUtility::FixCategoryText(Button value) {
     case Button::NEUTRAL:
         return kHorizontalBar;
     default:
-        return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
+        return ToQString(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
     }
 }
 
@@ -119,7 +119,7 @@ QString JovantaUtility::FixCategoryText(TeamColor value) {
     if (value == TeamColor::NO_SETTING) {
         return kHorizontalBar;
     }
-    return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
+    return ToQString(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
 }
 
 Rgba JovantaUtility::GetTextColor(GuestCategory value) {

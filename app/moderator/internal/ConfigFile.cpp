@@ -1,6 +1,7 @@
 #include "ConfigFile.h"
 
 #include "DeploymentValues.h"
+#include "jovanta/connection/QtText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,13 +35,11 @@ constexpr KnownKey kKnownKeys[] = {
 /// A config file holds a few lines; anything larger is some other file given by mistake.
 constexpr qint64 kMaxBytes = 64 * 1024;
 
-QString Name(std::string_view key) {
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
+using Jovanta::ToQString;
 
 const KnownKey* FindKey(const QString& name) {
     for (const KnownKey& key : kKnownKeys) {
-        if (Name(key.name) == name) {
+        if (ToQString(key.name) == name) {
             return &key;
         }
     }
@@ -50,7 +49,7 @@ const KnownKey* FindKey(const QString& name) {
 QString KnownKeyList() {
     QStringList names;
     for (const KnownKey& key : kKnownKeys) {
-        names << Name(key.name);
+        names << ToQString(key.name);
     }
     return names.join(QStringLiteral(", "));
 }

@@ -7,6 +7,7 @@
 #include "internal/MessageTypePeek.h"
 #include "internal/WebSocketClient.h"
 #include "jovanta/connection/NetworkThread.h"
+#include "jovanta/connection/QtText.h"
 
 #include <exception>
 #include <QSslCertificate>
@@ -23,10 +24,6 @@ using ::Jovanta::Server::Enum::MessageType;
 
 constexpr int kAbnormalClosure = 1006;
 constexpr int kNormalClosure = 1000;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -136,13 +133,13 @@ void ServerCore::emitEvent(ConnectionEvent event) const {
 
 QString ServerCore::masked(const QString& text) const {
     const std::string secret = m_connection ? m_connection->plan.password : std::string();
-    return Q(Internal::MaskText(text.toStdString(), secret));
+    return ToQString(Internal::MaskText(text.toStdString(), secret));
 }
 
 AsyncResult<std::string> ServerCore::post(const std::string& api,
                                           const std::string& requestJson) const {
     AsyncResult<std::string> result;
-    const QUrl url(Q(apiServer() + api + "?v=" + std::string(JovantaServer::SDK_VERSION)));
+    const QUrl url(ToQString(apiServer() + api + "?v=" + std::string(JovantaServer::SDK_VERSION)));
     const Internal::HttpTransport::Options options{m_settings.restApiTimeout,
                                                    m_settings.maxApiBodyBytes, m_httpTls};
     m_network.post([weak = weak_from_this(), net = &m_network, url,
@@ -194,12 +191,12 @@ void ServerCore::open(OpenPlan plan) {
         m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         if (!NetworkThread::IsTlsAvailable()) {
             const QString text = QStringLiteral("TLS を利用できません: ") +
-                                 Q(NetworkThread::TlsBackendDescription());
+                                 ToQString(NetworkThread::TlsBackendDescription());
             qCCritical(lcConnection).noquote() << text;
             emitEvent({ConnectionEvent::Kind::Error, 0, 0, {}, text.toStdString()});
         }
     }
-    qCInfo(lcConnectionState).noquote() << "接続開始:" << Q(c.maskedAddress);
+    qCInfo(lcConnectionState).noquote() << "接続開始:" << ToQString(c.maskedAddress);
     startAttempt();
 }
 
@@ -299,7 +296,7 @@ void ServerCore::onOpened(std::uint64_t attemptId) {
     m_lastHeard.start();
     m_heardBytes = false;
     m_pingTimer->start(m_settings.pingInterval);
-    qCInfo(lcConnectionState).noquote() << "接続しました:" << Q(c.maskedAddress);
+    qCInfo(lcConnectionState).noquote() << "接続しました:" << ToQString(c.maskedAddress);
     emitEvent({ConnectionEvent::Kind::Opened, 0, 0, {}, c.maskedAddress});
     if (const auto onOpen = c.plan.onOpen) {
         try {
@@ -495,7 +492,7 @@ void ServerCore::reconnectManually() {
 
 void ServerCore::send(const std::string& text, const std::string& rid) {
     if (!m_connection || m_connection->socket == nullptr || !m_connection->opened) {
-        qCWarning(lcConnection).noquote() << "送信できません(未接続): rid =" << Q(rid);
+        qCWarning(lcConnection).noquote() << "送信できません(未接続): rid =" << ToQString(rid);
         return;
     }
     m_connection->socket->sendText(QByteArray::fromStdString(text));
@@ -507,7 +504,7 @@ void ServerCore::dispatch(const std::string& text) {
     }
     const auto peek = Internal::MessageTypePeek::Read(text);
     if (!peek.messageType) {
-        qCWarning(lcConnection).noquote() << "受信データを解析できません:" << Q(peek.error);
+        qCWarning(lcConnection).noquote() << "受信データを解析できません:" << ToQString(peek.error);
         return;
     }
     const auto type = static_cast<MessageType>(*peek.messageType);
@@ -521,7 +518,7 @@ void ServerCore::dispatch(const std::string& text) {
         auto rpi = Decode<RecievePartyInfo>(text);
         if (!rpi) {
             qCWarning(lcConnection).noquote()
-                << "受信データを解析できません(PARTY_INFO):" << Q(rpi.error().message);
+                << "受信データを解析できません(PARTY_INFO):" << ToQString(rpi.error().message);
             return;
         }
         enqueuePartyInfo(std::move(rpi).value());
@@ -540,7 +537,7 @@ void ServerCore::dispatch(const std::string& text) {
         if (const auto error = (*slot)(text)) {
             qCWarning(lcConnection).noquote()
                 << QStringLiteral("受信データを解析できません(%1):").arg(static_cast<int>(type))
-                << Q(*error);
+                << ToQString(*error);
         }
     } catch (const std::exception& e) {
         qCWarning(lcConnection).noquote() << "受信ハンドラで例外:" << e.what();

@@ -3,6 +3,7 @@
 #include "internal/FixturePhotos.h"
 #include "internal/FixtureSchema.h"
 #include "internal/PictureFactory.h"
+#include "jovanta/connection/QtText.h"
 #include "jovanta/platform/RegularFile.h"
 #include "jovanta/rehearsal/RehearsalOptions.h"
 #include "jovanta/wire/EnumUtils.h"
@@ -32,7 +33,7 @@ std::variant<T, QString> decodeValue(const QJsonValue& value, const QString& at)
 
 template <class E> QString description(E value) {
     const auto text = Enum::EnumUtils::GetDescription(value);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(text);
 }
 
 bool acceptedPath(const std::string& path) {

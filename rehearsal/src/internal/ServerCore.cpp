@@ -3,6 +3,7 @@
 #include "internal/FixtureLoader.h"
 #include "internal/Listener.h"
 #include "internal/VideoFeed.h"
+#include "jovanta/connection/QtText.h"
 #include "jovanta/wire/EnumUtils.h"
 #include "jovanta/wire/JsonCodec.h"
 #include "jovanta/wire/WireRecords.h"
@@ -315,15 +316,13 @@ void ServerCore::onText(QWebSocket* socket, const QString& text) {
         return;
     }
     const auto actName = Enum::EnumUtils::GetDescription(handled.act);
-    emit requestLogged(
-        QStringLiteral("%1 %2 (%3) rid=%4 %5")
-            .arg(QLatin1String(roleName(role)))
-            .arg(static_cast<int>(handled.act))
-            .arg(QString::fromUtf8(actName.data(), static_cast<qsizetype>(actName.size())),
-                 QString::fromStdString(handled.rid),
-                 handled.outcome.ok
-                     ? QStringLiteral("ok")
-                     : QString::fromStdString("refused: " + handled.outcome.message)));
+    emit requestLogged(QStringLiteral("%1 %2 (%3) rid=%4 %5")
+                           .arg(QLatin1String(roleName(role)))
+                           .arg(static_cast<int>(handled.act))
+                           .arg(ToQString(actName), QString::fromStdString(handled.rid),
+                                handled.outcome.ok ? QStringLiteral("ok")
+                                                   : QString::fromStdString(
+                                                         "refused: " + handled.outcome.message)));
     send(socket, Notifications::activeApiResponse(handled.rid,
                                                   handled.outcome.ok ? Enum::ApiResult::SUCCESS
                                                                      : Enum::ApiResult::ERROR,

@@ -1,5 +1,6 @@
 #include "internal/VideoFeed.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/wire/EnumUtils.h"
 
 #include <csignal>
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int kStartTimeoutMs = 5000;
 const char* const kFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-
-QString describe(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -88,9 +85,9 @@ std::optional<QString> VideoFeed::start() {
 void VideoFeed::show(const Server::DataType::Contents& contents) {
     using Server::Enum::EnumUtils;
     writeCaption(QStringLiteral("%1\n%2  %3")
-                     .arg(describe(EnumUtils::GetDescription(contents.currentType)))
+                     .arg(ToQString(EnumUtils::GetDescription(contents.currentType)))
                      .arg(contents.progress)
-                     .arg(describe(EnumUtils::GetDescription(contents.status))));
+                     .arg(ToQString(EnumUtils::GetDescription(contents.status))));
 }
 
 void VideoFeed::writeCaption(const QString& caption) {

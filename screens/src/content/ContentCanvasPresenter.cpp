@@ -1,5 +1,6 @@
 #include "jovanta/screens/content/ContentCanvasPresenter.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/screens/content/ContentButton.h"
 #include "jovanta/screens/content/PagedList.h"
@@ -180,7 +181,7 @@ const std::vector<UiElement>& ContentCanvasPresenter::ShownRows() const {
 
 QString ContentCanvasPresenter::QuitTitle() const {
     const std::string_view title = Server::Enum::EnumUtils::GetDescription(m_contentsType);
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    return ToQString(title);
 }
 
 void ContentCanvasPresenter::OnLabel(const QString& label, std::function<void()> action) {

@@ -1,5 +1,6 @@
 #include "jovanta/screens/content/ScriptText.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/scripts/ScriptTextTokens.h"
 
 namespace Jovanta::Presenter {
@@ -7,7 +8,7 @@ namespace Jovanta::Presenter {
 namespace {
 
 void AppendEscaped(QString& out, std::string_view plain) {
-    const QString text = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    const QString text = ToQString(plain);
     // Styled text folds every run of white space into one narrow space, and drops it at the start
     // of a line: spaces are written so that the text keeps each of them.
     bool afterSpace = out.isEmpty() || out.endsWith(QLatin1String("<br>"));

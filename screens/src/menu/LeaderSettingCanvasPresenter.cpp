@@ -1,6 +1,7 @@
 #include "jovanta/screens/menu/LeaderSettingCanvasPresenter.h"
 
 #include "internal/OrdinalText.h"
+#include "jovanta/connection/QtText.h"
 #include "jovanta/platform/FrameLoop.h"
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/platform/ui/UiTemplates.h"
@@ -239,8 +240,7 @@ Platform::TimedStep LeaderSettingCanvasPresenter::BuildLeaderTable() {
         colour.SetColor(JovantaUtility::GetTeamColor(leader->team).ToQColor());
         const std::string_view description = Server::Enum::EnumUtils::GetDescription(leader->team);
         const UiElement colourName = colour.Find(QStringLiteral("Text"));
-        colourName.SetText(
-            QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+        colourName.SetText(ToQString(description));
         colourName.SetColor(leader->team == TeamColor::YELLOW ? QColor(Qt::black)
                                                               : QColor(Qt::white));
         const UiElement name = row.Find(kLeaderName);

@@ -4,6 +4,7 @@
 #include "internal/Dialogs.h"
 #include "internal/LiveStatusLine.h"
 #include "internal/ScreensLog.h"
+#include "jovanta/connection/QtText.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/model/PlayerPrefsKey.h"
 #include "jovanta/platform/FrameLoop.h"
@@ -291,8 +292,7 @@ void MainMenuCanvasPresenter::OfferContentsReturn() {
     }
     UiElement dialog = Services().templates.Instantiate(kContentsReturnModal, Root());
     const std::string_view title = Server::Enum::EnumUtils::GetDescription(type);
-    dialog.Find(kReturnTitle)
-        .SetText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    dialog.Find(kReturnTitle).SetText(ToQString(title));
     const auto screen = Internal::ContentsStartRules::ScreenFor(type, true);
     dialog.Find(kReturnOk).OnPress(this, [this, dialog, screen]() mutable {
         if (screen) {

@@ -1,5 +1,6 @@
 #include "jovanta/screens/menu/ProgramCanvasPresenter.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/shell/GameViewManager.h"
@@ -29,10 +30,6 @@ const QString kShowDisabledImage =
 const QString kShowLabel = QStringLiteral("表示");
 const QString kHideLabel = QStringLiteral("表示取消");
 const QString kCloseLabel = QStringLiteral("閉じる");
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -66,9 +63,9 @@ void ProgramCanvasPresenter::AfterBaseStart() {
     }
     for (const auto& program : config->program) {
         UiElement record = Services().templates.Instantiate(kRecordTemplate, tableContent);
-        QString text = FromUtf8(program.upperText);
+        QString text = ToQString(program.upperText);
         if (!program.lowerText.empty()) {
-            text += QLatin1Char('\n') + FromUtf8(program.lowerText);
+            text += QLatin1Char('\n') + ToQString(program.lowerText);
         }
         record.Find(kRecordText).SetText(text);
         record.Find(kRecordId).SetText(QString::number(program.programId));

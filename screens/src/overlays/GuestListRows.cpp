@@ -1,5 +1,6 @@
 #include "internal/GuestListRows.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/scripts/EnumUtils.h"
 #include "jovanta/util/JovantaUtility.h"
 
@@ -22,10 +23,6 @@ const QString GuestListRows::kPhotoPath = QStringLiteral("PictureColumn/Photo");
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor TextColour(const Rgba& colour, bool highlighted) {
     const QColor shown = colour.ToQColor();
     return highlighted && shown == QColor(Qt::white) ? QColor(Qt::black) : shown;
@@ -46,7 +43,7 @@ QVariant GuestListRows::Value(const ListStruct& row, bool highlighted, Role role
     case kRowColour:
         return highlighted ? JovantaUtility::yellow.ToQColor() : QColor(Qt::black);
     case kStatusText:
-        return FromUtf8(Utility::Enum::EnumUtils::GetDescription(row.usageStatus));
+        return ToQString(Utility::Enum::EnumUtils::GetDescription(row.usageStatus));
     case kStatusColour:
         return TextColour(JovantaUtility::white, highlighted);
     case kNumberText:
@@ -72,7 +69,7 @@ QVariant GuestListRows::Value(const ListStruct& row, bool highlighted, Role role
     case kCategoryColour:
         return TextColour(JovantaUtility::GetTextColor(row.guestCategory), highlighted);
     case kNameText:
-        return FromUtf8(row.nameKana);
+        return ToQString(row.nameKana);
     case kNameColour:
         return TextColour(JovantaUtility::GetTextColor(row.gender), highlighted);
     case kLastText:

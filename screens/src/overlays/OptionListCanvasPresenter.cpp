@@ -1,5 +1,6 @@
 #include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/platform/ResultAwaiter.h"
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/screens/content/ScriptText.h"
@@ -66,10 +67,6 @@ constexpr qreal kControllerSupplementFontSize = 28;
 
 QString Digits3(int value) {
     return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The values a row template shows, one role each; the table's list binds each to the property of
@@ -437,7 +434,7 @@ QVariant OptionListCanvasPresenter::RowValue(int shownRow, int role) const {
         return text(team ? JovantaUtility::GetTextColor(row.teamColor)
                          : JovantaUtility::GetTextColor(row.button));
     case kStatusText:
-        return team ? FromUtf8(Utility::Enum::EnumUtils::GetDescription(row.usageStatus))
+        return team ? ToQString(Utility::Enum::EnumUtils::GetDescription(row.usageStatus))
                     : QString();
     case kStatusColour:
         return text(JovantaUtility::white);

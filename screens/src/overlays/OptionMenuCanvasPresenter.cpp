@@ -5,6 +5,7 @@
 #include "internal/OptionMenuPaths.h"
 #include "internal/OptionTexts.h"
 #include "internal/ScreensLog.h"
+#include "jovanta/connection/QtText.h"
 #include "jovanta/model/ModeratorModel.h"
 #include "jovanta/platform/FrameLoop.h"
 #include "jovanta/platform/ui/UiTemplates.h"
@@ -469,8 +470,7 @@ void OptionMenuCanvasPresenter::MoveSelectedLine(const std::vector<UiElement>& b
 
 void OptionMenuCanvasPresenter::SelectAdLibAnswer(Server::Enum::Button button) {
     const std::string_view letter = Server::Enum::EnumUtils::GetDescription(button);
-    MoveSelectedLine(adLibButtons, kHiddenText,
-                     QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size())));
+    MoveSelectedLine(adLibButtons, kHiddenText, ToQString(letter));
     adLibAnswer = button;
 }
 

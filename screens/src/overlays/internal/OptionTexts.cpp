@@ -1,5 +1,6 @@
 #include "OptionTexts.h"
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/util/JovantaUtility.h"
 #include "jovanta/wire/enum/TeamColor.h"
 #include "jovanta/wire/EnumUtils.h"
@@ -16,10 +17,6 @@ QString FullWidth(int number) {
 
 QString Status(bool active) {
     return active ? QStringLiteral("有効") : QStringLiteral("無効");
-}
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -78,7 +75,7 @@ BoardTexts TeamRankingBoard(int questionNum,
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         const auto& row = ranking[i];
         board.text1 += FullWidth(static_cast<int>(i) + 1) + QStringLiteral("位\r\n");
-        board.text2 += Utf8(Server::Enum::EnumUtils::GetDescription(
+        board.text2 += ToQString(Server::Enum::EnumUtils::GetDescription(
                            static_cast<Server::Enum::TeamColor>(row.teamId))) +
                        QStringLiteral("チーム\r\n");
         board.text3 += QStringLiteral("[%1] \r\n").arg(row.point, 4, 10, QLatin1Char('0'));

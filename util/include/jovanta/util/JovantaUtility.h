@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jovanta/connection/QtText.h"
 #include "jovanta/platform/TimedStep.h"
 #include "jovanta/platform/ui/UiElement.h"
 #include "jovanta/util/Rgba.h"
@@ -47,7 +48,7 @@ public:
     static QString FixCategoryText(::Jovanta::Server::Enum::Button value);
     static QString FixCategoryText(::Jovanta::Server::Enum::TeamColor value);
     template <::Jovanta::Server::Enum::CodeTable E> static QString FixCategoryText(E value) {
-        return Describe(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
+        return ToQString(::Jovanta::Server::Enum::EnumUtils::GetDescription(value));
     }
 
     /// The colour of a table cell's text; white for values without a colour of their own.
@@ -82,11 +83,6 @@ public:
     /// (0 = bottom, 1 = top).
     static Platform::TimedStep ScrollPositionChange(Platform::UiElement scrollRect,
                                                     float positionFloat);
-
-private:
-    static QString Describe(std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
 };
 
 } // namespace Jovanta::Utility
