@@ -1,12 +1,12 @@
 #include "jovanta/rehearsal/RehearsalServer.h"
 
-#include "internal/ServerCore.h"
+#include "internal/RehearsalCore.h"
 
 namespace Jovanta::Rehearsal {
 
 RehearsalServer::RehearsalServer(RehearsalOptions options, QObject* parent)
-    : QObject(parent), m_core(std::make_unique<ServerCore>(std::move(options))) {
-    connect(m_core.get(), &ServerCore::requestLogged, this, &RehearsalServer::requestLogged);
+    : QObject(parent), m_core(std::make_unique<RehearsalCore>(std::move(options))) {
+    connect(m_core.get(), &RehearsalCore::requestLogged, this, &RehearsalServer::requestLogged);
 }
 
 RehearsalServer::~RehearsalServer() = default;

@@ -1,5 +1,5 @@
 // The control API for tests and demos, on the loopback address only.
-#include "internal/ServerCore.h"
+#include "internal/RehearsalCore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,7 +42,7 @@ std::optional<HostFault> faultFrom(const QUrlQuery& query) {
 
 } // namespace
 
-void ServerCore::installControlRoutes() {
+void RehearsalCore::installControlRoutes() {
     auto& c = *m_control;
     c.route("/drop", [this] {
         dropAllConnections();

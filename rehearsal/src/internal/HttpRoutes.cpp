@@ -1,6 +1,6 @@
 // The HTTP API calls and the image host, on the same port as the WebSocket endpoints.
 #include "internal/PictureFactory.h"
-#include "internal/ServerCore.h"
+#include "internal/RehearsalCore.h"
 #include "jovanta/wire/JsonCodec.h"
 #include "jovanta/wire/WireRecords.h"
 
@@ -45,7 +45,7 @@ PartyData* partyByPasscode(StoreState& state, const std::string& passCode) {
 
 } // namespace
 
-void ServerCore::installHttpRoutes() {
+void RehearsalCore::installHttpRoutes() {
     // The role paths take WebSocket upgrades. The server hands an upgrade over only when a route
     // has taken the request and written nothing back, so this route stays silent for upgrades.
     m_http->route(
@@ -70,8 +70,8 @@ void ServerCore::installHttpRoutes() {
                   });
 }
 
-void ServerCore::answerWith(const HostFault& fault, QHttpServerResponder&& responder,
-                            QHttpServerResponse response) {
+void RehearsalCore::answerWith(const HostFault& fault, QHttpServerResponder&& responder,
+                               QHttpServerResponse response) {
     switch (fault.mode) {
     case HostFault::Mode::None:
         response.write(std::move(responder));
@@ -103,7 +103,7 @@ void ServerCore::answerWith(const HostFault& fault, QHttpServerResponder&& respo
     });
 }
 
-QHttpServerResponse ServerCore::apiCall(const QString& call, const QByteArray& body) {
+QHttpServerResponse RehearsalCore::apiCall(const QString& call, const QByteArray& body) {
     emit requestLogged(QStringLiteral("http %1").arg(call));
     const auto& store = m_state.store;
     if (call == QLatin1String("getControllers")) {
@@ -191,7 +191,7 @@ QHttpServerResponse ServerCore::apiCall(const QString& call, const QByteArray& b
     return QHttpServerResponse("text/plain", QByteArray("unknown call"), Status::NotFound);
 }
 
-QHttpServerResponse ServerCore::picture(const QString& path) {
+QHttpServerResponse RehearsalCore::picture(const QString& path) {
     const std::string key = path.toStdString();
     auto it = m_pictures.find(key);
     if (it == m_pictures.end() && key.starts_with(kPresetPrefix)) {

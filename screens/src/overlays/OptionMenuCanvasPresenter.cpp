@@ -69,8 +69,9 @@ const OptionMenuCanvasPresenter::LabelAction OptionMenuCanvasPresenter::kLabelAc
     {u"up", &OptionMenuCanvasPresenter::PointUp},
     {u"down", &OptionMenuCanvasPresenter::PointDown},
     {u"決定", &OptionMenuCanvasPresenter::Decide},
-    {u"降順", &OptionMenuCanvasPresenter::SortAscending},
-    {u"昇順", &OptionMenuCanvasPresenter::SortDescending},
+    // The order button names the order shown; a press turns to the other one.
+    {u"降順", &OptionMenuCanvasPresenter::TurnToAscending},
+    {u"昇順", &OptionMenuCanvasPresenter::TurnToDescending},
     {u"閉じる", &OptionMenuCanvasPresenter::Close},
     {u"OK", &OptionMenuCanvasPresenter::Close},
 };
@@ -668,11 +669,11 @@ void OptionMenuCanvasPresenter::Decide() {
     Close();
 }
 
-void OptionMenuCanvasPresenter::SortAscending() {
+void OptionMenuCanvasPresenter::TurnToAscending() {
     SetBingoHistory(true);
 }
 
-void OptionMenuCanvasPresenter::SortDescending() {
+void OptionMenuCanvasPresenter::TurnToDescending() {
     SetBingoHistory(false);
 }
 

@@ -11,7 +11,7 @@
 
 namespace Jovanta::Rehearsal {
 
-class ServerCore;
+class RehearsalCore;
 
 /// The stand-in for the service's server, image host and screen application: the protocol's
 /// WebSocket endpoints and HTTP API on one port, a demo store from a fixture, simulated guests,
@@ -56,7 +56,7 @@ signals:
     void requestLogged(const QString& line);
 
 private:
-    std::unique_ptr<ServerCore> m_core;
+    std::unique_ptr<RehearsalCore> m_core;
 };
 
 } // namespace Jovanta::Rehearsal

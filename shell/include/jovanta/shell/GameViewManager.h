@@ -45,13 +45,25 @@ public:
 
     /// Opens a screen; the single entry point screens use.
     void SwitchState(ViewTitle stateName, std::any data = {});
+    /// Creates the screen of `title` from its template: laid over the live screens when `addView`,
+    /// else in place of all of them (`ViewDelete` first, then the pending notice on the new base
+    /// screen). The new presenter; null, with the screens left as they are, for a title without
+    /// a registered presenter, and null for a template that is not a screen.
     GameBaseView* InstanceView(ViewTitle title, bool addView);
+    /// Releases the base screen's video textures and destroys every live screen.
     void ViewDelete();
+    /// Destroys the screens laid over the base screen, the newest first; the base screen stays.
     void AllAddViewDelete();
+    /// Destroys `thisView` alone (how an overlay closes itself); null does nothing.
     void SelectViewDelete(GameBaseView* thisView);
+    /// The title of history entry `num`, 0 being the newest; `None` outside the history.
     [[nodiscard]] ViewTitle GetSelectSceneName(int num) const;
+    /// Empties the history; the live screens stay.
     void SceneAllDelete();
+    /// Whether the history holds a screen to go back to (more than one entry).
     [[nodiscard]] bool IsCanBack() const;
+    /// Goes back: the screens are replaced by the previous history entry, opened again with its
+    /// data, and the newest entry is dropped. Nothing when `IsCanBack` is false.
     void StateBack();
     /// The object of the screen created last.
     [[nodiscard]] Platform::UiElement GetCurrentSceneObject() const;

@@ -127,8 +127,10 @@ private:
     void PointUp();
     void PointDown();
     void Decide();
-    void SortAscending();
-    void SortDescending();
+    /// The bingo history in draw order: the press of "降順", the order shown until then.
+    void TurnToAscending();
+    /// The bingo history latest draw first: the press of "昇順".
+    void TurnToDescending();
     void Close();
 
     [[nodiscard]] Server::Enum::ContentsType ReadContentsType() const;

@@ -1,4 +1,4 @@
-#include "internal/ServerCore.h"
+#include "internal/RehearsalCore.h"
 
 #include "internal/FixtureLoader.h"
 #include "internal/Listener.h"
@@ -62,7 +62,7 @@ DataType::ApplicationInfo infoOf(const Session& session) {
 
 } // namespace
 
-ServerCore::ServerCore(RehearsalOptions options, QObject* parent)
+RehearsalCore::RehearsalCore(RehearsalOptions options, QObject* parent)
     : QObject(parent), m_options(std::move(options)), m_guests(m_options.seed),
       m_engine(m_state, m_guests), m_router(m_state, m_engine) {
     m_engine.setPlayTime(m_options.playTimeSeconds);
@@ -88,7 +88,7 @@ ServerCore::ServerCore(RehearsalOptions options, QObject* parent)
             [this] { announce(kControllers, 0); });
 }
 
-ServerCore::~ServerCore() {
+RehearsalCore::~RehearsalCore() {
     // Held answers go while their sockets still exist.
     m_heldAnswers.clear();
     // A socket being destroyed reports its disconnection; nobody is listening any more.
@@ -102,7 +102,7 @@ ServerCore::~ServerCore() {
     m_sessions.clear();
 }
 
-std::optional<QString> ServerCore::start() {
+std::optional<QString> RehearsalCore::start() {
     m_startedAt = QDateTime::currentMSecsSinceEpoch();
     auto loaded = FixtureLoader::load(m_options.fixturePath);
     if (auto* error = std::get_if<QString>(&loaded)) {
@@ -169,7 +169,7 @@ std::optional<QString> ServerCore::start() {
     return std::nullopt;
 }
 
-void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
+void RehearsalCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     const QUrl url = socket->requestUrl();
     const auto role = roleOfPath(url.path());
     QWebSocket* raw = socket.get();
@@ -245,7 +245,7 @@ void ServerCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     announceApps();
 }
 
-void ServerCore::refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why) {
+void RehearsalCore::refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why) {
     emit requestLogged(QStringLiteral("%1 login refused with %2")
                            .arg(QLatin1String(roleName(login.role)))
                            .arg(code));
@@ -256,7 +256,7 @@ void ServerCore::refuse(QWebSocket* socket, const LoginRequest& login, int code,
     socket->close(static_cast<QWebSocketProtocol::CloseCode>(code), QString::fromLatin1(why));
 }
 
-void ServerCore::sendInitialData(Session& session) {
+void RehearsalCore::sendInitialData(Session& session) {
     QWebSocket* socket = session.socket.get();
     const Role role = session.login.role;
     if (role == Role::Register) {
@@ -297,7 +297,7 @@ void ServerCore::sendInitialData(Session& session) {
     send(socket, Notifications::controllers(m_state));
 }
 
-void ServerCore::onText(QWebSocket* socket, const QString& text) {
+void RehearsalCore::onText(QWebSocket* socket, const QString& text) {
     auto* session = sessionOf(socket);
     if (!session) {
         return;
@@ -335,7 +335,7 @@ void ServerCore::onText(QWebSocket* socket, const QString& text) {
     }
 }
 
-void ServerCore::remember(Role role, const QString& text, Enum::ActionType act) {
+void RehearsalCore::remember(Role role, const QString& text, Enum::ActionType act) {
     QString kept = text;
     if (act == Enum::ActionType::EDIT_STORE_MASTER) {
         // The store's passwords are not repeated to whoever reads the record.
@@ -353,7 +353,7 @@ void ServerCore::remember(Role role, const QString& text, Enum::ActionType act) 
     }
 }
 
-void ServerCore::onClosed(QWebSocket* socket) {
+void RehearsalCore::onClosed(QWebSocket* socket) {
     const auto* session = sessionOf(socket);
     if (session == nullptr) {
         return;
@@ -365,7 +365,7 @@ void ServerCore::onClosed(QWebSocket* socket) {
     }
 }
 
-void ServerCore::addSession(std::unique_ptr<Session> session) {
+void RehearsalCore::addSession(std::unique_ptr<Session> session) {
     Session* added = session.get();
     added->serial = ++m_serials;
     m_bySocket.emplace(added->socket.get(), added);
@@ -380,7 +380,7 @@ void ServerCore::addSession(std::unique_ptr<Session> session) {
     m_sessions.push_back(std::move(session));
 }
 
-void ServerCore::removeSession(QWebSocket* socket) {
+void RehearsalCore::removeSession(QWebSocket* socket) {
     const auto found = m_bySocket.find(socket);
     if (found == m_bySocket.end()) {
         return;
@@ -410,7 +410,7 @@ void ServerCore::removeSession(QWebSocket* socket) {
     m_sessions.erase(it);
 }
 
-void ServerCore::announce(std::uint32_t changes, int partyId) {
+void RehearsalCore::announce(std::uint32_t changes, int partyId) {
     auto* data = m_state.party(partyId);
     if (changes & kParties) {
         broadcast(Notifications::partyInfo(m_state));
@@ -450,7 +450,7 @@ void ServerCore::announce(std::uint32_t changes, int partyId) {
     }
 }
 
-void ServerCore::answerCall(int controllerId) {
+void RehearsalCore::answerCall(int controllerId) {
     if (holderOf(Role::Controller, controllerId)) {
         return;
     }
@@ -463,11 +463,11 @@ void ServerCore::answerCall(int controllerId) {
     });
 }
 
-void ServerCore::send(QWebSocket* socket, const std::string& text) {
+void RehearsalCore::send(QWebSocket* socket, const std::string& text) {
     socket->sendTextMessage(QString::fromStdString(text));
 }
 
-void ServerCore::broadcast(const std::string& text) {
+void RehearsalCore::broadcast(const std::string& text) {
     const QString message = QString::fromStdString(text);
     const QByteArray frame = TextFrame(QByteArray::fromStdString(text));
     // The moderator leads the show: its tablet hears first. A failing send may end its session
@@ -500,7 +500,7 @@ void ServerCore::broadcast(const std::string& text) {
     }
 }
 
-void ServerCore::announceApps() {
+void RehearsalCore::announceApps() {
     auto text = Notifications::applicationInfo(connectedApps());
     if (text == m_lastApps) {
         return;
@@ -509,7 +509,7 @@ void ServerCore::announceApps() {
     broadcast(m_lastApps);
 }
 
-void ServerCore::announceControllers() {
+void RehearsalCore::announceControllers() {
     const QString all = QString::fromStdString(Notifications::controllers(m_state));
     std::map<int, const DataType::Controller*> byId;
     for (const auto& controller : m_state.controllers) {
@@ -538,12 +538,12 @@ void ServerCore::announceControllers() {
     }
 }
 
-Session* ServerCore::sessionOf(QWebSocket* socket) {
+Session* RehearsalCore::sessionOf(QWebSocket* socket) {
     const auto found = m_bySocket.find(socket);
     return found != m_bySocket.end() ? found->second : nullptr;
 }
 
-Session* ServerCore::holderOf(Role role, int controllerId) {
+Session* RehearsalCore::holderOf(Role role, int controllerId) {
     // The first live one in the order they came, as among all sessions.
     if (role == Role::Controller) {
         Session* first = nullptr;
@@ -564,7 +564,7 @@ Session* ServerCore::holderOf(Role role, int controllerId) {
     return nullptr;
 }
 
-ConnectedApps ServerCore::connectedApps() {
+ConnectedApps RehearsalCore::connectedApps() {
     ConnectedApps apps;
     for (const Session* session : m_apps) {
         if (session->superseded) {
@@ -598,7 +598,7 @@ ConnectedApps ServerCore::connectedApps() {
     return apps;
 }
 
-void ServerCore::dropAllConnections() {
+void RehearsalCore::dropAllConnections() {
     // Aborting reports the disconnection at once, which removes the session: walk a copy.
     std::vector<QPointer<QWebSocket>> sockets;
     for (const auto& session : m_sessions) {
@@ -611,7 +611,7 @@ void ServerCore::dropAllConnections() {
     }
 }
 
-bool ServerCore::closeModerator(int code) {
+bool RehearsalCore::closeModerator(int code) {
     auto* moderator = holderOf(Role::Moderator);
     if (!moderator) {
         return false;
@@ -621,20 +621,20 @@ bool ServerCore::closeModerator(int code) {
     return true;
 }
 
-void ServerCore::refuseNextLogins(int code, int count) {
+void RehearsalCore::refuseNextLogins(int code, int count) {
     m_refuseCode = code;
     m_refuseCount = count;
 }
 
-void ServerCore::sendRaw(const QString& text) {
+void RehearsalCore::sendRaw(const QString& text) {
     broadcast(text.toStdString());
 }
 
-void ServerCore::setPlayTime(double seconds) {
+void RehearsalCore::setPlayTime(double seconds) {
     m_engine.setPlayTime(seconds);
 }
 
-void ServerCore::forceAnswer(std::optional<int> button) {
+void RehearsalCore::forceAnswer(std::optional<int> button) {
     if (button) {
         m_guests.forceButton(static_cast<Enum::Button>(*button));
     } else {

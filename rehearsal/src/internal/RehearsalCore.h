@@ -52,12 +52,12 @@ struct HeldAnswer {
 /// The inner working of the stand-in server: sessions and logins, request handling and the
 /// notifications that follow, the HTTP API and image host (HttpRoutes.cpp) and the control API
 /// (ControlRoutes.cpp).
-class ServerCore : public QObject {
+class RehearsalCore : public QObject {
     Q_OBJECT
 
 public:
-    explicit ServerCore(RehearsalOptions options, QObject* parent = nullptr);
-    ~ServerCore() override;
+    explicit RehearsalCore(RehearsalOptions options, QObject* parent = nullptr);
+    ~RehearsalCore() override;
 
     std::optional<QString> start();
     quint16 port() const { return m_port; }
