@@ -92,3 +92,11 @@ def fill(app, role, name, text):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def described(node):
+    try:
+        return node.description or ""
+    except Exception:  # gone while it is read
+        return ""
+

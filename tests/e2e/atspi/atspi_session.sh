@@ -3,6 +3,9 @@
 # bus, and a driver that works it through the accessibility bus only.
 # Usage: atspi_session.sh MODERATOR_EXE FIXTURE DRIVER [DRIVER_ARGS...]
 # The driver is run as DRIVER FIXTURE DRIVER_ARGS...; the exit status is the driver's.
+# With ATSPI_REHEARSAL set to jovanta-rehearsal, the stand-in server runs as a program of its own
+# with the play time ATSPI_PLAY_TIME (seconds, default 0.3), so that a whole content passes
+# quickly; otherwise the application starts it in its own process.
 # Exit 77 (skipped) only when the X server or the buses cannot be had on this machine.
 set -uo pipefail
 
@@ -60,8 +63,27 @@ for _ in $(seq 100); do
 done
 [ -n "$ready" ] || skip "the accessibility bus did not start: $(tail -3 "$work/atspi.log")"
 
+server_args=(--rehearsal --rehearsal-fixture "$fixture")
+if [ -n "${ATSPI_REHEARSAL:-}" ]; then
+  "$ATSPI_REHEARSAL" --listen 127.0.0.1:0 --fixture "$fixture" --play-time "${ATSPI_PLAY_TIME:-0.3}" \
+    --seed 1 >"$work/rehearsal.log" 2>&1 &
+  pids+=($!)
+  port=""
+  for _ in $(seq 100); do
+    port=$(sed -n 's|^listening on ws://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/rehearsal.log")
+    [ -n "$port" ] && break
+    sleep 0.05
+  done
+  if [ -z "$port" ]; then
+    echo "the stand-in server did not start:"
+    tail -5 "$work/rehearsal.log"
+    exit 1
+  fi
+  server_args=(--rehearsal-server "127.0.0.1:$port")
+fi
+
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QUICK_BACKEND=software \
-  "$exe" --rehearsal --rehearsal-fixture "$fixture" --no-video ${ATSPI_APP_ARGS:-} \
+  "$exe" "${server_args[@]}" --no-video ${ATSPI_APP_ARGS:-} \
   >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)

@@ -10,6 +10,7 @@
 #include "jovanta/wire/data/EditTeamQuestionRequest.h"
 #include "jovanta/wire/data/MngContentsRequest.h"
 #include "OptionMenuFixture.h"
+#include "support/Finger.h"
 
 #include <functional>
 
@@ -610,31 +611,46 @@ TEST_F(OptionMenuTest, StepperHold_RealFinger_RepeatsOnlyAfterASecondAndNotAgain
     SetConfig({}, {}, Questions(3));
     SetTeamResults(1);
     SetContents(ContentsType::TEAM_QUIZ, 2000);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* menu = Open(OptionMenuType::CHANCE);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->ChanceQuestionPoint(), 50);
-        Mouse(El(kUp), QEvent::MouseButtonPress);
-        h.RunFor(c.seconds);
-        const int held = menu->ChanceQuestionPoint();
-        Mouse(El(kUp), QEvent::MouseButtonRelease);
-        Pump();
-        const int released = menu->ChanceQuestionPoint();
-        if (c.repeats) {
-            EXPECT_GT(held, 60) << "repeated while held";
-            EXPECT_LT(held, 200);
-            EXPECT_EQ(released, held) << "the release of a hold is not one more step";
-        } else {
-            EXPECT_EQ(held, 50) << "nothing while held";
-            EXPECT_EQ(released, 60) << "the tap's single step";
+    h.window->show();
+    Finger finger(h.window.get());
+    // A mouse, and the tablet's touch screen.
+    for (const bool touch : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(touch ? "touch" : "mouse");
+            auto* menu = Open(OptionMenuType::CHANCE);
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(menu->ChanceQuestionPoint(), 50);
+            if (touch) {
+                Layout();
+                finger.Down(Finger::Centre(El(kUp).Item()));
+            } else {
+                Mouse(El(kUp), QEvent::MouseButtonPress);
+            }
+            h.RunFor(c.seconds);
+            const int held = menu->ChanceQuestionPoint();
+            if (touch) {
+                finger.Up();
+            } else {
+                Mouse(El(kUp), QEvent::MouseButtonRelease);
+            }
+            Pump();
+            const int released = menu->ChanceQuestionPoint();
+            if (c.repeats) {
+                EXPECT_GT(held, 60) << "repeated while held";
+                EXPECT_LT(held, 200);
+                EXPECT_EQ(released, held) << "the release of a hold is not one more step";
+            } else {
+                EXPECT_EQ(held, 50) << "nothing while held";
+                EXPECT_EQ(released, 60) << "the tap's single step";
+            }
+            h.RunFor(0.5);
+            EXPECT_EQ(menu->ChanceQuestionPoint(), released) << "nothing after the release";
+            EXPECT_EQ(Text(kPoint), Jovanta::Utility::JovantaUtility::ChangeNumToFullWidth(
+                                        QString::number(released)));
+            Tap(El(kNo));
+            h.Frame();
         }
-        h.RunFor(0.5);
-        EXPECT_EQ(menu->ChanceQuestionPoint(), released) << "nothing after the release";
-        EXPECT_EQ(Text(kPoint), Jovanta::Utility::JovantaUtility::ChangeNumToFullWidth(
-                                    QString::number(released)));
-        Tap(El(kNo));
-        h.Frame();
     }
 }
 

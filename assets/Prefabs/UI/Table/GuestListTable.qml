@@ -29,6 +29,8 @@ Item {
                     width: modelData[1]
                     height: heading.height
                     text: modelData[0]
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption - 4
                     color: Theme.textMuted

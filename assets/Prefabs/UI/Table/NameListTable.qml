@@ -35,6 +35,8 @@ Rectangle {
 
                 Text {
                     objectName: "Text"
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption
@@ -50,6 +52,8 @@ Rectangle {
 
                 Text {
                     objectName: "Text"
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption
@@ -65,6 +69,8 @@ Rectangle {
 
                 Text {
                     objectName: "Text"
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption
@@ -80,6 +86,8 @@ Rectangle {
 
                 Text {
                     objectName: "Text"
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption
@@ -95,6 +103,8 @@ Rectangle {
 
                 Text {
                     objectName: "Text"
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption
@@ -110,6 +120,8 @@ Rectangle {
 
                 Text {
                     objectName: "Text"
+                    Accessible.role: Accessible.ColumnHeader
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.caption

@@ -91,12 +91,23 @@ bool AccessibleItem::IsTextField() const {
 }
 
 bool AccessibleItem::TakesInput() const {
-    return IsTextField() || IsButton(item()) || item()->acceptedMouseButtons() != Qt::NoButton;
+    // A text with markup takes the mouse for links it might hold; to a reader it is no control,
+    // and a line scrolled out of view is still there to be read.
+    return IsTextField() || IsButton(item()) ||
+           (!IsText(item()) && item()->acceptedMouseButtons() != Qt::NoButton);
 }
 
 bool AccessibleItem::AcceptsEdit() const {
     return IsTextField() && !item()->property("readOnly").toBool() &&
            Accessibility::IsReachable(item());
+}
+
+QAccessible::Role AccessibleItem::role() const {
+    // Qt Quick Controls set the button role on every button as accessibility starts, over the
+    // template's own; a template that means another role says so in `accessibleRole`.
+    const QVariant declared = item()->property("accessibleRole");
+    return declared.isValid() ? static_cast<QAccessible::Role>(declared.toInt())
+                              : QAccessibleQuickItem::role();
 }
 
 QRect AccessibleItem::rect() const {
@@ -111,7 +122,8 @@ QRect AccessibleItem::rect() const {
 
 QAccessible::State AccessibleItem::state() const {
     QAccessible::State state = QAccessibleQuickItem::state();
-    if (role() == QAccessible::StaticText && text(QAccessible::Name).trimmed().isEmpty()) {
+    if ((role() == QAccessible::StaticText || role() == QAccessible::ColumnHeader) &&
+        text(QAccessible::Name).trimmed().isEmpty()) {
         // An empty caption shows nothing, so it is not announced as a label that is there.
         state.invisible = true;
     }

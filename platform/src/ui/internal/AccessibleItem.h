@@ -14,6 +14,7 @@ public:
     /// The factory Qt asks for every object; it takes the items Qt Quick would make accessible.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
+    QAccessible::Role role() const override;
     QRect rect() const override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;

@@ -7,6 +7,9 @@ import "../../../../Style"
 // child "Text"; "photo" is the decoded photo, empty until it is there. "ControllerId" is not shown.
 Controls.AbstractButton {
     id: record
+    // To assistive technology a row of the list, named by the texts it shows (Qt Quick
+    // Controls would make it a button).
+    property int accessibleRole: Accessible.ListItem
 
     property color color: "#000000"
     property string status: ""

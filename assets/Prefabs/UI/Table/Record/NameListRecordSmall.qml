@@ -8,6 +8,9 @@ import "../../../../Style"
 // places, so that scrolling makes them fast.
 Controls.AbstractButton {
     id: row
+    // To assistive technology a row of the list, named by the texts it shows (Qt Quick
+    // Controls would make it a button).
+    property int accessibleRole: Accessible.ListItem
 
     property color color: "black"
     property string number: ""
