@@ -1,7 +1,12 @@
-// The stand-in server with 3,000 simulated phones on loopback: how long one contents broadcast
-// takes to reach them all (the 99th percentile of the phones' delays; the bar is 100 ms), and how
-// many messages connecting them costs per phone (it must not grow with their number).
+// The stand-in server with 10,000 simulated phones on loopback: how long a contents broadcast
+// takes to reach them all, after a raw broadcast and after the moderator's START and NEXT (the
+// 99th percentile of the phones' delays), and how connecting them goes (the time for all, the
+// longest pause between two phones getting in, the messages per phone, which must not grow
+// with their number). The phones run in child processes of this program, so that neither side
+// runs out of file descriptors; the clock they stamp arrivals with is the system's monotonic
+// clock, the same in every process.
 #include "jovanta/rehearsal/RehearsalServer.h"
+#include "jovanta/wire/data/MngContentsRequest.h"
 #include "jovanta/wire/JsonCodec.h"
 #include "jovanta/wire/WireRecords.h"
 
@@ -9,6 +14,8 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <iostream>
 #include <memory>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,11 +24,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QWebSocket>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,9 +41,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Jovanta::Rehearsal::RehearsalOptions;
 using Jovanta::Rehearsal::RehearsalServer;
+namespace DataType = Jovanta::Server::DataType;
+namespace Enum = Jovanta::Server::Enum;
 
-constexpr int kPhones = 3000;
-constexpr int kLimitMs = 120000;
+constexpr int kPhones = 10000;
+constexpr int kChildren = 2;
+constexpr int kLimitMs = 180000;
+/// How long one measured broadcast may take before its figure is given up.
+constexpr int kMessageLimitMs = 30000;
+constexpr const char* kChildOption = "--phones-child=";
 
 /// The demo fixture with one party of `phones` guests, each with a controller.
 QString writeFixture(const QTemporaryDir& dir, int phones) {
@@ -60,51 +78,33 @@ QString writeFixture(const QTemporaryDir& dir, int phones) {
     return path;
 }
 
-/// Waits in the server's event loop, as jovanta-rehearsal serves, until every fleet of phones
-/// has had what it expects.
-class Gate : public QObject {
-public:
-    /// Serves until `fleets` fleets have arrived; false at the time limit.
-    bool serve(int fleets) {
-        m_expected = fleets;
-        m_arrived = 0;
-        bool inTime = true;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &m_loop, [&] {
-            inTime = false;
-            m_loop.quit();
-        });
-        limit.start(kLimitMs);
-        if (m_arrived < m_expected) {
-            m_loop.exec();
+/// Runs the event loop until `done` holds; false at the time limit.
+bool serveUntil(const std::function<bool()>& done, int limitMs = kLimitMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) {
+            return false;
         }
-        return inTime;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     }
+    return true;
+}
 
-    void arrived() {
-        if (++m_arrived == m_expected) {
-            m_loop.quit();
-        }
-    }
+// ---- The child: phones --------------------------------------------------------------------
 
-private:
-    QEventLoop m_loop;
-    int m_expected = 0;
-    int m_arrived = 0;
-};
-
-/// Phones on a thread of their own, so that the server's thread only serves and no phone waits
-/// behind thousands of others as no real phone would. Each phone notes when its latest message
-/// arrived.
+/// Phones on a thread of their own. Each notes when its first message after the latest mark
+/// arrived, and when it first heard from the server at all.
 class Fleet : public QObject {
 public:
-    Fleet(int first, int count) : m_first(first), m_arrivals(static_cast<std::size_t>(count)) {}
+    Fleet(int first, int count)
+        : m_first(first), m_arrivals(static_cast<std::size_t>(count)),
+          m_joined(static_cast<std::size_t>(count)) {}
 
     int phones() const { return static_cast<int>(m_arrivals.size()); }
 
     void open(quint16 port) {
-        for (int id = m_first; id < m_first + static_cast<int>(m_arrivals.size()); ++id) {
+        for (int id = m_first; id < m_first + phones(); ++id) {
             QUrlQuery query;
             for (const auto& [key, value] : std::vector<std::pair<QString, QString>>{
                      {"t", QString::number(id)},
@@ -118,127 +118,404 @@ public:
             QUrl url(QStringLiteral("ws://127.0.0.1:%1/controller").arg(port));
             url.setQuery(query);
             auto socket = std::make_unique<QWebSocket>();
-            auto& arrival = m_arrivals[static_cast<std::size_t>(id - m_first)];
-            QObject::connect(
-                socket.get(), &QWebSocket::textMessageReceived, this,
-                [this, &arrival](const QString&) {
-                    arrival.store(Clock::now().time_since_epoch().count(),
-                                  std::memory_order_relaxed);
-                    const long count = m_messages.fetch_add(1, std::memory_order_acq_rel) + 1;
-                    if (count == m_target.load(std::memory_order_acquire)) {
-                        QMetaObject::invokeMethod(m_gate, &Gate::arrived, Qt::QueuedConnection);
-                    }
-                });
+            const auto index = static_cast<std::size_t>(id - m_first);
+            QObject::connect(socket.get(), &QWebSocket::textMessageReceived, this,
+                             [this, index](const QString&) { arrived(index); });
             socket->open(url);
             m_sockets.push_back(std::move(socket));
         }
     }
 
-    long messages() const { return m_messages.load(std::memory_order_acquire); }
-    /// Tells `gate` (on the server's thread) once `more` further messages came.
-    void expect(long more, Gate* gate) {
-        m_gate = gate;
-        const long target = messages() + more;
-        m_target.store(target, std::memory_order_release);
-        if (messages() >= target) {
-            QMetaObject::invokeMethod(gate, &Gate::arrived, Qt::QueuedConnection);
+    /// From now on each phone's next message counts.
+    void mark() {
+        m_marked.store(false);
+        for (auto& arrival : m_arrivals) {
+            arrival.store(0);
+        }
+        m_firsts.store(0);
+        m_marked.store(true);
+    }
+    bool allArrived() const { return m_firsts.load() == phones(); }
+    bool allJoined() const { return m_joinedCount.load() == phones(); }
+    long messages() const { return m_messages.load(); }
+    void arrivals(std::vector<Clock::rep>& out) const {
+        for (const auto& arrival : m_arrivals) {
+            out.push_back(arrival.load());
         }
     }
-    /// Adds the delay of every phone's latest message after `sent`, in seconds.
-    void delaysSince(Clock::time_point sent, std::vector<double>& delays) const {
-        for (const auto& arrival : m_arrivals) {
-            const Clock::time_point at{Clock::duration(arrival.load(std::memory_order_relaxed))};
-            delays.push_back(std::chrono::duration<double>(at - sent).count());
+    void joins(std::vector<Clock::rep>& out) const {
+        for (const auto& join : m_joined) {
+            out.push_back(join.load());
         }
     }
 
 private:
+    void arrived(std::size_t index) {
+        const Clock::rep now = Clock::now().time_since_epoch().count();
+        m_messages.fetch_add(1);
+        Clock::rep none = 0;
+        if (m_joined[index].compare_exchange_strong(none, now)) {
+            m_joinedCount.fetch_add(1);
+        }
+        none = 0;
+        if (m_marked.load() && m_arrivals[index].compare_exchange_strong(none, now)) {
+            m_firsts.fetch_add(1);
+        }
+    }
+
     int m_first;
-    Gate* m_gate = nullptr;
-    std::atomic<long> m_target{-1};
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
     std::vector<std::atomic<Clock::rep>> m_arrivals;
+    std::vector<std::atomic<Clock::rep>> m_joined;
+    std::atomic<bool> m_marked{false};
+    std::atomic<int> m_firsts{0};
+    std::atomic<int> m_joinedCount{0};
     std::atomic<long> m_messages{0};
 };
 
-/// A server and its phones, connected; the phones' threads end with it.
-struct Venue {
-    static constexpr int kFleets = 6;
+void say(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
 
-    QTemporaryDir dir;
-    Gate gate;
-    std::unique_ptr<RehearsalServer> server;
+/// The child's main: "<port>:<first>:<count>". Answers "mark" with "marked", and then, once
+/// every phone has a message since, "arrived T..."; says "joined T..." once all are in.
+int runPhones(const std::string& spec, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto parts = QString::fromStdString(spec).split(QLatin1Char(':'));
+    const auto port = static_cast<quint16>(parts.value(0).toUInt());
+    const int first = parts.value(1).toInt();
+    const int count = parts.value(2).toInt();
+    constexpr int kFleets = 3;
     std::vector<std::unique_ptr<QThread>> threads;
     std::vector<Fleet*> fleets;
+    for (int f = 0; f < kFleets; ++f) {
+        const int from = first + f * count / kFleets;
+        const int to = first + (f + 1) * count / kFleets;
+        auto* fleet = new Fleet(from, to - from);
+        auto thread = std::make_unique<QThread>();
+        fleet->moveToThread(thread.get());
+        QObject::connect(thread.get(), &QThread::finished, fleet, &QObject::deleteLater);
+        thread->start();
+        QMetaObject::invokeMethod(fleet, [fleet, port] { fleet->open(port); });
+        fleets.push_back(fleet);
+        threads.push_back(std::move(thread));
+    }
+    const auto all = [&](bool (Fleet::*check)() const) {
+        return std::all_of(fleets.begin(), fleets.end(), [&](Fleet* f) { return (f->*check)(); });
+    };
+    bool waiting = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        static bool joined = false;
+        if (!joined && all(&Fleet::allJoined)) {
+            joined = true;
+            // Everything connecting brings has come by now.
+            QTimer::singleShot(300, [&] {
+                std::string line = "joined";
+                long messages = 0;
+                std::vector<Clock::rep> times;
+                for (auto* fleet : fleets) {
+                    fleet->joins(times);
+                    messages += fleet->messages();
+                }
+                line += " " + std::to_string(messages);
+                for (const auto t : times) {
+                    line += " " + std::to_string(t);
+                }
+                say(line);
+            });
+        }
+        if (waiting && all(&Fleet::allArrived)) {
+            waiting = false;
+            std::string line = "arrived";
+            std::vector<Clock::rep> times;
+            for (auto* fleet : fleets) {
+                fleet->arrivals(times);
+            }
+            for (const auto t : times) {
+                line += " " + std::to_string(t);
+            }
+            say(line);
+        }
+    });
+    poll.start(1);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    std::string buffer;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char chunk[256];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            app.quit();
+            return;
+        }
+        buffer.append(chunk, static_cast<std::size_t>(n));
+        std::size_t end = 0;
+        while ((end = buffer.find('\n')) != std::string::npos) {
+            const std::string command = buffer.substr(0, end);
+            buffer.erase(0, end + 1);
+            if (command == "mark") {
+                for (auto* fleet : fleets) {
+                    fleet->mark();
+                }
+                waiting = true;
+                say("marked");
+            }
+        }
+    });
+    const int status = app.exec();
+    for (auto& thread : threads) {
+        thread->quit();
+        thread->wait();
+    }
+    return status;
+}
+
+// ---- The parent: the server, the moderator's tablet and the children ----------------------
+
+/// A child process of phones, read line by line in the server's event loop.
+class PhoneProcess {
+public:
+    PhoneProcess(quint16 port, int first, int count) {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("%1%2:%3:%4")
+                             .arg(QLatin1String(kChildOption))
+                             .arg(port)
+                             .arg(first)
+                             .arg(count)});
+    }
+    ~PhoneProcess() {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    void mark() {
+        m_marked = false;
+        m_arrivals.clear();
+        m_process.write("mark\n");
+        m_process.waitForBytesWritten(1000);
+    }
+    bool marked() const { return m_marked; }
+    const std::vector<Clock::rep>& arrivals() const { return m_arrivals; }
+    const std::vector<Clock::rep>& joins() const { return m_joins; }
+    long messages() const { return m_messages; }
+
+private:
+    void read() {
+        while (m_process.canReadLine()) {
+            const QByteArray line = m_process.readLine().trimmed();
+            const auto words = line.split(' ');
+            if (words.value(0) == "marked") {
+                m_marked = true;
+            } else if (words.value(0) == "arrived") {
+                for (qsizetype i = 1; i < words.size(); ++i) {
+                    m_arrivals.push_back(words[i].toLongLong());
+                }
+            } else if (words.value(0) == "joined") {
+                m_messages = words.value(1).toLong();
+                for (qsizetype i = 2; i < words.size(); ++i) {
+                    m_joins.push_back(words[i].toLongLong());
+                }
+            }
+        }
+    }
+
+    QProcess m_process;
+    bool m_marked = false;
+    std::vector<Clock::rep> m_arrivals;
+    std::vector<Clock::rep> m_joins;
+    long m_messages = 0;
+};
+
+/// The moderator's tablet, on a thread of its own: sends commands and follows the contents.
+class Tablet : public QObject {
+public:
+    void open(quint16 port) {
+        QUrlQuery query;
+        for (const auto& [key, value] : std::vector<std::pair<QString, QString>>{
+                 {"t", "1"},
+                 {"v", "v0.1.0"},
+                 {"ip", ""},
+                 {"s", "DEMO01"},
+                 {"w", "rehearse-2026"},
+                 {"d", "tablet-1"},
+                 {"f", "false"},
+                 {"r", QUuid::createUuid().toString(QUuid::WithoutBraces)}}) {
+            query.addQueryItem(key, value);
+        }
+        QUrl url(QStringLiteral("ws://127.0.0.1:%1/moderator").arg(port));
+        url.setQuery(query);
+        m_socket = std::make_unique<QWebSocket>();
+        QObject::connect(m_socket.get(), &QWebSocket::textMessageReceived, this,
+                         [this](const QString& text) { received(text.toStdString()); });
+        m_socket->open(url);
+    }
+    void send(const std::string& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text] { m_socket->sendTextMessage(QString::fromStdString(text)); });
+    }
+    int progress() const { return m_progress.load(); }
+    Enum::ContentsStatus status() const {
+        return static_cast<Enum::ContentsStatus>(m_status.load());
+    }
+    bool heard() const { return m_heard.load(); }
+
+private:
+    void received(const std::string& text) {
+        m_heard.store(true);
+        const auto info = DataType::Decode<DataType::RecieveContentsInfo>(text);
+        if (info.ok() && info.value().messageType == Enum::MessageType::CONTENTS_INFO &&
+            info.value().contents.partyId == 1) {
+            m_progress.store(info.value().contents.progress);
+            m_status.store(static_cast<int>(info.value().contents.status));
+        }
+    }
+
+    std::unique_ptr<QWebSocket> m_socket;
+    std::atomic<int> m_progress{-1};
+    std::atomic<int> m_status{-1};
+    std::atomic<bool> m_heard{false};
+};
+
+DataType::MngContentsRequest command(Enum::ContentsType type, Enum::ContentsOperationType op,
+                                     int progress = -1) {
+    DataType::MngContentsRequest request;
+    request.storeCode = "DEMO01";
+    request.rid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    request.partyId = 1;
+    request.type = type;
+    request.operation = op;
+    request.progress = progress;
+    request.guestId = -1;
+    request.rewardNo = -1;
+    return request;
+}
+
+/// A server, its phones and the moderator's tablet, connected.
+struct Venue {
+    QTemporaryDir dir;
+    std::unique_ptr<RehearsalServer> server;
+    std::vector<std::unique_ptr<PhoneProcess>> children;
+    Tablet* tablet = nullptr;
+    QThread tabletThread;
+    bool connected = false;
     double connectSeconds = 0;
+    double longestGapMs = 0;
     double messagesPerPhone = 0;
 
     explicit Venue(int phones) {
         RehearsalOptions options;
         options.port = 0;
         options.fixturePath = writeFixture(dir, phones);
-        options.playTimeSeconds = 3600;
+        // Short steps, so that the moderator's NEXT is soon wanted.
+        options.playTimeSeconds = 0.05;
         server = std::make_unique<RehearsalServer>(options);
+        if (qEnvironmentVariableIsSet("JOVANTA_BENCH_REQUESTS")) {
+            // What the server made of each request, to see why a figure is missing.
+            QObject::connect(server.get(), &RehearsalServer::requestLogged,
+                             [](const QString& line) {
+                                 if (!line.startsWith(QLatin1String("controller login"))) {
+                                     std::cerr << line.toStdString() << "\n";
+                                 }
+                             });
+        }
         if (server->start()) {
             return;
         }
-        const auto begin = Clock::now();
         const quint16 port = server->port();
-        for (int f = 0; f < kFleets; ++f) {
-            const int first = 1 + f * phones / kFleets;
-            const int last = (f + 1) * phones / kFleets;
-            auto* fleet = new Fleet(first, last - first + 1);
-            // Each phone is answered and sent its controller, the contents and the groups.
-            fleet->expect(4L * fleet->phones(), &gate);
-            auto thread = std::make_unique<QThread>();
-            fleet->moveToThread(thread.get());
-            QObject::connect(thread.get(), &QThread::finished, fleet, &QObject::deleteLater);
-            thread->start();
-            QMetaObject::invokeMethod(fleet, [fleet, port] { fleet->open(port); });
-            fleets.push_back(fleet);
-            threads.push_back(std::move(thread));
+        tablet = new Tablet;
+        tablet->moveToThread(&tabletThread);
+        QObject::connect(&tabletThread, &QThread::finished, tablet, &QObject::deleteLater);
+        tabletThread.start();
+        QMetaObject::invokeMethod(tablet, [this, port] { tablet->open(port); });
+        if (!serveUntil([this] { return tablet->heard(); })) {
+            return;
         }
-        gate.serve(kFleets);
-        connectSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
-        // Anything still coming because of the connections counts too.
-        QEventLoop settle;
-        QTimer::singleShot(300, &settle, &QEventLoop::quit);
-        settle.exec();
-        messagesPerPhone = static_cast<double>(messages()) / phones;
+        const auto begin = Clock::now();
+        for (int c = 0; c < kChildren; ++c) {
+            const int first = 1 + c * phones / kChildren;
+            const int last = (c + 1) * phones / kChildren;
+            children.push_back(std::make_unique<PhoneProcess>(port, first, last - first + 1));
+        }
+        connected = serveUntil([this] {
+            return std::all_of(children.begin(), children.end(),
+                               [](const auto& c) { return !c->joins().empty(); });
+        });
+        if (!connected) {
+            return;
+        }
+        std::vector<Clock::rep> joins;
+        long messages = 0;
+        for (const auto& child : children) {
+            joins.insert(joins.end(), child->joins().begin(), child->joins().end());
+            messages += child->messages();
+        }
+        std::sort(joins.begin(), joins.end());
+        const Clock::rep start = begin.time_since_epoch().count();
+        // From the first phone in (the processes' start-up before it is no stall of the server).
+        for (std::size_t i = 1; i < joins.size(); ++i) {
+            longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(
+                                                      Clock::duration(joins[i] - joins[i - 1]))
+                                                      .count());
+        }
+        connectSeconds =
+            std::chrono::duration<double>(Clock::duration(joins.back() - start)).count();
+        messagesPerPhone = static_cast<double>(messages) / phones;
     }
 
     ~Venue() {
-        for (auto& thread : threads) {
-            thread->quit();
-            thread->wait();
-        }
+        children.clear();
+        tabletThread.quit();
+        tabletThread.wait();
     }
 
-    bool ready() const { return !fleets.empty(); }
+    bool ready() const { return connected; }
 
-    long messages() const {
-        long total = 0;
-        for (const auto* fleet : fleets) {
-            total += fleet->messages();
+    /// Marks every phone, runs `act`, waits until every phone has a message since, and returns
+    /// the 99th percentile of their delays after `act` began, in seconds; negative at the limit.
+    double timed(const std::function<void()>& act) {
+        for (auto& child : children) {
+            child->mark();
         }
-        return total;
-    }
-
-    std::vector<double> delaysSince(Clock::time_point sent) const {
+        if (!serveUntil(
+                [this] {
+                    return std::all_of(children.begin(), children.end(),
+                                       [](const auto& c) { return c->marked(); });
+                },
+                kMessageLimitMs)) {
+            return -1;
+        }
+        const auto sent = Clock::now();
+        act();
+        if (!serveUntil(
+                [this] {
+                    return std::all_of(children.begin(), children.end(),
+                                       [](const auto& c) { return !c->arrivals().empty(); });
+                },
+                kMessageLimitMs)) {
+            return -1;
+        }
         std::vector<double> delays;
-        for (const auto* fleet : fleets) {
-            fleet->delaysSince(sent, delays);
+        for (const auto& child : children) {
+            for (const auto at : child->arrivals()) {
+                delays.push_back(
+                    std::chrono::duration<double>(Clock::time_point(Clock::duration(at)) - sent)
+                        .count());
+            }
         }
-        return delays;
+        const auto p99 = delays.begin() + static_cast<std::ptrdiff_t>(delays.size() * 99 / 100);
+        std::nth_element(delays.begin(), p99, delays.end());
+        return *p99;
     }
 
-    /// Sends `text` to every phone and waits until each has it; false at the time limit.
-    bool broadcast(const QString& text) {
-        for (auto* fleet : fleets) {
-            fleet->expect(fleet->phones(), &gate);
-        }
-        server->sendRaw(text);
-        return gate.serve(kFleets);
+    bool waitFor(Enum::ContentsStatus status) {
+        return serveUntil([this, status] { return tablet->status() == status; }, kMessageLimitMs);
     }
 };
 
@@ -247,21 +524,23 @@ std::unique_ptr<Venue> g_venue;
 
 Venue& venue() {
     if (!g_venue) {
-        g_venue = std::make_unique<Venue>(kPhones);
+        // JOVANTA_BENCH_PHONES gives a smaller venue, to try the program out.
+        const int phones = qEnvironmentVariableIntValue("JOVANTA_BENCH_PHONES");
+        g_venue = std::make_unique<Venue>(phones > 0 ? phones : kPhones);
     }
     return *g_venue;
 }
 
 std::string contentsText(int progress) {
-    Jovanta::Server::DataType::RecieveContentsInfo info;
+    DataType::RecieveContentsInfo info;
     info.contents.partyId = 1;
-    info.contents.currentType = Jovanta::Server::Enum::ContentsType::QUIZ;
-    info.contents.status = Jovanta::Server::Enum::ContentsStatus::STARTED;
+    info.contents.currentType = Enum::ContentsType::QUIZ;
+    info.contents.status = Enum::ContentsStatus::STARTED;
     info.contents.progress = progress;
     for (int id = 1; id <= kPhones; id += 10) {
         info.contents.joinedGuests.push_back(id);
     }
-    return Jovanta::Server::DataType::Encode(info);
+    return DataType::Encode(info);
 }
 
 void Broadcast(benchmark::State& state) {
@@ -274,18 +553,53 @@ void Broadcast(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         const QString text = QString::fromStdString(contentsText(progress++));
-        const auto sent = Clock::now();
-        if (!v.broadcast(text)) {
+        const double p99 = v.timed([&] { v.server->sendRaw(text); });
+        if (p99 < 0) {
             state.SkipWithError("a phone never got the broadcast");
             return;
         }
-        auto delays = v.delaysSince(sent);
-        const auto p99 = delays.begin() + static_cast<std::ptrdiff_t>(delays.size() * 99 / 100);
-        std::nth_element(delays.begin(), p99, delays.end());
-        worst = std::max(worst, *p99);
-        state.SetIterationTime(*p99);
+        worst = std::max(worst, p99);
+        state.SetIterationTime(p99);
     }
     state.counters["phones"] = kPhones;
+    state.counters["worst_p99_ms"] = worst * 1000;
+}
+
+/// The quiz started by the moderator, then NEXT at each of its first waits, then ended.
+void Commands(benchmark::State& state, bool next) {
+    auto& v = venue();
+    if (!v.ready()) {
+        state.SkipWithError("the server or the phones did not start");
+        return;
+    }
+    double worst = 0;
+    for (auto _ : state) {
+        const auto send = [&v](const DataType::MngContentsRequest& request) {
+            v.tablet->send(DataType::Encode(request));
+        };
+        double p99 = v.timed([&] {
+            send(command(Enum::ContentsType::QUIZ, Enum::ContentsOperationType::START, 0));
+        });
+        if (next && p99 >= 0) {
+            if (!v.waitFor(Enum::ContentsStatus::WAIT_MODERATOR)) {
+                state.SkipWithError("the quiz never waited for the moderator");
+                return;
+            }
+            p99 = v.timed([&] {
+                send(command(Enum::ContentsType::NOT_CHANGE, Enum::ContentsOperationType::NEXT));
+            });
+        }
+        if (p99 < 0) {
+            state.SkipWithError("a phone never heard of the command");
+            return;
+        }
+        worst = std::max(worst, p99);
+        state.SetIterationTime(p99);
+        state.PauseTiming();
+        send(command(Enum::ContentsType::QUIZ, Enum::ContentsOperationType::KILL));
+        v.waitFor(Enum::ContentsStatus::DONE);
+        state.ResumeTiming();
+    }
     state.counters["worst_p99_ms"] = worst * 1000;
 }
 
@@ -300,17 +614,28 @@ void Connect(benchmark::State& state) {
     }
     state.counters["phones"] = kPhones;
     state.counters["messages_per_phone"] = v.messagesPerPhone;
+    state.counters["longest_gap_ms"] = v.longestGapMs;
 }
 
 BENCHMARK(Connect)
-    ->Name("rehearsal/connect/3000controllers/ours")
+    ->Name("rehearsal/connect/10000controllers/ours")
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(1);
 BENCHMARK(Broadcast)
-    ->Name("rehearsal/broadcast/ContentsInfo3000controllers_p99/ours")
+    ->Name("rehearsal/broadcast/ContentsInfo10000controllers_p99/ours")
     ->UseManualTime()
     ->Iterations(20)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(Commands, start, false)
+    ->Name("rehearsal/contents/after_start_10000controllers_p99/ours")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(Commands, next, true)
+    ->Name("rehearsal/contents/after_next_10000controllers_p99/ours")
+    ->UseManualTime()
+    ->Iterations(5)
     ->Repetitions(3);
 
 } // namespace
@@ -318,6 +643,12 @@ BENCHMARK(Broadcast)
 int main(int argc, char** argv) {
     // The event loop jovanta-rehearsal runs on (see its main).
     qputenv("QT_NO_GLIB", "1");
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.starts_with(kChildOption)) {
+            return runPhones(argument.substr(std::string(kChildOption).size()), argc, argv);
+        }
+    }
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("jovanta.model.info=false"));
     benchmark::Initialize(&argc, argv);
