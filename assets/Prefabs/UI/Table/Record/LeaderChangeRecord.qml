@@ -6,6 +6,9 @@ import "../../../../Style"
 // values its properties are given; the whole row is pressed to select it.
 Controls.AbstractButton {
     id: row
+    // To assistive technology a row of the list, named by the texts it shows (Qt Quick
+    // Controls would make it a button).
+    property int accessibleRole: Accessible.ListItem
 
     property color color: "black"
     property string controller: ""
