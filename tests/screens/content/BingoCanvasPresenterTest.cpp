@@ -57,8 +57,15 @@ TEST_F(BingoScreen, Preparation_LinesThenEveryButtonUsableAtTheWaitWithoutRebuil
     EXPECT_FALSE(Next().IsInteractable());
 
     Notify(5, ContentsStatus::STARTED);
-    EXPECT_EQ(h.ShownTexts(), h.ScriptTexts(ContentsType::BINGO, 5, kAllKinds));
-    EXPECT_EQ(h.ShownTexts().size(), 8U);
+    EXPECT_EQ(
+        h.ShownTexts(),
+        Styled({"ビンゴの準備をして下さい。", "",
+                "会場の皆様にルールの説明をして下さい。\n（赤色フキダシ＝司会者セリフ例↓）",
+                "みなさんビンゴカードはお持ちでしょうか？\nこれからビンゴを始めます！",
+                "ルールはみなさんご存じの通り。\n画面のビンゴマシンで数字を抽選していきますので"
+                "、\n１列そろいましたら大きな声で「ビンゴ！」と叫んでください。",
+                "それでは行ってみましょう！", "",
+                "<color=#BE4B4B>【次へ】</color>ボタンをタッチ"}));
     EXPECT_FALSE(Next().IsInteractable());
     EXPECT_EQ(Next().ImageSource(), UiTemplates::ImageUrl(ContentButton::kDisabledImage));
     const auto rows = h.Screen()->ShownRows();
@@ -76,7 +83,15 @@ TEST_F(BingoScreen, DrawPlaying_ExplanationAndTheDrawButtonsUnusable) {
     EXPECT_EQ(Next().Label(), BingoCanvasPresenter::kStartLabel);
     EXPECT_TRUE(Next().IsInteractable());
     Notify(7, ContentsStatus::STARTED);
-    EXPECT_EQ(h.ShownTexts(), h.ScriptTexts(ContentsType::BINGO, 7, kAllKinds));
+    EXPECT_EQ(
+        h.ShownTexts(),
+        Styled(
+            {"<color=#BE4B4B>【抽選スタート】</color>\n　　通常抽選を開始。", "",
+             "<color=#BE4B4B>【あおり抽選】</color>\n　　あおり演出の入った抽選を開始。\n"
+             "　　（もうすぐビンゴの時などに使用）",
+             "", "<color=#009245>【履歴確認】</color>\n　　今までに抽選された履歴を確認。", "",
+             "<color=#009245>【ビンゴアピール】</color>\n　　ビンゴが出たことをスクリーンに表示。",
+             "", "<color=#FFFF00>【終了】</color>（左上↖）\n　　ビンゴを終了"}));
     for (const UiElement& button : {Next(), Appeal(), SuperBingo()}) {
         EXPECT_FALSE(button.IsInteractable()) << button.Path().toStdString();
     }

@@ -40,7 +40,15 @@ protected:
 TEST_F(ControllerCheckScreen, OpenedWhileWaitingAtTheIntroduction_StartUsableAtOnce) {
     Open(10, ContentsStatus::WAIT_MODERATOR);
     CheckingShown(false);
-    EXPECT_EQ(h.ShownTexts(), h.ScriptTexts(ContentsType::CONTROLLER_CHECK, 10, kAllKinds));
+    EXPECT_EQ(
+        h.ShownTexts(),
+        Styled({"（青色フキダシ＝自動音声）",
+                "ご歓談中失礼します！\n皆様スクリーンにご注目ください！\nこれからコントローラーの\n"
+                "チェックを始めます！\n皆様コントローラーアプリをご用意下さい！",
+                "", "（赤色フキダシ＝司会者セリフ例↓）",
+                "みなさん！コントローラーはもちましたか！？",
+                "全員持ったことを確認したら↓\n<color=#BE4B4B>【開始】</"
+                "color>をタッチしてください。"}));
     EXPECT_TRUE(Start().IsInteractable());
     EXPECT_EQ(Start().ImageSource(), UiTemplates::ImageUrl(ContentButton::kImportantImage));
 }

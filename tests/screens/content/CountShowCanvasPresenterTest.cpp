@@ -12,16 +12,7 @@ namespace {
 
 using namespace JovantaTest;
 using Jovanta::Presenter::CountShowCanvasPresenter;
-using Jovanta::Presenter::ScriptTextToStyledText;
 using Jovanta::Utility::Enum::OptionMenuType;
-
-std::vector<QString> Styled(std::initializer_list<const char*> lines) {
-    std::vector<QString> texts;
-    for (const char* line : lines) {
-        texts.push_back(ScriptTextToStyledText(line));
-    }
-    return texts;
-}
 
 const auto kIntroPage = Styled({"（青色フキダシ＝自動音声）",
                                 "皆様スクリーンにご注目下さい。\nこれからコントローラーを～～～\n\n"

@@ -12,10 +12,6 @@ using namespace JovantaTest;
 using Enum::ContentsOperationType;
 using Enum::ContentsStatus;
 using Enum::ContentsType;
-using Kind = RowFactory::Kind;
-
-const std::vector<Kind> kParadeKinds{Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION,
-                                     Kind::SPACE};
 
 TEST(ParadeScreen, BeforeAParadeRecord_Empty_ThenTheNoticeOnceAndLit) {
     ContentHarness h;
@@ -25,8 +21,12 @@ TEST(ParadeScreen, BeforeAParadeRecord_Empty_ThenTheNoticeOnceAndLit) {
     EXPECT_TRUE(h.Screen()->ShownRows().empty());
 
     h.Notify(ContentsType::PARADE, 10, ContentsStatus::STARTED);
-    const auto expected = h.ScriptTexts(ContentsType::PARADE, 10, kParadeKinds);
-    ASSERT_EQ(expected.size(), 4U) << "three lines and a spacer";
+    const auto expected = Styled(
+        {"コンテンツを始める前に\n必ず以下の注意喚起を行ってください。",
+         "本日行われるコンテンツは\n映像点滅に十分な配慮を行い製作しておりますが、ごくまれに、\n"
+         "点滅により具合が悪くなる方がいらっしゃいます。\n"
+         "視聴中に気分が悪くなられた場合は、すぐに視聴を止め、休憩をお取りください。",
+         "", "<color=#FFFF00>【終了】</color>（左上↖）\n　　待受けパレードを終了。"});
     EXPECT_EQ(h.ShownTexts(), expected);
     EXPECT_EQ(h.Dimmed(), std::vector<bool>(4, false));
 

@@ -53,6 +53,17 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Contents, QuizScreen, testing::Values(kQuiz, kGroupQuiz),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(QuizScreen, PrizesAnnounced_TheScriptsLinesAsWritten_DimmedUntilTheSecondStage) {
+    Open(0);
+    Notify(20, ContentsStatus::STARTED);
+    EXPECT_EQ(h.ShownTexts(),
+              Styled({"そしてなんと！\nランキング上位の方には、\n豪華賞品が贈られます！",
+                      "（賞品紹介を始める時は↓）\n<color=#BE4B4B>【次へ】</color>ボタンをタッチ"}));
+    EXPECT_EQ(h.Dimmed(), (std::vector<bool>{false, true}));
+    Notify(20, ContentsStatus::WAIT_MODERATOR);
+    EXPECT_EQ(h.Dimmed(), (std::vector<bool>{true, false}));
+}
+
 TEST_P(QuizScreen, StepPlayedThenWaiting_LinesOfTheCode_ButtonsUsableAtTheSecondStage) {
     Open(0);
     Notify(101, ContentsStatus::STARTED);

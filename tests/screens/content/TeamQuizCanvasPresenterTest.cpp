@@ -102,6 +102,10 @@ TEST_F(TeamQuizScreen, WaitItemWhilePlaying_FirstPageAtOnce_RestAfterTheWait) {
     Notify(20, ContentsStatus::STARTED);
     const auto pages = Pages(20);
     ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(h.ShownTexts(),
+              Styled({"では早速、チーム毎に\n集合していただきます！\n\n"
+                      "コントローラーアプリを使用しますのでお手元にご用意ください！",
+                      "（つづく）"}));
     EXPECT_EQ(h.ShownTexts(), pages[0]);
     EXPECT_EQ(NextCaption(), "チーム分け準備");
     EXPECT_FALSE(Next().IsInteractable());
@@ -110,6 +114,14 @@ TEST_F(TeamQuizScreen, WaitItemWhilePlaying_FirstPageAtOnce_RestAfterTheWait) {
     EXPECT_EQ(h.ShownTexts(), pages[0]);
     h.RunFor(0.2);
     EXPECT_EQ(h.ShownTexts(), pages[1]) << "the first page's rows are gone";
+    EXPECT_EQ(
+        h.ShownTexts(),
+        Styled({"チーム分けの方法は２ステップ！\n\n①コントローラーアプリの光る色で、\n"
+                "　自分のチームを確認！\n②リーダー中心に、\n　１チームずつ集合！\n\n"
+                "実際にチーム分けを開始します！",
+                "（赤色フキダシ＝司会者セリフ例↓）",
+                "リーダーは移動したらコントローラーを掲げて、チームのメンバーを誘導して下さい！",
+                "<color=#BE4B4B>【次へ】</color>ボタンをタッチ"}));
     EXPECT_EQ(NextCaption(), "各自チーム確認");
     EXPECT_FALSE(Next().IsInteractable()) << "a page turn does not make the button usable";
 

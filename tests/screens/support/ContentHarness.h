@@ -15,6 +15,7 @@
 #include "support/StubView.h"
 
 #include <atomic>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,15 @@ namespace JovantaTest {
 using Jovanta::Presenter::ContentCanvasPresenter;
 using Jovanta::Presenter::RowFactory;
 using Jovanta::Testing::ScriptWorld;
+
+/// Script texts written as the tables of the script's lines give them, as the rows show them.
+inline std::vector<QString> Styled(std::initializer_list<const char*> lines) {
+    std::vector<QString> texts;
+    for (const char* line : lines) {
+        texts.push_back(Jovanta::Presenter::ScriptTextToStyledText(line));
+    }
+    return texts;
+}
 
 class ContentHarness : public ScreensHarness {
 public:
