@@ -255,8 +255,8 @@ void OptionMenuCanvasPresenter::ShowChance(const OptionModalInfo&) {
     const int shown = next ? next->point * Internal::ChancePointScale(currentContentsType) : 0;
     ShowOperation(QStringLiteral("最終問題"), Internal::ChanceText(chance, shown), kTallMenuHeight);
     Root().Find(kSetting).SetActive(true);
-    SetLongPressButton(QStringLiteral("up"));
-    SetLongPressButton(QStringLiteral("down"));
+    SetLongPressButton(PointStep::Up);
+    SetLongPressButton(PointStep::Down);
     chanceQuestionPoint = Internal::InitialChancePoint(currentContentsType, next.get());
     chancePointText = Root().Find(kPointNum);
     chancePointText.SetText(FullWidth(chanceQuestionPoint));
@@ -418,8 +418,8 @@ void OptionMenuCanvasPresenter::EnableRunButton(const UiElement& button) {
     button.SetImage(usable ? kNormalSprite : kDisabledSprite);
 }
 
-void OptionMenuCanvasPresenter::SetLongPressButton(const QString& text) {
-    const bool up = text == QStringLiteral("up");
+void OptionMenuCanvasPresenter::SetLongPressButton(PointStep step) {
+    const bool up = step == PointStep::Up;
     // A display built again on the same overlay keeps the wiring of the first.
     bool& wired = up ? m_upWired : m_downWired;
     if (std::exchange(wired, true)) {

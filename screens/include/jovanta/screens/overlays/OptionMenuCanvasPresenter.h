@@ -95,7 +95,10 @@ private:
 
     void ShowButton(ShowOptionButtonType layout);
     void EnableRunButton(const Platform::UiElement& button);
-    void SetLongPressButton(const QString& text);
+    /// Which of the two point buttons: a step up or a step down.
+    enum class PointStep { Up, Down };
+    /// Wires the point button of `step` for presses and holds (once per overlay).
+    void SetLongPressButton(PointStep step);
     void SetGuestInfo(int guestId);
     void SetBingoHistory(bool sortAsc);
     void SelectAdLibAnswer(Server::Enum::Button button);
