@@ -11,6 +11,7 @@
 #include "jovanta/shell/ErrorUtils.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/shell/LoadingScreenController.h"
+#include "jovanta/shell/MainMenuOpening.h"
 
 namespace Jovanta::ScreenTransition {
 
@@ -204,7 +205,8 @@ void GameBaseView::Update() {
                     [this] {
                         showConnectionError = false;
                         if (!moderatorModel.IsAlive() && !SceneIs("MainMenuCanvas")) {
-                            m_manager.SwitchState(ViewTitle::MainMenu, true);
+                            m_manager.SwitchState(ViewTitle::MainMenu,
+                                                  MainMenuOpening{.followRunningContents = true});
                         }
                     },
                     QStringLiteral("\r\n再接続します。"));

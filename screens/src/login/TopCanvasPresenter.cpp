@@ -9,6 +9,7 @@
 #include "jovanta/platform/PreferenceStore.h"
 #include "jovanta/shell/ErrorUtils.h"
 #include "jovanta/shell/GameViewManager.h"
+#include "jovanta/shell/MainMenuOpening.h"
 #include "jovanta/wire/enum/ApiResult.h"
 
 namespace Jovanta::Presenter {
@@ -170,7 +171,8 @@ Platform::TimedStep TopCanvasPresenter::CheckLoginResult() {
             moderatorModel.Preferences().SetString(PlayerPrefsKey::STORE_CODE,
                                                    storeCode.Text().toStdString());
         }
-        Manager().SwitchState(ViewTitle::MainMenu, true);
+        Manager().SwitchState(ViewTitle::MainMenu,
+                              ScreenTransition::MainMenuOpening{.followRunningContents = true});
         break;
     case Server::Enum::ApiResult::ERROR:
         moderatorModel.InitPlayerPrefs(false);

@@ -13,6 +13,7 @@
 #include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/scripts/TeamQuizController.h"
 #include "jovanta/shell/GameViewManager.h"
+#include "jovanta/shell/MainMenuOpening.h"
 #include "jovanta/shell/StatusBarController.h"
 #include "jovanta/wire/enum/ContentsOperationType.h"
 #include "jovanta/wire/EnumUtils.h"
@@ -95,7 +96,8 @@ MainMenuCanvasPresenter::MainMenuCanvasPresenter(ScreenTransition::GameViewManag
 MainMenuCanvasPresenter::~MainMenuCanvasPresenter() = default;
 
 void MainMenuCanvasPresenter::ReceiveAdditionData(const std::any& data) {
-    if (const bool* value = std::any_cast<bool>(&data); value != nullptr && *value) {
+    if (const auto* opening = std::any_cast<ScreenTransition::MainMenuOpening>(&data);
+        opening != nullptr && opening->followRunningContents) {
         ignoreContentsReturn = false;
     }
 }

@@ -1,6 +1,7 @@
 // The main menu against a loopback server, with the frame clock advanced by the test.
 
 #include "jovanta/shell/ErrorCode.h"
+#include "jovanta/shell/MainMenuOpening.h"
 #include "jovanta/wire/data/EditPartyRequest.h"
 #include "jovanta/wire/data/RecievePartyConfig.h"
 #include "support/ScreensHarness.h"
@@ -165,7 +166,8 @@ TEST_F(MainMenu, FinishedOrNonContentState_AfterLogin_NoResumeOffer) {
         {Enum::ContentsType::PROGRAM, Enum::ContentsOperationType::NEXT},
     };
     for (const auto& [type, operation] : cases) {
-        h.manager->SwitchState(ViewTitle::MainMenu, true);
+        h.manager->SwitchState(ViewTitle::MainMenu, Jovanta::ScreenTransition::MainMenuOpening{
+                                                        .followRunningContents = true});
         h.server.Broadcast(ScreensHarness::PartyInfo());
         h.server.Broadcast(ScreensHarness::ContentsInfo(type, operation));
         // clang before 16 cannot capture a structured binding itself.
