@@ -4,6 +4,7 @@
 #include "jovanta/screens/overlays/GuestListCanvasPresenter.h"
 
 #include "jovanta/util/JovantaUtility.h"
+#include "support/Finger.h"
 #include "support/ScreensHarness.h"
 #include "support/SentRequests.h"
 
@@ -357,6 +358,21 @@ TEST_F(GuestList, LongList_OnlyRowsNearTheViewAreMade_SelectionAndSortReachTheLa
     EXPECT_EQ(Column(list->RowElement(kGuests - 1), "NumberColumn"), "200");
     EXPECT_EQ(Column(list->RowElement(0), "NumberColumn"), "001");
     EXPECT_TRUE(Highlighted(list->RowElement(0)));
+
+    // A finger drags the list: it scrolls under the finger, and the rows it starts on keep
+    // their selection (a drag is no tap).
+    h.window->show();
+    QQuickItem* view = list->RowElement(0).Item()->parentItem()->parentItem();
+    ASSERT_TRUE(view != nullptr && view->inherits("QQuickListView"));
+    view->setProperty("contentY", 0);
+    const std::size_t selected = list->SelectedControllerIds().size();
+    Finger finger(h.window.get());
+    finger.Down(Finger::Centre(view));
+    finger.MoveTo(Finger::Centre(view, {0, -200}), 30);
+    EXPECT_GT(view->property("contentY").toReal(), 40) << "the rows follow the finger";
+    finger.Up();
+    h.RunFor(1.0);
+    EXPECT_EQ(list->SelectedControllerIds().size(), selected);
 }
 
 TEST_F(GuestList, NoCurrentParty_EmptyTable_SupplementAlone) {

@@ -9,6 +9,7 @@
 #include "jovanta/wire/data/MngContentsRequest.h"
 #include "jovanta/wire/data/RecievePartyConfig.h"
 #include "jovanta/wire/data/RecieveRankingAllInfo.h"
+#include "support/Finger.h"
 #include "support/ScreensHarness.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +412,19 @@ TEST_F(OptionList, LongList_OnlyRowsInViewAreMade_ResortOrdersEveryRow) {
     const UiElement last = List()->RowElement(kGuests - 1);
     EXPECT_EQ(last.Find("NameColumn").Text(), "g099") << "the last row scrolls in with its values";
     EXPECT_EQ(last.Find("NumberColumn").Text(), "001");
+
+    // A finger drags the list: it scrolls under the finger.
+    h.window->show();
+    QQuickItem* list = rows.Item()->parentItem();
+    ASSERT_TRUE(list != nullptr && list->inherits("QQuickListView"));
+    list->setProperty("contentY", 0);
+    const qreal top = list->property("contentY").toReal();
+    Finger finger(h.window.get());
+    finger.Down(Finger::Centre(list));
+    finger.MoveTo(Finger::Centre(list, {0, -200}), 30);
+    EXPECT_GT(list->property("contentY").toReal(), top + 40) << "the rows follow the finger";
+    finger.Up();
+    h.RunFor(1.0);
 }
 
 } // namespace
