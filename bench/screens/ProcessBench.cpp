@@ -4,7 +4,8 @@
 // start, and within 1.2 times the start without the video (a paired ratio); the login screen
 // within 500 ms beyond the splash's fade, whose length is fixed at 0.02 of opacity per frame in
 // and out (about 1.7 s at 60 Hz); the main menu resting uses under 1 % of one core without the
-// video and under 8 % with the live video (figures under 10 000 000 and 80 000 000 ns per second).
+// video and under 8 % with the live video (figures under 10 000 000 and 80 000 000 ns per second);
+// the login to the usable main menu at 10,000 guests within 1.5 times the same at 300 (paired).
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -169,6 +173,78 @@ BENCHMARK_CAPTURE(BM_ColdStartLogin, login, LoginFigure::FirstFrame)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ColdStartLogin, beyond, LoginFigure::BeyondSplash)
     ->Name("screens/start/LoginFirstFrame/cold_process_beyond_splash")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+/// The demo fixture with its first party grown to `guests` guests, each with a photo of their
+/// own (the stand-in draws one for every path) and all but one in seven with a controller.
+QString WriteFixture(const QTemporaryDir& dir, int guests) {
+    QFile demo(QStringLiteral(JOVANTA_DEMO_FIXTURE));
+    demo.open(QIODevice::ReadOnly);
+    auto root = QJsonDocument::fromJson(demo.readAll()).object();
+    auto parties = root.value(QStringLiteral("parties")).toArray();
+    auto party = parties.at(0).toObject();
+    const QJsonArray original = party.value(QStringLiteral("guests")).toArray();
+    QJsonArray all;
+    for (int id = 1; id <= guests; ++id) {
+        QJsonObject guest = original.at((id - 1) % original.size()).toObject();
+        guest.insert(QStringLiteral("guestId"), id);
+        guest.insert(QStringLiteral("name"), QStringLiteral("ゲスト%1").arg(id));
+        guest.insert(QStringLiteral("kana"), QStringLiteral("げすと%1").arg(id));
+        guest.insert(QStringLiteral("controllerId"), id % 7 != 0 ? id : 0);
+        guest.insert(QStringLiteral("picture"), QStringLiteral("/DEMO01/1/guest_%1.png").arg(id));
+        guest.insert(QStringLiteral("team"), -1);
+        guest.insert(QStringLiteral("teamLeader"), 0);
+        guest.insert(QStringLiteral("groupId"), QString());
+        guest.insert(QStringLiteral("groupLeader"), 0);
+        all.append(guest);
+    }
+    party.insert(QStringLiteral("guests"), all);
+    parties.replace(0, party);
+    root.insert(QStringLiteral("parties"), parties);
+    root.remove(QStringLiteral("groupQuizzes"));
+    const QString path = dir.filePath(QStringLiteral("party.json"));
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return path;
+}
+
+// Wall time from the login screen to the usable main menu, the program logging in to its own
+// stand-in by itself: the party list, every photo of the party fetched, and the menu's data.
+void BM_LoginToMainMenu(benchmark::State& state, int guests) {
+    QTemporaryDir fixtureDir;
+    const QString fixture = WriteFixture(fixtureDir, guests);
+    for (auto _ : state) {
+        QTemporaryDir config;
+        QProcess process;
+        Prepare(process, config);
+        process.start(QStringLiteral(JOVANTA_MODERATOR_EXE),
+                      {QStringLiteral("--rehearsal"), QStringLiteral("--rehearsal-login"),
+                       QStringLiteral("--rehearsal-fixture"), fixture, QStringLiteral("--no-video"),
+                       QStringLiteral("--report-screens"),
+                       QStringLiteral("--exit-after-main-menu")});
+        const bool login = WaitForLine(process, "screen: TopCanvas").has_value();
+        QElapsedTimer timer;
+        timer.start();
+        const bool menu = login && WaitForLine(process, "main menu: ").has_value();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        Stop(process);
+        if (!menu) {
+            state.SkipWithError("the main menu did not open");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK_CAPTURE(BM_LoginToMainMenu, small, 300)
+    ->Name("screens/login/MainMenu/300_guests")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoginToMainMenu, large, 10000)
+    ->Name("screens/login/MainMenu/10000_guests")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
