@@ -211,7 +211,9 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
         return AttemptStart::Refused;
     }
     auto* ws = new Internal::WebSocketClient(
-        static_cast<std::uint64_t>(m_settings.maxIncomingMessageBytes), this);
+        {static_cast<std::uint64_t>(m_settings.maxIncomingMessageBytes),
+         m_settings.maxIncomingMessageTime, m_settings.maxSendBacklogBytes},
+        this);
     if (c.secure) {
         ws->setSslConfiguration(m_tls);
     }
@@ -253,6 +255,7 @@ ServerCore::AttemptStart ServerCore::startAttempt() {
         if (!isCurrent(id)) {
             return;
         }
+        m_lastHeard.restart();
         const QString text =
             QStringLiteral("受信メッセージが大きすぎるため破棄しました: %1 バイト (上限 %2)")
                 .arg(bytes)
@@ -275,6 +278,7 @@ void ServerCore::onText(std::uint64_t attemptId, const std::string& text) {
     if (!isCurrent(attemptId)) {
         return;
     }
+    m_lastHeard.restart();
     if (const auto onMessage = m_connection->plan.onMessage) {
         onMessage(text);
     }
@@ -294,6 +298,7 @@ void ServerCore::onOpened(std::uint64_t attemptId) {
     m_alive = true;
     m_pingOutstanding = false;
     m_lastHeard.start();
+    m_lastBytes.start();
     m_heardBytes = false;
     m_pingTimer->start(m_settings.pingInterval);
     qCInfo(lcConnectionState).noquote() << "接続しました:" << ToQString(c.maskedAddress);
@@ -422,10 +427,15 @@ void ServerCore::onPingTimer() {
     }
     if (m_heardBytes) {
         m_heardBytes = false;
-        m_lastHeard.restart();
+        m_lastBytes.restart();
     }
     const qint64 limit = m_settings.pongTimeout.count();
-    if (m_pingOutstanding && m_sincePing.elapsed() >= limit && m_lastHeard.elapsed() >= limit) {
+    // A server cannot answer a ping in the middle of a frame: a message still streaming in keeps
+    // the connection, within the client's bound on how long one message may take.
+    const bool streaming =
+        m_connection->socket->receivingMessage() && m_lastBytes.elapsed() < limit;
+    if (m_pingOutstanding && m_sincePing.elapsed() >= limit && m_lastHeard.elapsed() >= limit &&
+        !streaming) {
         qCWarning(lcConnection) << "サーバーの応答がありません(ping)";
         finishAttempt(m_connection->attemptId, kAbnormalClosure);
         return;

@@ -132,10 +132,12 @@ private:
     QTimer* m_reconnectTimer = nullptr;
     QTimer* m_pingTimer = nullptr;
     QElapsedTimer m_sincePing;
+    // Since the last pong or complete message: what proves the server still works.
     QElapsedTimer m_lastHeard;
-    // Set by every arrival of bytes (also the middle of a long frame, during which a server cannot
-    // answer a ping) and turned into a time by the next ping tick: reading the clock for every
-    // read would cost more than the slack of one ping interval is worth.
+    // Since bytes last arrived, counted only while a message streams in.
+    QElapsedTimer m_lastBytes;
+    // Set by every arrival of bytes and turned into a time by the next ping tick: reading the
+    // clock for every read would cost more than the slack of one ping interval is worth.
     bool m_heardBytes = false;
     bool m_pingOutstanding = false;
     QSslConfiguration m_tls;

@@ -13,11 +13,17 @@ namespace Jovanta::Utility::Server::Internal {
 
 namespace {
 
+constexpr int kNormalClosure = 1000;
 constexpr int kProtocolError = 1002;
 constexpr int kInvalidPayload = 1007;
+constexpr int kPolicyViolation = 1008;
 constexpr int kNoStatus = 1005;
 constexpr qsizetype kMaxHandshakeBytes = 16 * 1024;
 constexpr int kClosingGraceMs = 2000;
+// What is read from the socket at once, and what the socket may hold unread: a message streams
+// through these into its own buffer, so a large one is held about once, not once per layer.
+constexpr qint64 kReadChunk = 256 * 1024;
+constexpr qint64 kSocketReadBuffer = 1024 * 1024;
 constexpr std::string_view kAcceptGuid = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
 bool IsUtf8(const char* data, std::size_t size) {
@@ -35,12 +41,33 @@ QByteArray HeaderValue(const QList<QByteArray>& lines, QByteArrayView name) {
     return {};
 }
 
+int CloseCodeFor(FrameError error) {
+    return error == FrameError::TextNotUtf8 ? kInvalidPayload : kProtocolError;
+}
+
 } // namespace
 
-WebSocketClient::WebSocketClient(std::uint64_t maxMessageBytes, QObject* parent)
-    : QObject(parent), m_maxMessageBytes(maxMessageBytes) {}
+WebSocketClient::WebSocketClient(Limits limits, QObject* parent)
+    : QObject(parent), m_limits(limits), m_messageTimer(new QTimer(this)) {
+    m_messageTimer->setSingleShot(true);
+    connect(m_messageTimer, &QTimer::timeout, this, [this] {
+        fail(kPolicyViolation, QStringLiteral("a message did not complete within %1 ms")
+                                   .arg(m_limits.maxMessageTime.count()));
+    });
+}
 
 WebSocketClient::~WebSocketClient() = default;
+
+qint64 WebSocketClient::sendBacklog() const {
+    if (m_socket == nullptr) {
+        return 0;
+    }
+    qint64 backlog = m_socket->bytesToWrite();
+    if (const auto* tls = qobject_cast<const QSslSocket*>(m_socket)) {
+        backlog += tls->encryptedBytesToWrite();
+    }
+    return backlog;
+}
 
 void WebSocketClient::open(const QUrl& url) {
     if (m_state != State::Idle) {
@@ -52,6 +79,7 @@ void WebSocketClient::open(const QUrl& url) {
     QSslSocket* tls = secure ? new QSslSocket(this) : nullptr;
     m_socket = tls != nullptr ? tls : new QTcpSocket(this);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->setReadBufferSize(kSocketReadBuffer);
     const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
     QString host = url.host(QUrl::FullyEncoded);
     QByteArray hostHeader = host.toUtf8();
@@ -78,13 +106,15 @@ void WebSocketClient::open(const QUrl& url) {
                                m_key + "\r\nSec-WebSocket-Version: 13\r\n\r\n";
 
     connect(m_socket, &QTcpSocket::readyRead, this, &WebSocketClient::onReadyRead);
+    connect(m_socket, &QIODevice::bytesWritten, this, &WebSocketClient::flushPong);
     connect(m_socket, &QAbstractSocket::disconnected, this, [this] { end(); });
     connect(m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_state == State::Ended) {
             return;
         }
-        // The server ending the TCP connection after its close frame is the normal end.
-        if (m_state != State::Closing && m_callbacks.onError) {
+        // The server ending the TCP connection after its close frame is the normal end, and a
+        // failed connection has reported its fault already.
+        if (m_state != State::Closing && !m_failed && m_callbacks.onError) {
             m_callbacks.onError(m_socket->errorString());
         }
         end();
@@ -102,6 +132,7 @@ void WebSocketClient::open(const QUrl& url) {
                 m_callbacks.onSslErrors(errors);
             }
         });
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, &WebSocketClient::flushPong);
         tls->setSslConfiguration(m_tls);
         connect(tls, &QSslSocket::encrypted, this, sendRequest);
         tls->connectToHostEncrypted(url.host(), port);
@@ -112,31 +143,35 @@ void WebSocketClient::open(const QUrl& url) {
 }
 
 void WebSocketClient::onReadyRead() {
-    if (m_state == State::Ended || m_socket == nullptr) {
-        return;
-    }
-    const qint64 available = m_socket->bytesAvailable();
-    if (available <= 0) {
-        return;
-    }
-    if (m_inPos > 0 && m_inPos == m_in.size()) {
-        m_in.clear();
-        m_inPos = 0;
-    }
-    m_in.append(m_socket->readAll());
-    if (m_callbacks.onActivity) {
-        m_callbacks.onActivity();
-    }
-    if (m_state == State::Handshake && !readHandshake()) {
-        return;
-    }
-    if (m_state == State::Open || m_state == State::Closing) {
-        readFrames();
-    }
-    // Keep the unread rest at the front, so the buffer never grows past one read plus a header.
-    if (m_inPos > 0) {
-        m_in.remove(0, m_inPos);
-        m_inPos = 0;
+    const QPointer<WebSocketClient> self(this);
+    while (self && m_socket != nullptr && m_socket->bytesAvailable() > 0) {
+        if (m_state == State::Ended || m_failed) {
+            // Nothing of a failed connection is read any more; the bytes only leave the socket.
+            m_socket->skip(m_socket->bytesAvailable());
+            return;
+        }
+        m_in.append(m_socket->read(kReadChunk));
+        if (m_callbacks.onActivity) {
+            m_callbacks.onActivity();
+        }
+        if (!self) {
+            return;
+        }
+        if (m_state == State::Handshake && !readHandshake()) {
+            return;
+        }
+        if (m_state == State::Open || m_state == State::Closing) {
+            readFrames();
+        }
+        if (!self) {
+            return;
+        }
+        // Keep the unread rest at the front, so the buffer never grows past one read plus a
+        // header.
+        if (m_inPos > 0) {
+            m_in.remove(0, m_inPos);
+            m_inPos = 0;
+        }
     }
 }
 
@@ -183,93 +218,28 @@ bool WebSocketClient::readHandshake() {
 
 bool WebSocketClient::readFrames() {
     const QPointer<WebSocketClient> self(this);
-    while (self && (m_state == State::Open || m_state == State::Closing)) {
+    while (self && !m_failed && (m_state == State::Open || m_state == State::Closing)) {
         if (!m_inFrame) {
-            const auto* p = reinterpret_cast<const unsigned char*>(m_in.constData() + m_inPos);
-            const qsizetype have = m_in.size() - m_inPos;
-            if (have < 2) {
-                return true;
-            }
-            const bool fin = (p[0] & 0x80) != 0;
-            const auto opcode = static_cast<Opcode>(p[0] & 0x0F);
-            const bool masked = (p[1] & 0x80) != 0;
-            std::uint64_t length = p[1] & 0x7F;
-            qsizetype header = 2;
-            if (length == 126) {
-                header = 4;
-            } else if (length == 127) {
-                header = 10;
-            }
-            if (have < header) {
-                return true;
-            }
-            if (length == 126) {
-                length = (std::uint64_t{p[2]} << 8) | p[3];
-            } else if (length == 127) {
-                length = 0;
-                for (int i = 2; i < 10; ++i) {
-                    length = (length << 8) | p[i];
-                }
-            }
-            if ((p[0] & 0x70) != 0 || masked || (length >> 63) != 0) {
-                fail(kProtocolError, QStringLiteral("the server sent a malformed frame"));
+            const auto read =
+                ParseFrameHeader(reinterpret_cast<const unsigned char*>(m_in.constData() + m_inPos),
+                                 static_cast<std::size_t>(m_in.size() - m_inPos));
+            if (read.error) {
+                fail(*read.error);
                 return false;
             }
-            const bool control = (p[0] & 0x08) != 0;
-            if (control) {
-                if (!fin || length > 125 ||
-                    (opcode != Opcode::Close && opcode != Opcode::Ping && opcode != Opcode::Pong)) {
-                    fail(kProtocolError,
-                         QStringLiteral("the server sent a malformed control frame"));
-                    return false;
-                }
-                m_control.clear();
-            } else if (opcode == Opcode::Continuation) {
-                if (!m_inMessage) {
-                    fail(kProtocolError, QStringLiteral("a continuation frame began no message"));
-                    return false;
-                }
-            } else if (opcode == Opcode::Text || opcode == Opcode::Binary) {
-                if (m_inMessage) {
-                    fail(kProtocolError,
-                         QStringLiteral("a new message began before the last one ended"));
-                    return false;
-                }
-                m_inMessage = true;
-                m_messageIsText = opcode == Opcode::Text;
-                m_dropping = false;
-                m_messageBytes = 0;
-                m_message.clear();
-            } else {
-                fail(kProtocolError, QStringLiteral("the server sent an unknown frame type"));
+            if (read.needMore()) {
+                return true;
+            }
+            if (!beginFrame(*read.header)) {
                 return false;
             }
-            m_inPos += header;
-            m_inFrame = true;
-            m_frameOpcode = opcode;
-            m_frameFin = fin;
-            m_payloadLeft = length;
-            if (!control) {
-                m_messageBytes += length;
-                if (!m_dropping && m_messageBytes > m_maxMessageBytes) {
-                    // Read past the rest instead of holding it: the connection stays usable.
-                    m_dropping = true;
-                    m_message.clear();
-                    m_message.shrink_to_fit();
-                } else if (!m_dropping) {
-                    const auto needed = m_message.size() + static_cast<std::size_t>(length);
-                    if (needed > m_message.capacity()) {
-                        m_message.reserve(std::max(needed, 2 * m_message.capacity()));
-                    }
-                }
-            }
+            m_inPos += static_cast<qsizetype>(read.header->size);
         }
 
         const auto take = static_cast<qsizetype>(std::min<std::uint64_t>(
             m_payloadLeft, static_cast<std::uint64_t>(m_in.size() - m_inPos)));
         const char* data = m_in.constData() + m_inPos;
-        const bool control = (static_cast<std::uint8_t>(m_frameOpcode) & 0x08) != 0;
-        if (control) {
+        if (m_frame.isControl()) {
             m_control.append(data, take);
         } else if (!m_dropping) {
             m_message.append(data, static_cast<std::size_t>(take));
@@ -280,19 +250,64 @@ bool WebSocketClient::readFrames() {
             return true;
         }
         m_inFrame = false;
-        if (control) {
-            if (!onControlFrame(m_frameOpcode, m_control)) {
+        if (m_frame.isControl()) {
+            if (!onControlFrame(m_frame.opcode, m_control)) {
                 return false;
             }
-        } else if (m_frameFin && !finishMessage()) {
+        } else if (m_frame.fin && !finishMessage()) {
             return false;
         }
     }
     return false;
 }
 
+bool WebSocketClient::beginFrame(const FrameHeader& header) {
+    if (header.isControl()) {
+        m_control.clear();
+    } else if (header.opcode == Opcode::Continuation) {
+        if (!m_inMessage) {
+            fail(FrameError::OrphanContinuation);
+            return false;
+        }
+    } else {
+        if (m_inMessage) {
+            fail(FrameError::MessageInterrupted);
+            return false;
+        }
+        m_inMessage = true;
+        m_messageIsText = header.opcode == Opcode::Text;
+        m_dropping = false;
+        m_messageBytes = 0;
+        m_message.clear();
+        m_messageTimer->start(m_limits.maxMessageTime);
+    }
+    m_inFrame = true;
+    m_frame = header;
+    m_payloadLeft = header.length;
+    if (header.isControl()) {
+        return true;
+    }
+    m_messageBytes += header.length;
+    if (!m_dropping && m_messageBytes > m_limits.maxMessageBytes) {
+        // Read past the rest instead of holding it: the connection stays usable.
+        m_dropping = true;
+        m_message = std::string();
+    } else if (!m_dropping) {
+        // Room for this frame, growing by doubling across fragments but never past the limit,
+        // so a message of the limit's size is held in at most twice its bytes.
+        const auto needed = static_cast<std::size_t>(m_messageBytes);
+        if (needed > m_message.capacity()) {
+            m_message.reserve(
+                std::min<std::size_t>(std::max(needed, 2 * m_message.capacity()),
+                                      static_cast<std::size_t>(m_limits.maxMessageBytes)));
+        }
+    }
+    return true;
+}
+
 bool WebSocketClient::finishMessage() {
     m_inMessage = false;
+    m_messageTimer->stop();
     if (m_dropping) {
         m_dropping = false;
         if (m_callbacks.onDropped) {
@@ -300,15 +315,17 @@ bool WebSocketClient::finishMessage() {
         }
         return true;
     }
+    // Handed on and let go: a large message is not kept until the next one arrives.
+    const std::string message = std::exchange(m_message, std::string());
     if (!m_messageIsText) {
         return true;
     }
-    if (!IsUtf8(m_message.data(), m_message.size())) {
-        fail(kInvalidPayload, QStringLiteral("the server sent a text that is not UTF-8"));
+    if (!IsUtf8(message.data(), message.size())) {
+        fail(FrameError::TextNotUtf8);
         return false;
     }
     if (m_state == State::Open && m_callbacks.onText) {
-        m_callbacks.onText(m_message);
+        m_callbacks.onText(message);
     }
     return true;
 }
@@ -317,7 +334,8 @@ bool WebSocketClient::onControlFrame(Opcode opcode, const QByteArray& payload) {
     switch (opcode) {
     case Opcode::Ping:
         if (m_state == State::Open) {
-            writeFrame(Opcode::Pong, payload.constData(), payload.size());
+            m_pendingPong = payload;
+            flushPong();
         }
         return true;
     case Opcode::Pong:
@@ -331,30 +349,50 @@ bool WebSocketClient::onControlFrame(Opcode opcode, const QByteArray& payload) {
         return true;
     }
     if (payload.size() == 1) {
-        fail(kProtocolError, QStringLiteral("the server sent a malformed close frame"));
+        fail(FrameError::BadCloseSize);
         return false;
     }
-    // The code decides; a reason that is not UTF-8 is only a text we do not read.
     const int code = payload.size() >= 2 ? (static_cast<unsigned char>(payload[0]) << 8) |
                                                static_cast<unsigned char>(payload[1])
                                          : kNoStatus;
+    if (payload.size() >= 2 && !IsValidCloseCode(code)) {
+        fail(FrameError::BadCloseCode);
+        return false;
+    }
+    // The code decides; a reason that is not UTF-8 is only a text we do not read.
     if (!m_closeCode) {
         m_closeCode = code;
     }
     if (!m_closeSent) {
-        const char echo[2] = {payload.size() >= 2 ? payload[0] : char(0x03),
-                              payload.size() >= 2 ? payload[1] : char(0xE8)};
+        const int answer = code == kNoStatus ? kNormalClosure : code;
+        const char echo[2] = {static_cast<char>(answer >> 8), static_cast<char>(answer & 0xFF)};
         writeFrame(Opcode::Close, echo, 2);
         m_closeSent = true;
     }
     m_state = State::Closing;
+    m_messageTimer->stop();
     m_socket->disconnectFromHost();
     return false;
 }
 
-void WebSocketClient::writeFrame(Opcode opcode, const char* data, qsizetype size) {
-    if (m_socket == nullptr) {
+void WebSocketClient::flushPong() {
+    // One pong at a time in the send backlog: a server that pings without reading gets its
+    // newest ping answered once the earlier bytes have left, and nothing piles up meanwhile.
+    if (!m_pendingPong || m_state != State::Open || sendBacklog() > 0) {
         return;
+    }
+    const QByteArray payload = *std::exchange(m_pendingPong, std::nullopt);
+    writeFrame(Opcode::Pong, payload.constData(), payload.size());
+}
+
+bool WebSocketClient::writeFrame(Opcode opcode, const char* data, qsizetype size) {
+    if (m_socket == nullptr) {
+        return false;
+    }
+    if (opcode != Opcode::Close && sendBacklog() > m_limits.maxSendBacklog) {
+        fail(0, QStringLiteral("the server does not read: %1 bytes wait to be sent")
+                    .arg(sendBacklog()));
+        return false;
     }
     const auto length = static_cast<std::uint64_t>(size);
     QByteArray frame;
@@ -383,6 +421,7 @@ void WebSocketClient::writeFrame(Opcode opcode, const char* data, qsizetype size
         out[i] = static_cast<char>(out[i] ^ mask[i & 3]);
     }
     m_socket->write(frame);
+    return true;
 }
 
 void WebSocketClient::sendText(const QByteArray& utf8) {
@@ -402,13 +441,16 @@ void WebSocketClient::close(int code) {
         abort();
         return;
     }
-    const char payload[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    // 1005, 1006 and 1015 only describe an ending; they never go on the wire.
+    const int sent = IsValidCloseCode(code) ? code : kNormalClosure;
+    const char payload[2] = {static_cast<char>(sent >> 8), static_cast<char>(sent & 0xFF)};
     writeFrame(Opcode::Close, payload, 2);
     m_closeSent = true;
     if (!m_closeCode) {
-        m_closeCode = code;
+        m_closeCode = sent;
     }
     m_state = State::Closing;
+    m_messageTimer->stop();
     QTimer::singleShot(kClosingGraceMs, this, [this] { abort(); });
 }
 
@@ -422,21 +464,48 @@ void WebSocketClient::abort() {
     end();
 }
 
+void WebSocketClient::fail(FrameError error) {
+    const std::string_view text = Describe(error);
+    fail(CloseCodeFor(error), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 void WebSocketClient::fail(int closeCode, const QString& message) {
+    if (m_failed || m_state == State::Ended) {
+        return;
+    }
+    m_failed = true;
+    m_inFrame = false;
+    m_inMessage = false;
+    m_messageTimer->stop();
+    m_message = std::string();
+    m_pendingPong.reset();
+    const QPointer<WebSocketClient> self(this);
     if (m_callbacks.onError) {
         m_callbacks.onError(message);
     }
-    if (m_state == State::Ended) {
+    if (!self || m_state == State::Ended) {
         return;
     }
-    if (closeCode != 0 && m_state == State::Open) {
-        m_inFrame = false;
-        m_inMessage = false;
-        m_message.clear();
-        close(closeCode);
+    if (closeCode == 0 || (m_state != State::Open && m_state != State::Closing)) {
+        abort();
         return;
     }
-    abort();
+    if (!m_closeSent) {
+        const char payload[2] = {static_cast<char>(closeCode >> 8),
+                                 static_cast<char>(closeCode & 0xFF)};
+        writeFrame(Opcode::Close, payload, 2);
+        m_closeSent = true;
+        if (!m_closeCode) {
+            m_closeCode = closeCode;
+        }
+    }
+    // The close frame leaves before the TCP connection ends; a server that reads nothing more
+    // is cut off after the grace period.
+    m_state = State::Closing;
+    m_socket->disconnectFromHost();
+    if (m_state != State::Ended) {
+        QTimer::singleShot(kClosingGraceMs, this, [this] { abort(); });
+    }
 }
 
 void WebSocketClient::end() {
@@ -444,8 +513,9 @@ void WebSocketClient::end() {
         return;
     }
     m_state = State::Ended;
-    m_message.clear();
-    m_message.shrink_to_fit();
+    m_messageTimer->stop();
+    m_message = std::string();
+    m_pendingPong.reset();
     if (m_callbacks.onDisconnected) {
         m_callbacks.onDisconnected();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "internal/FrameHeader.h"
+
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,20 +16,32 @@
 #include <string>
 
 class QTcpSocket;
+class QTimer;
 
 namespace Jovanta::Utility::Server::Internal {
 
 /// The client end of one WebSocket connection (RFC 6455) over a TCP or TLS socket, on the thread
 /// that creates it. Our own rather than the toolkit's because the connection must read a text
-/// fragmented anywhere (UTF-8 is checked over the whole message), see bytes of a frame still
-/// arriving as a sign of life, drop an oversized message without ending the connection, and take
-/// the server's close code even when its reason is not UTF-8.
+/// fragmented anywhere (UTF-8 is checked over the whole message), bound the time a message may
+/// take and what waits to be sent, drop an oversized message without ending the connection, and
+/// take the server's close code even when its reason is not UTF-8.
 ///
 /// Each object makes one attempt: `open` once, then `onDisconnected` runs exactly once when the
 /// attempt ends, however it ends. Callbacks may close or abort the client, but not destroy it
 /// (use deleteLater).
 class WebSocketClient : public QObject {
 public:
+    struct Limits {
+        /// Longest message kept; a longer one is read past and reported with `onDropped`.
+        std::uint64_t maxMessageBytes = 64 * 1024 * 1024;
+        /// A data message not complete this long after its first frame began fails the
+        /// connection (code 1008): bytes trickling in are no sign that a server still works.
+        std::chrono::milliseconds maxMessageTime{30000};
+        /// Bytes that may wait to be sent; a frame written while more wait fails the connection.
+        /// A pong is never queued behind another: a newer ping replaces the one not yet answered.
+        qint64 maxSendBacklog = 8 * 1024 * 1024;
+    };
+
     struct Callbacks {
         std::function<void()> onConnected;
         std::function<void()> onDisconnected;
@@ -41,7 +56,7 @@ public:
         std::function<void(std::uint64_t bytes)> onDropped;
     };
 
-    WebSocketClient(std::uint64_t maxMessageBytes, QObject* parent);
+    WebSocketClient(Limits limits, QObject* parent);
     ~WebSocketClient() override;
 
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
@@ -52,50 +67,51 @@ public:
     void open(const QUrl& url);
     void sendText(const QByteArray& utf8);
     void ping();
-    /// Starts the closing handshake with `code`; the socket ends when the server answers or
-    /// after a short grace period.
+    /// Starts the closing handshake with `code` (1000 when `code` may not go on the wire); the
+    /// socket ends when the server answers or after a short grace period.
     void close(int code);
     /// Ends the TCP connection at once, without a closing handshake.
     void abort();
 
     bool isOpen() const { return m_state == State::Open; }
+    /// True while a data message has begun and not yet ended.
+    bool receivingMessage() const { return m_inMessage; }
     /// The code of the closing handshake: the server's (1005 when it gave none) or the one we sent
     /// on a protocol fault; empty when the connection ended without one.
     std::optional<int> closeCode() const { return m_closeCode; }
+    /// Bytes written and not yet taken by the operating system.
+    qint64 sendBacklog() const;
 
 private:
     enum class State { Idle, Connecting, Handshake, Open, Closing, Ended };
-    enum class Opcode : std::uint8_t {
-        Continuation = 0x0,
-        Text = 0x1,
-        Binary = 0x2,
-        Close = 0x8,
-        Ping = 0x9,
-        Pong = 0xA,
-    };
 
     void onReadyRead();
     bool readHandshake();
     bool readFrames();
+    bool beginFrame(const FrameHeader& header);
     bool finishMessage();
     bool onControlFrame(Opcode opcode, const QByteArray& payload);
-    void writeFrame(Opcode opcode, const char* data, qsizetype size);
+    bool writeFrame(Opcode opcode, const char* data, qsizetype size);
+    void flushPong();
     void fail(int closeCode, const QString& message);
+    void fail(FrameError error);
     void end();
 
-    const std::uint64_t m_maxMessageBytes;
+    const Limits m_limits;
     Callbacks m_callbacks;
     QSslConfiguration m_tls;
     QTcpSocket* m_socket = nullptr;
+    QTimer* m_messageTimer = nullptr;
     State m_state = State::Idle;
+    // Set once the connection failed: nothing more is read, nothing more is reported.
+    bool m_failed = false;
     QByteArray m_key;
     QByteArray m_in;
     qsizetype m_inPos = 0;
 
     // The frame being read: its header is parsed, `m_payloadLeft` bytes of its payload remain.
     bool m_inFrame = false;
-    Opcode m_frameOpcode = Opcode::Continuation;
-    bool m_frameFin = false;
+    FrameHeader m_frame;
     std::uint64_t m_payloadLeft = 0;
     QByteArray m_control;
 
@@ -105,6 +121,9 @@ private:
     bool m_dropping = false;
     std::uint64_t m_messageBytes = 0;
     std::string m_message;
+
+    // The payload of the newest ping not yet answered, held while earlier bytes wait to be sent.
+    std::optional<QByteArray> m_pendingPong;
 
     std::optional<int> m_closeCode;
     bool m_closeSent = false;

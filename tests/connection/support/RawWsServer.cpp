@@ -108,8 +108,28 @@ void RawWsServer::onConnection() {
     }
 }
 
+qint64 RawWsServer::bytesToWrite() const {
+    return m_client != nullptr ? m_client->bytesToWrite() : 0;
+}
+
+void RawWsServer::stopReading() {
+    m_reading = false;
+    if (m_client != nullptr) {
+        // The socket itself stops taking bytes from the system once this little is unread.
+        m_client->setReadBufferSize(4096);
+    }
+}
+
+void RawWsServer::resumeReading() {
+    m_reading = true;
+    if (m_client != nullptr) {
+        m_client->setReadBufferSize(0);
+        onData(m_client);
+    }
+}
+
 void RawWsServer::onData(QTcpSocket* socket) {
-    if (socket != m_client) {
+    if (socket != m_client || (!m_reading && m_open)) {
         return;
     }
     m_in += socket->readAll();
@@ -124,14 +144,16 @@ void RawWsServer::onData(QTcpSocket* socket) {
                 key = line.mid(line.indexOf(':') + 1).trimmed();
             }
         }
+        m_request = m_in.left(end);
         m_in.remove(0, end + 4);
         const QByteArray accept =
             QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
                                      QCryptographicHash::Sha1)
                 .toBase64();
-        socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
-                      "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
-                      accept + "\r\n\r\n");
+        socket->write(handshakeAnswer ? handshakeAnswer(accept)
+                                      : "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                                        "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                            accept + "\r\n\r\n");
         socket->flush();
         m_open = true;
         ++m_accepted;
@@ -139,10 +161,13 @@ void RawWsServer::onData(QTcpSocket* socket) {
             onAccepted();
         }
     }
-    // Client frames are always masked; the tests' clients send small, unfragmented ones.
-    while (m_in.size() >= 2) {
+    // Client frames are always masked (a frame that is not is recorded as such); the tests'
+    // clients send unfragmented ones.
+    while (m_reading && m_in.size() >= 2) {
         const auto* p = reinterpret_cast<const unsigned char*>(m_in.constData());
         const int opcode = p[0] & 0x0F;
+        const bool fin = (p[0] & 0x80) != 0;
+        const bool masked = (p[1] & 0x80) != 0;
         quint64 length = p[1] & 0x7F;
         qsizetype header = 2;
         if (length == 126) {
@@ -150,7 +175,8 @@ void RawWsServer::onData(QTcpSocket* socket) {
         } else if (length == 127) {
             header = 10;
         }
-        if (m_in.size() < header + 4) {
+        const qsizetype maskBytes = masked ? 4 : 0;
+        if (m_in.size() < header + maskBytes) {
             return;
         }
         if (length == 126) {
@@ -161,15 +187,16 @@ void RawWsServer::onData(QTcpSocket* socket) {
                 length = (length << 8) | p[i];
             }
         }
-        if (static_cast<quint64>(m_in.size()) < header + 4 + length) {
+        if (static_cast<quint64>(m_in.size()) < header + maskBytes + length) {
             return;
         }
-        const QByteArray mask = m_in.mid(header, 4);
-        QByteArray payload = m_in.mid(header + 4, static_cast<qsizetype>(length));
-        for (qsizetype i = 0; i < payload.size(); ++i) {
+        const QByteArray mask = m_in.mid(header, maskBytes);
+        QByteArray payload = m_in.mid(header + maskBytes, static_cast<qsizetype>(length));
+        for (qsizetype i = 0; masked && i < payload.size(); ++i) {
             payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
         }
-        m_in.remove(0, header + 4 + static_cast<qsizetype>(length));
+        m_in.remove(0, header + maskBytes + static_cast<qsizetype>(length));
+        m_frames.append({opcode, fin, masked, mask, payload});
         if (opcode == 0x1) {
             m_texts.append(payload);
         } else if (opcode == 0x8) {

@@ -26,6 +26,27 @@ public:
     bool answerPings = false;
     /// Runs when a client's handshake has been answered.
     std::function<void()> onAccepted;
+    /// The handshake answer for a request whose key gave `accept`; the default is a valid one.
+    std::function<QByteArray(const QByteArray& accept)> handshakeAnswer;
+
+    /// One frame as the client wrote it, unmasked.
+    struct ClientFrame {
+        int opcode = 0;
+        bool fin = false;
+        bool masked = false;
+        QByteArray mask;
+        QByteArray payload;
+    };
+    const QList<ClientFrame>& clientFrames() const { return m_frames; }
+    /// The head of the client's opening request.
+    const QByteArray& request() const { return m_request; }
+    /// Reads nothing more of what the client sends, so its bytes pile up on its side once the
+    /// operating system's buffers are full.
+    void stopReading();
+    /// Reads the client again, beginning with what piled up.
+    void resumeReading();
+    /// Bytes written to the current client that the operating system has not taken yet.
+    qint64 bytesToWrite() const;
 
     const QList<QByteArray>& receivedTexts() const { return m_texts; }
     const QList<int>& closeCodesReceived() const { return m_closeCodes; }
@@ -53,8 +74,11 @@ private:
     QTcpSocket* m_client = nullptr;
     QByteArray m_in;
     bool m_open = false;
+    bool m_reading = true;
     int m_accepted = 0;
     QList<QByteArray> m_texts;
+    QList<ClientFrame> m_frames;
+    QByteArray m_request;
     QList<int> m_closeCodes;
     int m_pongs = 0;
 };

@@ -37,6 +37,13 @@ struct ConnectionSettings {
     /// Longest incoming WebSocket message (a party configuration carries prize pictures as
     /// Base64 text). A longer one is read past, dropped and reported; the connection stays open.
     std::int64_t maxIncomingMessageBytes = 64 * 1024 * 1024;
+    /// A message still arriving this long after it began fails the connection: liveness is
+    /// judged by pongs and complete messages, and a message in progress is trusted only this
+    /// long (64 MiB at the venue network's slowest 2.5 MB/s, about 27 s).
+    std::chrono::milliseconds maxIncomingMessageTime{30000};
+    /// Bytes that may wait to be sent on the WebSocket connection before it counts as failed
+    /// (a server that stops reading); one message of any length may always be written.
+    std::int64_t maxSendBacklogBytes = 8 * 1024 * 1024;
     /// PEM text of extra certificate authorities to trust for "wss", the HTTP API and the image
     /// host (a private deployment or a test server); the system's authorities are always
     /// trusted and the peer always verified.
