@@ -267,8 +267,12 @@ void ModeratorApplication::Build() {
     m_device = std::make_unique<Platform::SystemDeviceFacts>(*m_prefs);
 
     const auto& defines = m_settings.defines;
+    // The moderator's screens show guest photos only as the guest list's 96-pixel thumbnails:
+    // the connection keeps pictures at twice that, not as the host sends them.
+    Utility::Server::ConnectionSettings connection;
+    connection.pictureThumbnailSide = 192;
     m_moderator = std::make_unique<Utility::Server::JovantaModerator>(
-        Utility::Server::NetworkThread::Instance(), Utility::Server::ConnectionSettings{},
+        Utility::Server::NetworkThread::Instance(), std::move(connection),
         Utility::Server::DeviceInfo{});
     // The network thread hands the model what arrives; a resting frame loop looks at it at once.
     Utility::Server::NetworkThread::Instance().setIdleHandler(

@@ -710,7 +710,9 @@ TEST(WebSocketClientBounds, ServerStopsReading_FailsPastTheBacklogCap) {
 // constant. The server writes it as the client reads, so the server holds little of it.
 TEST(WebSocketClientBounds, MessageOf60MB_PeakWithinTwiceItsSize) {
     constexpr qint64 kSize = 60 * 1000 * 1000;
-    Session s;
+    WebSocketClient::Limits limits;
+    limits.maxMessageBytes = 64 * 1024 * 1024;
+    Session s(limits);
     ASSERT_TRUE(s.waitOpen());
     std::size_t length = 0;
     s.client.setCallbacks([&] {

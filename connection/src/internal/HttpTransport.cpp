@@ -1,5 +1,7 @@
 #include "internal/HttpTransport.h"
 
+#include "internal/ByteBudget.h"
+
 #include <memory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,6 +14,15 @@ namespace {
 
 // How much longer than its limit a request may wait for a free connection before it is given up.
 constexpr int kQueueWaitFactor = 5;
+// What the network stack may hold of a body we have not read yet: beyond it, it stops reading the
+// socket, so a body without a length is counted against its cap as it streams in.
+constexpr qint64 kReplyReadBuffer = 256 * 1024;
+
+// What a piece of body takes from a budget: room for its Base64 text too, so that a body that
+// arrived whole can always be kept as text once its own bytes are given back.
+qint64 BudgetFor(qint64 bytes) {
+    return bytes + bytes / 3 + 4;
+}
 
 // Content (2xx of the enumeration) and server (4xx of the enumeration) errors mean an HTTP
 // status arrived with a body, which is handed on unexamined.
@@ -56,6 +67,11 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
                          const QUrl& url, const QByteArray& jsonBody, const Options& options,
                          std::function<void(HttpOutcome)> done) {
     QNetworkRequest request(url);
+    // No redirect is followed: the API and the image host are the deployment's own servers and
+    // the protocol has none, so one can only lead a body with credentials, or a picture, to a
+    // place nobody chose. A redirect answer ends the request as a failure.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     if (url.scheme() == QLatin1String("https")) {
         request.setSslConfiguration(options.tls);
     }
@@ -68,6 +84,7 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
         reply = network.get(request);
     }
 
+    reply->setReadBufferSize(kReplyReadBuffer);
     if (scope != nullptr) {
         QObject::connect(scope, &QObject::destroyed, reply, &QNetworkReply::abort);
     }
@@ -75,7 +92,11 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
     struct State {
         bool timedOut = false;
         bool tooLarge = false;
+        bool redirected = false;
+        bool overBudget = false;
         QByteArray body;
+        // Bytes taken from the budget, given back when the request ends.
+        qint64 taken = 0;
     };
     auto state = std::make_shared<State>();
     const std::int64_t cap = options.maxBodyBytes;
@@ -101,43 +122,90 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
         state->body.clear();
         reply->abort();
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, tooLarge] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, cap, tooLarge] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 300 && status <= 399) {
+            state->redirected = true;
+            reply->abort();
+            return;
+        }
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > cap) {
             tooLarge();
         }
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state, cap, tooLarge] {
-        if (state->tooLarge) {
-            return;
-        }
-        state->body += reply->readAll();
-        if (state->body.size() > cap) {
-            tooLarge();
-        }
-    });
-
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, state, cap, done = OutcomeOnce(std::move(done))] {
-                         reply->deleteLater();
-                         HttpOutcome outcome;
-                         const auto error = reply->error();
-                         if (state->tooLarge) {
-                             outcome.kind = HttpOutcome::Kind::Failure;
-                             outcome.message =
-                                 QStringLiteral("the body is longer than %1 bytes").arg(cap);
-                         } else if (state->timedOut) {
-                             outcome.kind = HttpOutcome::Kind::Timeout;
-                             outcome.message = reply->errorString();
-                         } else if (error == QNetworkReply::NoError || IsHttpStatusError(error)) {
-                             outcome.kind = HttpOutcome::Kind::Body;
-                             outcome.body = std::move(state->body) + reply->readAll();
-                         } else {
-                             outcome.kind = HttpOutcome::Kind::Failure;
-                             outcome.message = reply->errorString();
+    const std::shared_ptr<ByteBudget> budget = options.budget;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [reply, state, cap, budget, tooLarge] {
+                         if (state->tooLarge || state->overBudget || state->redirected) {
+                             return;
                          }
-                         done(std::move(outcome));
+                         const QByteArray chunk = reply->readAll();
+                         if (state->body.size() + chunk.size() > cap) {
+                             tooLarge();
+                             return;
+                         }
+                         if (budget) {
+                             if (!budget->take(BudgetFor(chunk.size()))) {
+                                 state->overBudget = true;
+                                 reply->abort();
+                                 return;
+                             }
+                             state->taken += BudgetFor(chunk.size());
+                         }
+                         state->body += chunk;
                      });
+
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply,
+        [reply, state, cap, budget, done = OutcomeOnce(std::move(done))] {
+            reply->deleteLater();
+            HttpOutcome outcome;
+            const auto error = reply->error();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (state->redirected) {
+                outcome.kind = HttpOutcome::Kind::Failure;
+                outcome.message = QStringLiteral("the server answered with a redirect (%1 to %2), "
+                                                 "which is not followed")
+                                      .arg(status)
+                                      .arg(reply->header(QNetworkRequest::LocationHeader)
+                                               .toUrl()
+                                               .toDisplayString());
+            } else if (state->tooLarge) {
+                outcome.kind = HttpOutcome::Kind::Failure;
+                outcome.message = QStringLiteral("the body is longer than %1 bytes").arg(cap);
+            } else if (state->overBudget) {
+                outcome.kind = HttpOutcome::Kind::Failure;
+                outcome.message = QStringLiteral("the memory for pictures is spent");
+            } else if (state->timedOut) {
+                outcome.kind = HttpOutcome::Kind::Timeout;
+                outcome.message = reply->errorString();
+            } else if (error == QNetworkReply::NoError ||
+                       (status >= 400 && IsHttpStatusError(error))) {
+                // An error page is handed on; a body the network stack could not decode (a
+                // broken or oversized compressed body) is a failure, never the body.
+                outcome.kind = HttpOutcome::Kind::Body;
+                outcome.body = std::move(state->body);
+                const QByteArray rest = reply->readAll();
+                if (budget && !rest.isEmpty() && !budget->take(BudgetFor(rest.size()))) {
+                    outcome.kind = HttpOutcome::Kind::Failure;
+                    outcome.message = QStringLiteral("the memory for pictures is spent");
+                    outcome.body.clear();
+                } else {
+                    state->taken += budget && !rest.isEmpty() ? BudgetFor(rest.size()) : 0;
+                    outcome.body += rest;
+                }
+            } else {
+                outcome.kind = HttpOutcome::Kind::Failure;
+                outcome.message = reply->errorString();
+            }
+            if (budget) {
+                // The receiver takes what it keeps from the budget itself.
+                budget->give(state->taken);
+            }
+            state->body.clear();
+            done(std::move(outcome));
+        });
 }
 
 } // namespace Jovanta::Utility::Server::Internal

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <QByteArray>
 #include <QSslConfiguration>
 #include <QString>
@@ -13,12 +14,15 @@ class QObject;
 
 namespace Jovanta::Utility::Server::Internal {
 
+class ByteBudget;
+
 /// How one HTTP exchange ended.
 struct HttpOutcome {
     enum class Kind {
         Body,    ///< a response arrived; its body whatever the status
         Timeout, ///< the time limit passed before the whole body was read
-        Failure, ///< transport failure (no connection, name, TLS, reset, a body over the cap)
+        Failure, ///< transport failure (no connection, name, TLS, reset, a body over the cap or
+                 ///< the budget, a body that could not be decoded, a redirect)
     };
     Kind kind = Kind::Body;
     QByteArray body;
@@ -41,6 +45,9 @@ public:
         std::int64_t maxBodyBytes = 16 * 1024 * 1024;
         /// The trust for "https" (system authorities and any extra ones of the deployment).
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        /// When set, the body's bytes (with room for their Base64 text) are taken from it as
+        /// they arrive and given back when the request ends; a body that does not fit fails.
+        std::shared_ptr<ByteBudget> budget;
     };
 
     static void Send(QNetworkAccessManager& network, const QObject* scope, Method method,

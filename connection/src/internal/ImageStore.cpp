@@ -1,5 +1,6 @@
 #include "internal/ImageStore.h"
 
+#include "internal/ByteBudget.h"
 #include "internal/ConnectionAddress.h"
 #include "internal/DownloadPool.h"
 #include "internal/HttpTransport.h"
@@ -17,6 +18,33 @@ using ::Jovanta::Server::DataType::RecievePartyInfo;
 
 constexpr const char* kStoreGone = "the client has been destroyed";
 
+// Standard Base64 (padded, no line breaks) written straight into the text the cache keeps, so a
+// large picture is not held a third time on its way there.
+std::string Base64Text(const QByteArray& bytes) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<std::size_t>(bytes.size());
+    std::string out;
+    out.reserve((size + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= size; i += 3) {
+        const std::uint32_t v = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
+        out += kAlphabet[v >> 18];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    if (i < size) {
+        const std::uint32_t v = (in[i] << 16) | (i + 1 < size ? in[i + 1] << 8 : 0);
+        out += kAlphabet[v >> 18];
+        out += kAlphabet[(v >> 12) & 63];
+        out += i + 1 < size ? kAlphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
 QString FormatRunTime(qint64 elapsedMs) {
     const qint64 hours = elapsedMs / 3'600'000;
     const qint64 minutes = elapsedMs / 60'000 % 60;
@@ -32,8 +60,10 @@ QString FormatRunTime(qint64 elapsedMs) {
 } // namespace
 
 ImageStore::ImageStore(Config config)
-    : m_config(std::move(config)),
-      m_pool(std::make_shared<DownloadPool>(m_config.scope, m_config.maxParallel)) {}
+    : m_budget(std::make_shared<ByteBudget>(config.budgetBytes)), m_config(std::move(config)),
+      m_pool(std::make_shared<DownloadPool>(m_config.scope, m_config.maxParallel)) {
+    m_config.download.budget = m_budget;
+}
 
 ImageStore::~ImageStore() = default;
 
@@ -95,8 +125,7 @@ void ImageStore::RunPass(std::vector<std::string> paths, int count, std::functio
                         switch (outcome.kind) {
                         case HttpOutcome::Kind::Body:
                             if (auto self = weak.lock()) {
-                                self->Store(path, outcome.body.toBase64().toStdString());
-                                ok = true;
+                                ok = self->Keep(path, std::move(outcome.body));
                             }
                             break;
                         case HttpOutcome::Kind::Timeout:
@@ -192,13 +221,35 @@ void ImageStore::DeleteByPrefix(const std::string& prefix) {
     std::lock_guard lock(m_mutex);
     for (auto it = m_cache.lower_bound(prefix);
          it != m_cache.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        m_budget->give(static_cast<std::int64_t>(it->second.base64data.size()));
         it = m_cache.erase(it);
     }
 }
 
+bool ImageStore::Keep(const std::string& path, QByteArray body) {
+    PreparedPicture picture = PreparePicture(std::move(body), m_config.pictures);
+    if (!picture.ok) {
+        qCWarning(lcConnection).noquote()
+            << QStringLiteral("GetImages Exception:") + picture.refusal;
+        return false;
+    }
+    std::string base64 = Base64Text(picture.bytes);
+    picture.bytes = QByteArray();
+    if (!m_budget->take(static_cast<std::int64_t>(base64.size()))) {
+        qCWarning(lcConnection).noquote()
+            << QStringLiteral("GetImages Exception:the memory for pictures is spent (%1 bytes)")
+                   .arg(m_budget->limit());
+        return false;
+    }
+    Store(path, std::move(base64));
+    return true;
+}
+
 void ImageStore::Store(const std::string& path, std::string base64) {
     std::lock_guard lock(m_mutex);
-    m_cache[path].base64data = std::move(base64);
+    std::string& entry = m_cache[path].base64data;
+    m_budget->give(static_cast<std::int64_t>(entry.size()));
+    entry = std::move(base64);
 }
 
 } // namespace Jovanta::Utility::Server::Internal

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "internal/HttpTransport.h"
+#include "internal/PicturePreparation.h"
 #include "jovanta/connection/AsyncResult.h"
 #include "jovanta/connection/GuestCache.h"
 #include "jovanta/wire/data/RecievePartyInfo.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@ class QObject;
 
 namespace Jovanta::Utility::Server::Internal {
 
+class ByteBudget;
 class DownloadPool;
 
 /// The guest picture cache of one client and the downloads that fill it. Cache reads are safe
@@ -33,6 +36,11 @@ public:
         int maxParallel = 96;
         /// Parent of the download clients; its destruction aborts the downloads still running.
         QObject* scope = nullptr;
+        /// Bytes that downloads in progress and the cached pictures may hold together; a
+        /// download that does not fit fails (and is retried with the failed ones).
+        std::int64_t budgetBytes = 256 * 1024 * 1024;
+        /// The pixel bound and what is kept of each picture.
+        PictureRules pictures;
     };
 
     explicit ImageStore(Config config);
@@ -56,8 +64,11 @@ public:
 private:
     struct Pass;
     void RunPass(std::vector<std::string> paths, int count, std::function<void()> done);
+    /// Keeps a downloaded body under `path`; false when it is refused or does not fit the budget.
+    bool Keep(const std::string& path, QByteArray body);
     void Store(const std::string& path, std::string base64);
 
+    std::shared_ptr<ByteBudget> m_budget;
     Config m_config;
     std::shared_ptr<DownloadPool> m_pool;
     mutable std::mutex m_mutex;

@@ -42,10 +42,13 @@ ServerCore::ServerCore(JovantaServer& owner, NetworkThread& network, ConnectionS
             QByteArray::fromStdString(m_settings.extraCaCertificatesPem), QSsl::Pem));
     }
     m_images = std::make_shared<Internal::ImageStore>(Internal::ImageStore::Config{
-        [this] { return imgServer(); },
-        {m_settings.restApiTimeout, m_settings.maxPictureBytes, m_httpTls},
-        m_settings.maxParallelPictureDownloads,
-        this});
+        .imgServer = [this] { return imgServer(); },
+        .download = {m_settings.restApiTimeout, m_settings.maxPictureBytes, m_httpTls},
+        .maxParallel = m_settings.maxParallelPictureDownloads,
+        .scope = this,
+        .budgetBytes = m_settings.maxPictureMemoryBytes,
+        .pictures = {m_settings.maxPicturePixels, m_settings.pictureThumbnailSide},
+    });
     moveToThread(m_network.context()->thread());
 }
 

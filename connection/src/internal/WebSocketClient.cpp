@@ -24,6 +24,7 @@ constexpr int kClosingGraceMs = 2000;
 // through these into its own buffer, so a large one is held about once, not once per layer.
 constexpr qint64 kReadChunk = 256 * 1024;
 constexpr qint64 kSocketReadBuffer = 1024 * 1024;
+constexpr int kReadRounds = 8;
 constexpr std::string_view kAcceptGuid = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
 bool IsUtf8(const char* data, std::size_t size) {
@@ -144,7 +145,13 @@ void WebSocketClient::open(const QUrl& url) {
 
 void WebSocketClient::onReadyRead() {
     const QPointer<WebSocketClient> self(this);
-    while (self && m_socket != nullptr && m_socket->bytesAvailable() > 0) {
+    // A few chunks at a time, then the rest after the thread's other events: a server that
+    // writes without pause must not keep the timers of this thread (pings, bounds) from running.
+    for (int round = 0; self && m_socket != nullptr && m_socket->bytesAvailable() > 0; ++round) {
+        if (round == kReadRounds) {
+            QMetaObject::invokeMethod(this, &WebSocketClient::onReadyRead, Qt::QueuedConnection);
+            return;
+        }
         if (m_state == State::Ended || m_failed) {
             // Nothing of a failed connection is read any more; the bytes only leave the socket.
             m_socket->skip(m_socket->bytesAvailable());

@@ -33,7 +33,7 @@ class WebSocketClient : public QObject {
 public:
     struct Limits {
         /// Longest message kept; a longer one is read past and reported with `onDropped`.
-        std::uint64_t maxMessageBytes = 64 * 1024 * 1024;
+        std::uint64_t maxMessageBytes = 32 * 1024 * 1024;
         /// A data message not complete this long after its first frame began fails the
         /// connection (code 1008): bytes trickling in are no sign that a server still works.
         std::chrono::milliseconds maxMessageTime{30000};

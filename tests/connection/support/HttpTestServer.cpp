@@ -111,10 +111,34 @@ void HttpTestServer::answer(QTcpSocket* socket, const Request& request) {
         case Reply::Kind::Answer:
             guard->write("HTTP/1.1 " + QByteArray::number(reply.status) +
                          " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                         QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                         reply.body);
+                         QByteArray::number(reply.body.size()) + "\r\n" + reply.headers +
+                         "Connection: close\r\n\r\n" + reply.body);
             guard->disconnectFromHost();
             return;
+        case Reply::Kind::Stream: {
+            guard->write("HTTP/1.1 " + QByteArray::number(reply.status) +
+                         " X\r\nTransfer-Encoding: chunked\r\n" + reply.headers +
+                         "Connection: close\r\n\r\n");
+            auto left = std::make_shared<qint64>(reply.streamBytes);
+            const QByteArray piece = reply.body;
+            auto more = [guard, left, piece] {
+                // Little is held here: the next chunk only once the last one has left.
+                while (guard && *left > 0 && guard->bytesToWrite() < 256 * 1024) {
+                    const QByteArray chunk =
+                        piece.left(static_cast<qsizetype>(std::min<qint64>(*left, piece.size())));
+                    *left -= chunk.size();
+                    guard->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+                }
+                if (guard && *left == 0) {
+                    *left = -1;
+                    guard->write("0\r\n\r\n");
+                    guard->disconnectFromHost();
+                }
+            };
+            QObject::connect(guard, &QIODevice::bytesWritten, guard, more);
+            more();
+            return;
+        }
         }
     };
     if (reply.delayMs > 0) {

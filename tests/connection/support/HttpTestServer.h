@@ -26,11 +26,16 @@ public:
         QByteArray body;
     };
     struct Reply {
-        enum class Kind { Answer, Reset, Silent, Trickle };
+        /// `Stream`: `streamBytes` bytes of `body` repeated, in chunked transfer coding without a
+        /// length, written only as fast as the client reads them.
+        enum class Kind { Answer, Reset, Silent, Trickle, Stream };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray body;
         int delayMs = 0;
+        /// Extra header lines, each ending in "\r\n" (a Location, a Content-Encoding).
+        QByteArray headers;
+        qint64 streamBytes = 0;
     };
 
     HttpTestServer();
