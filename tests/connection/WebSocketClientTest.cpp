@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -401,10 +402,16 @@ std::vector<ConformanceCase> Limits() {
     return cases;
 }
 
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const ConformanceCase& c, std::ostream* out) {
+    *out << c.category << ": " << c.name;
+}
+
 class WebSocketConformance : public testing::TestWithParam<ConformanceCase> {};
 
 TEST_P(WebSocketConformance, ServerWritesTheCase_ClientAnswersAsRfc6455Says) {
     const ConformanceCase& c = GetParam();
+    SCOPED_TRACE(c.category + ": " + c.name);
     WebSocketClient::Limits limits;
     limits.maxMessageBytes = c.limit;
     Session s(limits);

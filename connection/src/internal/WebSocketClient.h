@@ -39,7 +39,7 @@ public:
         std::chrono::milliseconds maxMessageTime{30000};
         /// Bytes that may wait to be sent; a frame written while more wait fails the connection.
         /// A pong is never queued behind another: a newer ping replaces the one not yet answered.
-        qint64 maxSendBacklog = 8 * 1024 * 1024;
+        qint64 maxSendBacklog = 64 * 1024 * 1024;
     };
 
     struct Callbacks {

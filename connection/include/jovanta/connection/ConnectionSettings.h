@@ -55,8 +55,9 @@ struct ConnectionSettings {
     /// long (32 MiB at a slow venue network's 1.2 MB/s, about 27 s).
     std::chrono::milliseconds maxIncomingMessageTime{30000};
     /// Bytes that may wait to be sent on the WebSocket connection before it counts as failed
-    /// (a server that stops reading); one message of any length may always be written.
-    std::int64_t maxSendBacklogBytes = 8 * 1024 * 1024;
+    /// (a server that stops reading); one message of any length may always be written. 64 MiB
+    /// holds three guest registrations with a 16 MiB picture as Base64 text on a slow link.
+    std::int64_t maxSendBacklogBytes = 64 * 1024 * 1024;
     /// PEM text of extra certificate authorities to trust for "wss", the HTTP API and the image
     /// host (a private deployment or a test server); the system's authorities are always
     /// trusted and the peer always verified.
