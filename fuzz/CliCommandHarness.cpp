@@ -35,7 +35,7 @@ std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
 }
 
 // What one printed line must be: a JSON object with an event; an error says what is wrong; a
-// request id names its operation.
+// request id, a response and a command not sent name their operation.
 std::optional<std::string> LineProblem(const std::string& printed, const QString& op) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(printed));
     if (!document.isObject()) {
@@ -54,10 +54,10 @@ std::optional<std::string> LineProblem(const std::string& printed, const QString
         }
         return std::nullopt;
     }
-    if (event == "response") {
+    if (event == "response" || event == "not-sent") {
         return line.value("op").toString() == op
                    ? std::nullopt
-                   : std::optional<std::string>("a response of another operation: " + printed);
+                   : std::optional<std::string>("a line of another operation: " + printed);
     }
     return "printed an unexpected line: " + printed;
 }

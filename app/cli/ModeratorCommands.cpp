@@ -1,3 +1,4 @@
+#include "ContentsWatch.h"
 #include "jovanta/connection/JovantaModerator.h"
 #include "jovanta/wire/WireRecords.h"
 #include "RoleCommands.h"
@@ -14,20 +15,24 @@ class ModeratorRole : public ClientRole<JovantaModerator> {
 public:
     ModeratorRole(Utility::Server::NetworkThread& network,
                   Utility::Server::ConnectionSettings settings, Utility::Server::DeviceInfo device)
-        : ClientRole(network, std::move(settings), std::move(device)) {
+        : ClientRole(network, std::move(settings), std::move(device)), m_watch(m_client) {
         JovantaModerator& m = m_client;
         m_table.sends.insert({
             {"mngContents",
-             [&m](CommandArgs& a) {
+             [&m, this](CommandArgs& a) {
                  const int partyId = a.reqInt("partyId");
                  const auto contents = a.optEnum<Enum::ContentsType>("contents");
                  const auto operation = a.optEnum<Enum::ContentsOperationType>("operationType");
                  const auto progress = a.optInt("progress");
                  const auto guestId = a.optInt("guestId");
                  const auto rewardNo = a.optInt("rewardNo");
-                 return a.ok() ? m.mngContents(partyId, contents, operation, progress, guestId,
-                                               rewardNo)
-                               : std::string();
+                 if (!a.ok()) {
+                     return std::string();
+                 }
+                 return m_watch.Send("mngContents", partyId, [&] {
+                     return m.mngContents(partyId, contents, operation, progress, guestId,
+                                          rewardNo);
+                 });
              }},
             {"editQuestion",
              [&m](CommandArgs& a) {
@@ -80,10 +85,32 @@ public:
         });
     }
 
+    void PrintNotifications() override {
+        namespace DataType = ::Jovanta::Server::DataType;
+        using MT = ::Jovanta::Server::Enum::MessageType;
+        PrintClientNotifications(m_client);
+        // The answers and contents states also confirm the contents commands watched.
+        m_client.setRecieveActiveApiResponse(
+            [this, print = NotificationPrinter<DataType::RecieveActiveApiResponse>(
+                       MT::ACTIVE_API_RESPONSE)](const DataType::RecieveActiveApiResponse& r) {
+                print(r);
+                m_watch.Answered(r.requestId);
+            });
+        m_client.setRecieveContentsInfoEvent(
+            [this, print = NotificationPrinter<DataType::RecieveContentsInfo>(MT::CONTENTS_INFO)](
+                const DataType::RecieveContentsInfo& r) {
+                print(r);
+                m_watch.Shown(r.contents);
+            });
+    }
+
     std::string Open(const QCommandLineParser&, const RoleLogin& login) override {
         return m_client.open(1, login.storeCode, nullptr, login.password,
                              login.forceLogin ? "true" : "false");
     }
+
+private:
+    ContentsWatch m_watch;
 };
 
 } // namespace

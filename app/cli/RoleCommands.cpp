@@ -133,6 +133,10 @@ bool RunCommandLine(const QString& rawLine, JovantaServer& client, const Command
         PrintError(op, args.error);
         return true;
     }
+    if (rid.empty()) {
+        // Not sent; the command said why on its own line.
+        return true;
+    }
     CliOutput::Line({{"event", "rid"}, {"op", op}, {"rid", QString::fromStdString(rid)}});
     return true;
 }

@@ -59,6 +59,23 @@ public:
         });
         return found;
     }
+    /// The first `count` stdout lines whose `key` is `value`, waiting for them (fewer after the
+    /// wait's bound).
+    QList<QJsonObject> linesWith(const QString& key, const QString& value, qsizetype count) {
+        QList<QJsonObject> found;
+        WaitFor([&] {
+            m_out += m_process.readAllStandardOutput();
+            found.clear();
+            for (const QByteArray& line : m_out.split('\n')) {
+                const QJsonObject object = QJsonDocument::fromJson(line).object();
+                if (object.value(key).toString() == value) {
+                    found << object;
+                }
+            }
+            return found.size() >= count;
+        });
+        return found;
+    }
     /// The `message` of every error line so far, waiting until there are `count` of them.
     QStringList errors(qsizetype count) {
         QStringList messages;
@@ -254,6 +271,71 @@ TEST(CliRoles, ModeratorBadArguments_ErrorLinesAndNothingSent) {
     const auto sent = Decode<EditQuestionRequest>(server.received().front().toStdString());
     ASSERT_TRUE(sent.ok());
     EXPECT_EQ(sent.value().questionIndex, 2);
+}
+
+// A contents command is confirmed by the server's answer to its rid or by a contents state of
+// the party other than the one it was sent on; one confirmed by neither within 3 s prints one
+// "unconfirmed" line, a state the same as before confirming nothing. Nothing is sent again.
+TEST(CliRoles, ModeratorContents_UnconfirmedLineOnlyForTheCommandNotConfirmed) {
+    WsTestServer server;
+    Cli cli("moderator", server);
+    ASSERT_FALSE(cli.lineWith("event", "open").isEmpty());
+    RecieveContentsInfo info;
+    info.contents.partyId = 1;
+    info.contents.currentType = ContentsType::QUIZ;
+    info.contents.progress = 2;
+    const auto sendState = [&] {
+        server.sendText(QString::fromStdString(Encode(info)));
+    };
+    sendState();
+    ASSERT_FALSE(cli.lineWith("event", "notification").isEmpty());
+    const QByteArray next = R"(mngContents {"partyId":1,"contents":-1,"operationType":5})";
+    const auto sendNext = [&](qsizetype sent) {
+        cli.command(next);
+        const auto rids = cli.linesWith("event", "rid", sent);
+        EXPECT_TRUE(WaitFor([&] { return server.received().size() == sent; }));
+        return rids.size() == sent ? rids.last().value("rid").toString() : QString();
+    };
+
+    RecieveActiveApiResponse answer;
+    answer.requestId = sendNext(1).toStdString();
+    answer.result = ApiResult::SUCCESS;
+    server.sendText(QString::fromStdString(Encode(answer)));
+
+    sendNext(2);
+    info.contents.progress = 3;
+    sendState();
+
+    const QString unanswered = sendNext(3);
+    // The state it was sent on again (another field changed) is no answer.
+    info.contents.controllerCheckCount = 4;
+    sendState();
+
+    const auto unconfirmed = cli.linesWith("event", "unconfirmed", 1);
+    ASSERT_EQ(unconfirmed.size(), 1);
+    EXPECT_EQ(unconfirmed.front().value("rid").toString(), unanswered);
+    EXPECT_EQ(unconfirmed.front().value("op").toString(), "mngContents");
+    // The earlier commands' bounds passed before this one's: they printed nothing.
+    EXPECT_EQ(cli.linesWith("event", "unconfirmed", 0).size(), 1);
+    EXPECT_EQ(server.received().size(), 3);
+}
+
+// While the connection is known down a contents command is not sent, and a line says so.
+TEST(CliRoles, ModeratorContents_ConnectionDown_NotSentLineAndNothingQueued) {
+    WsTestServer server;
+    Cli cli("moderator", server);
+    ASSERT_FALSE(cli.lineWith("event", "open").isEmpty());
+    server.setMode(WsTestServer::Mode::DropTcp);
+    server.vanish();
+    ASSERT_FALSE(cli.lineWith("event", "close").isEmpty());
+    cli.command(R"(mngContents {"partyId":1,"contents":-1,"operationType":5})");
+    const QJsonObject line = cli.lineWith("event", "not-sent");
+    EXPECT_EQ(line.value("op").toString(), "mngContents");
+    EXPECT_TRUE(cli.linesWith("event", "rid", 0).isEmpty());
+    server.setMode(WsTestServer::Mode::Accept);
+    cli.command("reconnect");
+    ASSERT_EQ(cli.linesWith("event", "open", 2).size(), 2);
+    EXPECT_TRUE(server.received().isEmpty());
 }
 
 // Options that cannot be used end the program at once with status 2 and say which and why;
