@@ -47,6 +47,11 @@ std::string ContentsWatch::Send(const QString& op, int partyId,
         }
         m_waiting.emplace(rid, std::move(waiting));
     }
+    if (!m_client.IsAlive()) {
+        // Down while it was entered: it may have missed the word of it.
+        ExpireAll();
+        return rid;
+    }
     QTimer::singleShot(kConfirmMilliseconds, &m_timers, [this, rid] { Expire(rid); });
     return rid;
 }
@@ -71,6 +76,22 @@ void ContentsWatch::Shown(const Server::DataType::Contents& contents) {
         const Waiting& waiting = entry.second;
         return waiting.partyId == contents.partyId && waiting.sentOn != state;
     });
+}
+
+void ContentsWatch::Down() {
+    ExpireAll();
+}
+
+void ContentsWatch::ExpireAll() {
+    std::map<std::string, Waiting> expired;
+    {
+        std::lock_guard lock(m_mutex);
+        expired.swap(m_waiting);
+    }
+    for (const auto& [rid, waiting] : expired) {
+        CliOutput::Line(
+            {{"event", "unconfirmed"}, {"op", waiting.op}, {"rid", QString::fromStdString(rid)}});
+    }
 }
 
 void ContentsWatch::Expire(const std::string& rid) {

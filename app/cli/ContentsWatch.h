@@ -19,9 +19,10 @@ namespace Jovanta::Cli {
 
 /// The moderator's contents commands, watched until the server confirms them: by its answer to
 /// the request (`ACTIVE_API_RESPONSE` for its rid) or by a contents state of the party other
-/// than the one the command was sent on. One not confirmed within `kConfirmMilliseconds` prints
-/// an "unconfirmed" line; one asked for while the connection is known to be down is not sent
-/// and prints a "not-sent" line. Nothing is ever sent again: a retry is the moderator's.
+/// than the one the command was sent on. One not confirmed within `kConfirmMilliseconds`, and one
+/// still waiting when the connection goes down, prints an "unconfirmed" line; one asked for while
+/// the connection is known to be down is not sent and prints a "not-sent" line. Nothing is ever
+/// sent again: a retry is the moderator's.
 class ContentsWatch {
 public:
     /// The bound of the application's content screens: shorter than the time a cut link takes
@@ -38,6 +39,9 @@ public:
     void Answered(const std::string& rid);
     /// A contents state the server sends; from any thread.
     void Shown(const Server::DataType::Contents& contents);
+    /// The connection is down: no answer to a waiting command can come on it, and the state the
+    /// server sends once back is no answer either. From any thread.
+    void Down();
 
 private:
     using State = std::tuple<int, int, int>; // type, status, progress
@@ -48,6 +52,7 @@ private:
     };
 
     void Expire(const std::string& rid);
+    void ExpireAll();
 
     const Utility::Server::JovantaServer& m_client;
     QObject m_timers;

@@ -104,6 +104,8 @@ public:
             });
     }
 
+    void ConnectionDown() override { m_watch.Down(); }
+
     std::string Open(const QCommandLineParser&, const RoleLogin& login) override {
         return m_client.open(1, login.storeCode, nullptr, login.password,
                              login.forceLogin ? "true" : "false");

@@ -41,6 +41,8 @@ public:
     virtual Utility::Server::JovantaServer& client() = 0;
     /// Prints every notification the role can receive as a JSON line.
     virtual void PrintNotifications() = 0;
+    /// The connection is down (lost or closed); from the network thread.
+    virtual void ConnectionDown() {}
     /// Opens the role's connection, reading the role's own options from `parser`; returns the
     /// connection's request id.
     virtual std::string Open(const QCommandLineParser& parser, const RoleLogin& login) = 0;

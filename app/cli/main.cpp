@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     if (!connection.server.empty()) {
         client.changeServer(connection.server);
     }
-    client.setConnectionEventHandler([](const ConnectionEvent& event) {
+    client.setConnectionEventHandler([&client, &role](const ConnectionEvent& event) {
         QJsonObject line{{"event", EventName(event.kind)}};
         if (event.closeCode != 0) {
             line["code"] = event.closeCode;
@@ -161,6 +161,9 @@ int main(int argc, char** argv) {
             line["text"] = QString::fromStdString(event.text);
         }
         CliOutput::Line(line);
+        if (!client.IsAlive()) {
+            role->ConnectionDown();
+        }
     });
 
     role->PrintNotifications();

@@ -284,11 +284,17 @@ TEST(CliRoles, ModeratorContents_UnconfirmedLineOnlyForTheCommandNotConfirmed) {
     info.contents.partyId = 1;
     info.contents.currentType = ContentsType::QUIZ;
     info.contents.progress = 2;
+    qsizetype notifications = 0;
+    // Sent and printed, so that the client has it before the next command goes out.
+    const auto deliver = [&](const std::string& text) {
+        server.sendText(QString::fromStdString(text));
+        ++notifications;
+        EXPECT_EQ(cli.linesWith("event", "notification", notifications).size(), notifications);
+    };
     const auto sendState = [&] {
-        server.sendText(QString::fromStdString(Encode(info)));
+        deliver(Encode(info));
     };
     sendState();
-    ASSERT_FALSE(cli.lineWith("event", "notification").isEmpty());
     const QByteArray next = R"(mngContents {"partyId":1,"contents":-1,"operationType":5})";
     const auto sendNext = [&](qsizetype sent) {
         cli.command(next);
@@ -300,7 +306,7 @@ TEST(CliRoles, ModeratorContents_UnconfirmedLineOnlyForTheCommandNotConfirmed) {
     RecieveActiveApiResponse answer;
     answer.requestId = sendNext(1).toStdString();
     answer.result = ApiResult::SUCCESS;
-    server.sendText(QString::fromStdString(Encode(answer)));
+    deliver(Encode(answer));
 
     sendNext(2);
     info.contents.progress = 3;
@@ -320,22 +326,29 @@ TEST(CliRoles, ModeratorContents_UnconfirmedLineOnlyForTheCommandNotConfirmed) {
     EXPECT_EQ(server.received().size(), 3);
 }
 
-// While the connection is known down a contents command is not sent, and a line says so.
-TEST(CliRoles, ModeratorContents_ConnectionDown_NotSentLineAndNothingQueued) {
+// A contents command still waiting when the connection goes down is unconfirmed then; while the
+// connection is known down a contents command is not sent, and a line says so.
+TEST(CliRoles, ModeratorContents_ConnectionDown_UnconfirmedThenNotSentAndNothingQueued) {
     WsTestServer server;
     Cli cli("moderator", server);
     ASSERT_FALSE(cli.lineWith("event", "open").isEmpty());
+    const QByteArray next = R"(mngContents {"partyId":1,"contents":-1,"operationType":5})";
+    cli.command(next);
+    const QString waiting = cli.lineWith("event", "rid").value("rid").toString();
+    ASSERT_TRUE(WaitFor([&] { return server.received().size() == 1; }));
     server.setMode(WsTestServer::Mode::DropTcp);
     server.vanish();
     ASSERT_FALSE(cli.lineWith("event", "close").isEmpty());
-    cli.command(R"(mngContents {"partyId":1,"contents":-1,"operationType":5})");
+    EXPECT_EQ(cli.lineWith("event", "unconfirmed").value("rid").toString(), waiting);
+
+    cli.command(next);
     const QJsonObject line = cli.lineWith("event", "not-sent");
     EXPECT_EQ(line.value("op").toString(), "mngContents");
-    EXPECT_TRUE(cli.linesWith("event", "rid", 0).isEmpty());
+    EXPECT_EQ(cli.linesWith("event", "rid", 0).size(), 1);
     server.setMode(WsTestServer::Mode::Accept);
     cli.command("reconnect");
     ASSERT_EQ(cli.linesWith("event", "open", 2).size(), 2);
-    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_EQ(server.received().size(), 1);
 }
 
 // Options that cannot be used end the program at once with status 2 and say which and why;
