@@ -173,6 +173,10 @@ void RehearsalCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     const QUrl url = socket->requestUrl();
     const auto role = roleOfPath(url.path());
     QWebSocket* raw = socket.get();
+    // Whole messages in one frame: split into frames of 512 KiB, a party list of thousands of
+    // guests breaks a character in two at a frame's end, and the client's check of each frame's
+    // UTF-8 then closes the connection (1007).
+    raw->setOutgoingFrameSize(QWebSocket::maxOutgoingFrameSize());
     if (!role) {
         raw->close(static_cast<QWebSocketProtocol::CloseCode>(kClosePolicy),
                    QStringLiteral("unknown path"));
