@@ -15,6 +15,7 @@
 #include <QTest>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The WebSocket client played against a test server that writes every byte itself: a
@@ -78,7 +79,9 @@ struct Session {
     /// Writes `bytes` in pieces of `piece` bytes, letting the client read between them; waits
     /// first while the server still holds much unsent, so the test's own side stays small.
     void send(const QByteArray& bytes, qsizetype piece = 0) {
-        QTest::qWaitFor([&] { return server.bytesToWrite() < 1024 * 1024; }, kWaitMs);
+        // A client that stopped reading is what some cases check, so an unmet wait is no failure.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return server.bytesToWrite() < 1024 * 1024; }, kWaitMs));
         if (piece <= 0) {
             server.sendRaw(bytes);
             return;
@@ -115,6 +118,14 @@ struct Session {
 /// How a case ends: the server closes normally and the client answers 1000 having handed on
 /// `texts`, or the client fails the connection with `failCode` in a close frame it sends.
 struct ConformanceCase {
+    // Written out so that the cases giving only their first fields stay quiet under -Wextra.
+    ConformanceCase(std::string category, std::string name, QByteArray script,
+                    std::vector<std::string> texts = {}, int failCode = 0,
+                    std::vector<QByteArray> pongs = {}, qsizetype piece = 0,
+                    std::uint64_t limit = 64 * 1024 * 1024, std::vector<std::uint64_t> dropped = {})
+        : category(std::move(category)), name(std::move(name)), script(std::move(script)),
+          texts(std::move(texts)), failCode(failCode), pongs(std::move(pongs)), piece(piece),
+          limit(limit), dropped(std::move(dropped)) {}
     std::string category;
     std::string name;
     QByteArray script;

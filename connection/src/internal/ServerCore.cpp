@@ -43,7 +43,10 @@ ServerCore::ServerCore(JovantaServer& owner, NetworkThread& network, ConnectionS
     }
     m_images = std::make_shared<Internal::ImageStore>(Internal::ImageStore::Config{
         .imgServer = [this] { return imgServer(); },
-        .download = {m_settings.restApiTimeout, m_settings.maxPictureBytes, m_httpTls},
+        .download = {.limit = m_settings.restApiTimeout,
+                     .maxBodyBytes = m_settings.maxPictureBytes,
+                     .tls = m_httpTls,
+                     .budget = {}},
         .maxParallel = m_settings.maxParallelPictureDownloads,
         .scope = this,
         .budgetBytes = m_settings.maxPictureMemoryBytes,
@@ -143,8 +146,10 @@ AsyncResult<std::string> ServerCore::post(const std::string& api,
                                           const std::string& requestJson) const {
     AsyncResult<std::string> result;
     const QUrl url(ToQString(apiServer() + api + "?v=" + std::string(JovantaServer::SDK_VERSION)));
-    const Internal::HttpTransport::Options options{m_settings.restApiTimeout,
-                                                   m_settings.maxApiBodyBytes, m_httpTls};
+    const Internal::HttpTransport::Options options{.limit = m_settings.restApiTimeout,
+                                                   .maxBodyBytes = m_settings.maxApiBodyBytes,
+                                                   .tls = m_httpTls,
+                                                   .budget = {}};
     m_network.post([weak = weak_from_this(), net = &m_network, url,
                     body = QByteArray::fromStdString(requestJson), options, result] {
         // A request of a client that is gone fails at once; one still running when its

@@ -8,6 +8,7 @@
 #include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
+#include <utility>
 
 class QTcpSocket;
 
@@ -29,6 +30,12 @@ public:
         /// `Stream`: `streamBytes` bytes of `body` repeated, in chunked transfer coding without a
         /// length, written only as fast as the client reads them.
         enum class Kind { Answer, Reset, Silent, Trickle, Stream };
+        Reply() = default;
+        // Written out so that the cases giving only the first four stay quiet under -Wextra.
+        Reply(Kind kind, int status, QByteArray body, int delayMs, QByteArray headers = {},
+              qint64 streamBytes = 0)
+            : kind(kind), status(status), body(std::move(body)), delayMs(delayMs),
+              headers(std::move(headers)), streamBytes(streamBytes) {}
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray body;
