@@ -233,7 +233,8 @@ TEST_F(OtherRoles, Broadcast_EveryLengthOfFrame_ArrivesWholeEverywhere) {
                                 {"w", "ctrl-2026"},
                                 {"d", QStringLiteral("phone-%1").arg(id)}}));
     }
-    for (const int length : {5, 125, 126, 65535, 65536, 200000}) {
+    // Beyond 512 KiB a message split into frames could break a character at a frame's end.
+    for (const int length : {5, 125, 126, 65535, 65536, 200000, 1500000}) {
         SCOPED_TRACE(length);
         // Text beyond ASCII, so that characters and bytes differ.
         const std::string prefix = "{\"messageType\":0,\"x\":\"";
