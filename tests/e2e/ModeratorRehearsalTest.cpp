@@ -233,10 +233,9 @@ TEST_F(ModeratorRehearsal, PartyOf2000GuestsPicturesAt40ms_MainMenuWithEveryPict
     // password was kept for this session only.
     for (const UiElement& child : Base().Children()) {
         if (child.Name() == "ErrorModal") {
-            EXPECT_TRUE(
-                child.Find("ModalPanel/Explanation")
-                    .Text()
-                    .startsWith(QStringLiteral("パスワードを保存できませんでした")))
+            EXPECT_TRUE(child.Find("ModalPanel/Explanation")
+                            .Text()
+                            .startsWith(QStringLiteral("パスワードを保存できませんでした")))
                 << child.Find("ModalPanel/Explanation").Text().toStdString();
         }
     }

@@ -2,7 +2,11 @@
 
 namespace Jovanta::Server {
 
-std::string_view AppIdentity::VersionName() { return JOVANTA_APP_VERSION; }
-std::string_view AppIdentity::PlatformName() { return JOVANTA_PLATFORM_NAME; }
+std::string_view AppIdentity::VersionName() {
+    return JOVANTA_APP_VERSION;
+}
+std::string_view AppIdentity::PlatformName() {
+    return JOVANTA_PLATFORM_NAME;
+}
 
 } // namespace Jovanta::Server

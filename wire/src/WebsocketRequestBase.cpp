@@ -6,7 +6,7 @@
 namespace Jovanta::Server::DataType {
 
 WebsocketRequestBase::WebsocketRequestBase(Enum::ActionType action)
-    : act(action), ver(AppIdentity::VersionName()), o(AppIdentity::PlatformName()),
-      rid(NewUuid()) {}
+    : act(action), ver(AppIdentity::VersionName()), o(AppIdentity::PlatformName()), rid(NewUuid()) {
+}
 
 } // namespace Jovanta::Server::DataType

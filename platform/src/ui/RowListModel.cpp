@@ -70,8 +70,7 @@ int RowListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
     const int position = role - Qt::UserRole;
-    if (!index.isValid() || index.row() >= m_count || position < 0 ||
-        position >= m_roles.size()) {
+    if (!index.isValid() || index.row() >= m_count || position < 0 || position >= m_roles.size()) {
         return {};
     }
     return m_value(index.row(), position);

@@ -249,7 +249,8 @@ void RehearsalCore::acceptConnection(std::unique_ptr<QWebSocket> socket) {
     announceApps();
 }
 
-void RehearsalCore::refuse(QWebSocket* socket, const LoginRequest& login, int code, const char* why) {
+void RehearsalCore::refuse(QWebSocket* socket, const LoginRequest& login, int code,
+                           const char* why) {
     emit requestLogged(QStringLiteral("%1 login refused with %2")
                            .arg(QLatin1String(roleName(login.role)))
                            .arg(code));

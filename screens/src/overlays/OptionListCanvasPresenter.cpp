@@ -93,9 +93,9 @@ enum Role {
 
 const QStringList& RoleNames() {
     static const QStringList names{
-        "color",         "number",   "numberColor", "point",  "pointColor", "time",
-        "timeColor",     "category", "categoryColor", "name", "nameColor",  "last",
-        "lastColor",     "status",   "statusColor", "controllerId", "enabled"};
+        "color",     "number",   "numberColor",   "point",        "pointColor", "time",
+        "timeColor", "category", "categoryColor", "name",         "nameColor",  "last",
+        "lastColor", "status",   "statusColor",   "controllerId", "enabled"};
     return names;
 }
 

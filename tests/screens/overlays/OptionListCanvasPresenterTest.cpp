@@ -272,10 +272,8 @@ TEST_F(OptionList, TeamMembers_NoEntryLeftOut_NoControllerShownAsNotYetReceived)
     EXPECT_EQ(OrderLabel(), "コントローラー順");
     EXPECT_EQ(Column("name"), (QStringList{"おの", "あべ", "いとう", "うえだ", "えもと"}));
     EXPECT_EQ(Column("number"), (QStringList{"未", "101", "102", "103", "104"}));
-    EXPECT_EQ(Column("status"),
-              (QStringList{"受付前", "使用中", "使用中", "使用中", "使用中"}));
-    EXPECT_EQ(Column("last"),
-              (QStringList{"青", "赤", "青", "赤", Cell(TeamColor::NO_SETTING)}));
+    EXPECT_EQ(Column("status"), (QStringList{"受付前", "使用中", "使用中", "使用中", "使用中"}));
+    EXPECT_EQ(Column("last"), (QStringList{"青", "赤", "青", "赤", Cell(TeamColor::NO_SETTING)}));
     EXPECT_EQ(ValueColour(RowOf("おの"), "numberColor").rgb(), QColor(Qt::magenta).rgb());
     const UiElement shown = List()->RowElement(RowOf("おの"));
     EXPECT_EQ(shown.Find("StatusColumn").Text(), "受付前");

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "jovanta/connection/CryptoResult.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "jovanta/connection/CryptoResult.h"
 
 namespace Jovanta::Utility {
 

@@ -6,7 +6,8 @@
 
 namespace Jovanta::Utility {
 
-/// The outcome of a compression or cipher operation: a value, or a message saying why there is none.
+/// The outcome of a compression or cipher operation: a value, or a message saying why there is
+/// none.
 template <class T> class [[nodiscard]] CryptoResult {
 public:
     CryptoResult(T value) : m_state(std::in_place_index<0>, std::move(value)) {}

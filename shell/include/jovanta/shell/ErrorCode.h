@@ -5,6 +5,7 @@
 namespace Jovanta::Error {
 
 /// Failures shown to the moderator; the value is the code's identity, the text its message.
+// clang-format off
 JOVANTA_CODE_TABLE(
     ErrorCode, (MO_10001, 8, "パーティーデータがありません"),
     (MO_10002, 12, "店舗コードまたはパスワードが間違っています"),
@@ -20,5 +21,6 @@ JOVANTA_CODE_TABLE(
     (MO_10014, 51, "他の端末でログインを\n確認したためログアウトしました。"),
     (MO_10015, 53, "サーバーから切断されました。\n再ログインします。"),
     (MO_10016, 59, "通信エラーが発生しました。\nログイン画面に戻ります。"))
+// clang-format on
 
 } // namespace Jovanta::Error

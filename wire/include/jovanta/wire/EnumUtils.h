@@ -1,16 +1,18 @@
 #pragma once
 
+#include "jovanta/wire/CodeTable.h"
+
 #include <optional>
 #include <string_view>
 #include <type_traits>
-
-#include "jovanta/wire/CodeTable.h"
 
 namespace Jovanta::Server::Enum {
 
 /// A type declared with JOVANTA_CODE_TABLE.
 template <class E>
-concept CodeTable = std::is_enum_v<E> && requires(E e) { jovantaCodeTable(e); };
+concept CodeTable = std::is_enum_v<E> && requires(E e) {
+    jovantaCodeTable(e);
+};
 
 /// Display texts of code-table members.
 class EnumUtils {
@@ -28,7 +30,8 @@ public:
     }
 
     /// "UNKNOWN" when the value is absent.
-    template <CodeTable E> static constexpr std::string_view GetDescription(std::optional<E> value) {
+    template <CodeTable E>
+    static constexpr std::string_view GetDescription(std::optional<E> value) {
         return value ? GetDescription(*value) : kUnknown;
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "jovanta/wire/DecodeResult.h"
+
 #include <string>
 #include <string_view>
-
-#include "jovanta/wire/DecodeResult.h"
 
 namespace Jovanta::Server::DataType {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <boost/describe/class.hpp>
+#include <string>
 
 namespace Jovanta::Server::DataType {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <boost/describe/class.hpp>
-
 #include "jovanta/wire/data/WebsocketRequestBase.h"
 #include "jovanta/wire/enum/ContentsOperationType.h"
 #include "jovanta/wire/enum/ContentsType.h"
+
+#include <boost/describe/class.hpp>
 
 namespace Jovanta::Server::DataType {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include <boost/describe/class.hpp>
-
 #include "jovanta/wire/enum/ActionType.h"
 #include "jovanta/wire/enum/AppType.h"
+
+#include <boost/describe/class.hpp>
+#include <string>
 
 namespace Jovanta::Server::DataType {
 

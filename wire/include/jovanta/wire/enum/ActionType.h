@@ -5,6 +5,7 @@
 namespace Jovanta::Server::Enum {
 
 /// What a request asks the server to do; the leading digits group the actions by the sending role.
+// clang-format off
 JOVANTA_CODE_TABLE(ActionType,
                    (BLANK, 0, "ブランク"),
                    (CONTROLLER_LOGIN, 11000000, "コントローラログイン"),
@@ -43,5 +44,6 @@ JOVANTA_CODE_TABLE(ActionType,
                    (UPDATE_GROUP_NAME, 16000003, "グループ名更新"),
                    (DELETE_GROUP, 16000004, "グループ解散"),
                    (LEAVE_GROUP, 16000005, "グループを抜ける"))
+// clang-format on
 
 } // namespace Jovanta::Server::Enum

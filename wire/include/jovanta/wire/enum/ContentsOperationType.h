@@ -5,6 +5,7 @@
 namespace Jovanta::Server::Enum {
 
 /// Operation on the running content.
+// clang-format off
 JOVANTA_CODE_TABLE(ContentsOperationType,
                    (NOT_CHANGE, -1, "指定なし"),
                    (DONE, 0, "操作済(なし)"),
@@ -18,5 +19,6 @@ JOVANTA_CODE_TABLE(ContentsOperationType,
                    (BINGO_APPEAL, 22, "ビンゴアピール"),
                    (END, 90, "終了"),
                    (KILL, 99, "強制停止"))
+// clang-format on
 
 } // namespace Jovanta::Server::Enum

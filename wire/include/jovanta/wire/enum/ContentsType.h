@@ -5,6 +5,7 @@
 namespace Jovanta::Server::Enum {
 
 /// The contents of a party; the display text is the content's title on screens.
+// clang-format off
 JOVANTA_CODE_TABLE(ContentsType,
                    (NOT_CHANGE, -1, "指定なし"),
                    (PARADE, 1, "待ち受けパレード"),
@@ -15,5 +16,6 @@ JOVANTA_CODE_TABLE(ContentsType,
                    (COUNT_SHOW, 12, "何人いるでショー！"),
                    (BINGO, 14, "ビンゴ"),
                    (CONTROLLER_CHECK, 22, "コントローラーチェック"))
+// clang-format on
 
 } // namespace Jovanta::Server::Enum

@@ -5,6 +5,7 @@
 namespace Jovanta::Server::Enum {
 
 /// Kind of a notification; read before the whole message is decoded.
+// clang-format off
 JOVANTA_CODE_TABLE(MessageType,
                    (BLANK, 0, "ブランク"),
                    (ACTIVE_API_RESPONSE, 20000000, "ActiveAPIレスポンス"),
@@ -20,5 +21,6 @@ JOVANTA_CODE_TABLE(MessageType,
                    (CONTENTS_INFO, 23001000, "コンテンツ情報"),
                    (GUEST_UPDATE_FLAG, 25001000, "ゲスト更新情報"),
                    (GROUP_QUIZ, 26001000, "グループ情報"))
+// clang-format on
 
 } // namespace Jovanta::Server::Enum

@@ -5,10 +5,12 @@
 namespace Jovanta::Server::Enum {
 
 /// Kind of quiz question.
+// clang-format off
 JOVANTA_CODE_TABLE(QuestionType,
                    (NOT_CHANGE, -1, "指定なし"),
                    (NORMAL, 0, "通常"),
                    (BONUS, 1, "ボーナス"),
                    (CHANCE, 2, "逆転問題"))
+// clang-format on
 
 } // namespace Jovanta::Server::Enum

@@ -5,6 +5,7 @@
 namespace Jovanta::Server::Enum {
 
 /// A guest's team in the team quiz; the value is also the team id on the wire.
+// clang-format off
 JOVANTA_CODE_TABLE(TeamColor,
                    (NO_SETTING, -1, "未設定"),
                    (RED, 0, "赤"),
@@ -14,5 +15,6 @@ JOVANTA_CODE_TABLE(TeamColor,
                    (PURPLE, 4, "紫"),
                    (ORANGE, 5, "橙"),
                    (NO_ENTRY, 9, "不参加"))
+// clang-format on
 
 } // namespace Jovanta::Server::Enum
