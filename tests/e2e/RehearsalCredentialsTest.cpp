@@ -10,11 +10,11 @@
 #include "jovanta/shell/GameViewManager.h"
 #include "ModeratorApplication.h"
 #include "PrivateSecretService.h"
+#include "support/ModeratorDriver.h"
 #include "WaitForResult.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -34,18 +34,7 @@ constexpr const char* kService = "jovanta-moderator";
 constexpr const char* kVenueStore = "VENUE7";
 constexpr const char* kVenuePassword = "venue-secret 会場";
 
-bool Until(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 20000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
+using JovantaE2e::ModeratorDriver;
 
 TEST(RehearsalCredentials, VenueLoginStored_RehearsalServer_KeyringAndStoreCodeUnchanged) {
     if (const QString missing = Testing::PrivateSecretService::Missing(); !missing.isEmpty()) {
@@ -105,7 +94,7 @@ TEST(RehearsalCredentials, VenueLoginStored_RehearsalServer_KeyringAndStoreCodeU
             return views.empty() ? UiElement() : views.front()->Root();
         };
         ASSERT_FALSE(app.Start().has_value());
-        ASSERT_TRUE(Until([&] {
+        ASSERT_TRUE(ModeratorDriver::Until([&] {
             return base().Name() == "TopCanvas" && app.Manager().Views().front()->InitEnd();
         }));
         EXPECT_EQ(base().Find("StoreCode").Text(), "") << "the venue's store code is not read";
@@ -114,12 +103,13 @@ TEST(RehearsalCredentials, VenueLoginStored_RehearsalServer_KeyringAndStoreCodeU
         // The rehearsal's own login, typed as a moderator would, reaches the main menu.
         base().Find("StoreCode").SetText(store["storeCode"].toString());
         base().Find("Password").SetText(store["password"].toString());
-        ASSERT_TRUE(Until([&] { return base().Find("LoginButton").IsInteractable(); }));
+        ASSERT_TRUE(
+            ModeratorDriver::Until([&] { return base().Find("LoginButton").IsInteractable(); }));
         QQuickItem* button = base().Find("LoginButton").Item();
         QTest::mouseClick(
             &app.Window(), Qt::LeftButton, Qt::NoModifier,
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-        ASSERT_TRUE(Until([&] { return base().Name() == "MainMenuCanvas"; }));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return base().Name() == "MainMenuCanvas"; }));
     }
     ASSERT_EQ(logins.size(), 1) << logins.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(logins.front().contains(QStringLiteral("store=") + store["storeCode"].toString()))

@@ -8,12 +8,12 @@
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "ModeratorApplication.h"
+#include "support/ModeratorDriver.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -27,17 +27,7 @@ using Jovanta::Platform::UiElement;
 
 class TakeOverRehearsal : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Software rendering, so that the offscreen window can be grabbed on any machine.
-        qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "e2e";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) {
-            new QGuiApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { JovantaE2e::EnsureApplication(); }
 
     void SetUp() override {
         options.port = 0;
@@ -50,17 +40,8 @@ protected:
     }
 
     /// Runs the event loop (and so both applications' frames) until `done`, `limitMs` at most.
-    static bool Until(const std::function<bool()>& done, qint64 limitMs = 20000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > limitMs) {
-                return false;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return true;
+    static bool Until(const std::function<bool()>& done, int limitMs = 20000) {
+        return JovantaE2e::ModeratorDriver::Until(done, limitMs);
     }
 
     static UiElement Base(ModeratorApplication& app) {
