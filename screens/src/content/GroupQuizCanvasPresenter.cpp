@@ -7,11 +7,16 @@ namespace Jovanta::Presenter {
 namespace {
 
 const QuizStyleCanvasPresenter::Script kScript{
-    Server::Enum::ContentsType::GROUP_QUIZ,         ScreenTransition::ViewTitle::GroupQuiz,
-    &View::GroupQuizController::GetNextButtonInfo,  &View::GroupQuizController::GetOptionButtonInfo,
-    &View::GroupQuizController::StopUpdateContents, &View::GroupQuizController::IsAdlibQuiz,
-    &View::GroupQuizController::DoAdlibSelectInit,  &View::GroupQuizController::GetActivateOption,
-    GroupQuizCanvasPresenter::kEndingProgress,      &AdLibModalOpened::groupQuiz,
+    .contentsType = Server::Enum::ContentsType::GROUP_QUIZ,
+    .canvas = ScreenTransition::ViewTitle::GroupQuiz,
+    .GetNextButtonInfo = &View::GroupQuizController::GetNextButtonInfo,
+    .GetOptionButtonInfo = &View::GroupQuizController::GetOptionButtonInfo,
+    .StopUpdateContents = &View::GroupQuizController::StopUpdateContents,
+    .IsAdlibQuiz = &View::GroupQuizController::IsAdlibQuiz,
+    .DoAdlibSelectInit = &View::GroupQuizController::DoAdlibSelectInit,
+    .GetActivateOption = &View::GroupQuizController::GetActivateOption,
+    .endingProgress = GroupQuizCanvasPresenter::kEndingProgress,
+    .adLibModalOpened = &AdLibModalOpened::groupQuiz,
 };
 
 } // namespace

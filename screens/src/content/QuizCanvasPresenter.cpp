@@ -7,11 +7,16 @@ namespace Jovanta::Presenter {
 namespace {
 
 const QuizStyleCanvasPresenter::Script kScript{
-    Server::Enum::ContentsType::QUIZ,          ScreenTransition::ViewTitle::Quiz,
-    &View::QuizController::GetNextButtonInfo,  &View::QuizController::GetOptionButtonInfo,
-    &View::QuizController::StopUpdateContents, &View::QuizController::IsAdlibQuiz,
-    &View::QuizController::DoAdlibSelectInit,  &View::QuizController::GetActivateOption,
-    QuizCanvasPresenter::kEndingProgress,      &AdLibModalOpened::quiz,
+    .contentsType = Server::Enum::ContentsType::QUIZ,
+    .canvas = ScreenTransition::ViewTitle::Quiz,
+    .GetNextButtonInfo = &View::QuizController::GetNextButtonInfo,
+    .GetOptionButtonInfo = &View::QuizController::GetOptionButtonInfo,
+    .StopUpdateContents = &View::QuizController::StopUpdateContents,
+    .IsAdlibQuiz = &View::QuizController::IsAdlibQuiz,
+    .DoAdlibSelectInit = &View::QuizController::DoAdlibSelectInit,
+    .GetActivateOption = &View::QuizController::GetActivateOption,
+    .endingProgress = QuizCanvasPresenter::kEndingProgress,
+    .adLibModalOpened = &AdLibModalOpened::quiz,
 };
 
 } // namespace

@@ -15,7 +15,9 @@ class QuizStyleCanvasPresenter : public QuizTypeCanvasPresenter {
 public:
     using Model = Model::ModeratorModel;
 
-    /// The script operations and facts a quiz-style screen reads.
+    /// The script operations and facts a quiz-style screen reads; filled with designated
+    /// initialisers: the operations come in pairs of one signature, which a positional list
+    /// would swap silently.
     struct Script {
         Server::Enum::ContentsType contentsType;
         ScreenTransition::ViewTitle canvas;
