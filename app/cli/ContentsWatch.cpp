@@ -23,89 +23,133 @@ std::string ContentsWatch::Send(const QString& op, int partyId,
         CliOutput::Line({{"event", "not-sent"}, {"op", op}});
         return {};
     }
-    Waiting waiting{op, partyId, std::nullopt};
+    std::uint64_t sequence = 0;
     {
         std::lock_guard lock(m_mutex);
-        if (const auto shown = m_shown.find(partyId); shown != m_shown.end()) {
-            waiting.sentOn = shown->second;
-        }
+        sequence = m_nextSequence++;
+        m_waiting.emplace(sequence, Waiting{.op = op, .partyId = partyId, .rid = {}});
     }
     const std::string rid = send();
-    if (rid.empty()) {
-        return rid;
-    }
     {
         std::lock_guard lock(m_mutex);
-        if (const auto early = std::find(m_early.begin(), m_early.end(), rid);
+        const auto waiting = m_waiting.find(sequence);
+        if (waiting == m_waiting.end()) {
+            // A change of state came while it was sent.
+            return rid;
+        }
+        if (rid.empty()) {
+            m_waiting.erase(waiting);
+            return rid;
+        }
+        waiting->second.rid = rid;
+        if (const auto early =
+                std::find_if(m_early.begin(), m_early.end(),
+                             [&](const Answer& answer) { return answer.rid == rid; });
             early != m_early.end()) {
+            const auto result = early->result;
             m_early.erase(early);
+            ConfirmByAnswer(waiting, result);
             return rid;
         }
-        const auto shown = m_shown.find(partyId);
-        if (shown != m_shown.end() && shown->second != waiting.sentOn) {
-            return rid;
-        }
-        m_waiting.emplace(rid, std::move(waiting));
     }
     if (!m_client.IsAlive()) {
         // Down while it was entered: it may have missed the word of it.
         ExpireAll();
         return rid;
     }
-    QTimer::singleShot(kConfirmMilliseconds, &m_timers, [this, rid] { Expire(rid); });
+    QTimer::singleShot(kConfirmMilliseconds, &m_timers, [this, sequence] { Expire(sequence); });
     return rid;
 }
 
-void ContentsWatch::Answered(const std::string& rid) {
+void ContentsWatch::Answered(const std::string& rid, Server::Enum::ApiResult result) {
     std::lock_guard lock(m_mutex);
-    if (m_waiting.erase(rid) != 0) {
+    const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                      [&](const auto& entry) { return entry.second.rid == rid; });
+    if (waiting != m_waiting.end()) {
+        ConfirmByAnswer(waiting, result);
         return;
     }
-    m_early.push_back(rid);
+    m_early.push_back(Answer{.rid = rid, .result = result});
     if (m_early.size() > kEarlyKept) {
         m_early.pop_front();
     }
+}
+
+void ContentsWatch::ConfirmByAnswer(std::map<std::uint64_t, Waiting>::iterator waiting,
+                                    Server::Enum::ApiResult result) {
+    if (result == Server::Enum::ApiResult::SUCCESS) {
+        m_changesOwed[waiting->second.partyId].push_back(Clock::now());
+    }
+    m_waiting.erase(waiting);
 }
 
 void ContentsWatch::Shown(const Server::DataType::Contents& contents) {
     const State state{static_cast<int>(contents.currentType), static_cast<int>(contents.status),
                       contents.progress};
     std::lock_guard lock(m_mutex);
+    const auto shown = m_shown.find(contents.partyId);
+    if (shown != m_shown.end() && shown->second == state) {
+        return;
+    }
     m_shown[contents.partyId] = state;
-    std::erase_if(m_waiting, [&](const auto& entry) {
-        const Waiting& waiting = entry.second;
-        return waiting.partyId == contents.partyId && waiting.sentOn != state;
+    auto& owed = m_changesOwed[contents.partyId];
+    const auto expected = Clock::now() - std::chrono::milliseconds(kConfirmMilliseconds);
+    std::erase_if(owed, [&](Clock::time_point answered) { return answered < expected; });
+    if (!owed.empty()) {
+        owed.pop_front();
+        return;
+    }
+    const auto oldest = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& entry) {
+        return entry.second.partyId == contents.partyId;
     });
+    if (oldest != m_waiting.end()) {
+        m_waiting.erase(oldest);
+    }
 }
 
 void ContentsWatch::Down() {
+    {
+        std::lock_guard lock(m_mutex);
+        // What the server sends once back is no answer to what was in flight.
+        m_changesOwed.clear();
+    }
     ExpireAll();
 }
 
 void ContentsWatch::ExpireAll() {
-    std::map<std::string, Waiting> expired;
+    std::map<std::uint64_t, Waiting> expired;
     {
         std::lock_guard lock(m_mutex);
-        expired.swap(m_waiting);
+        // One still being sent has no rid yet; its send expires it once it has one.
+        for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+            if (waiting->second.rid.empty()) {
+                ++waiting;
+            } else {
+                expired.insert(m_waiting.extract(waiting++));
+            }
+        }
     }
-    for (const auto& [rid, waiting] : expired) {
-        CliOutput::Line(
-            {{"event", "unconfirmed"}, {"op", waiting.op}, {"rid", QString::fromStdString(rid)}});
+    for (const auto& [sequence, waiting] : expired) {
+        CliOutput::Line({{"event", "unconfirmed"},
+                         {"op", waiting.op},
+                         {"rid", QString::fromStdString(waiting.rid)}});
     }
 }
 
-void ContentsWatch::Expire(const std::string& rid) {
-    QString op;
+void ContentsWatch::Expire(std::uint64_t sequence) {
+    Waiting expired;
     {
         std::lock_guard lock(m_mutex);
-        const auto waiting = m_waiting.find(rid);
+        const auto waiting = m_waiting.find(sequence);
         if (waiting == m_waiting.end()) {
             return;
         }
-        op = waiting->second.op;
+        expired = std::move(waiting->second);
         m_waiting.erase(waiting);
     }
-    CliOutput::Line({{"event", "unconfirmed"}, {"op", op}, {"rid", QString::fromStdString(rid)}});
+    CliOutput::Line({{"event", "unconfirmed"},
+                     {"op", expired.op},
+                     {"rid", QString::fromStdString(expired.rid)}});
 }
 
 } // namespace Jovanta::Cli

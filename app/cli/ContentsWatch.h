@@ -1,12 +1,14 @@
 #pragma once
 
 #include "jovanta/wire/data/Contents.h"
+#include "jovanta/wire/enum/ApiResult.h"
 
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <QObject>
 #include <string>
 #include <tuple>
@@ -18,11 +20,13 @@ class JovantaServer;
 namespace Jovanta::Cli {
 
 /// The moderator's contents commands, watched until the server confirms them: by its answer to
-/// the request (`ACTIVE_API_RESPONSE` for its rid) or by a contents state of the party other
-/// than the one the command was sent on. One not confirmed within `kConfirmMilliseconds`, and one
-/// still waiting when the connection goes down, prints an "unconfirmed" line; one asked for while
-/// the connection is known to be down is not sent and prints a "not-sent" line. Nothing is ever
-/// sent again: a retry is the moderator's.
+/// the request (`ACTIVE_API_RESPONSE` for its rid) or by a change of the party's contents state.
+/// Several commands may be in flight, so one change confirms one command only, the oldest one
+/// waiting, and a change that follows a successful answer belongs to the answered command; else a
+/// late answer's change would confirm commands whose own answers were lost. One not confirmed
+/// within `kConfirmMilliseconds`, and one still waiting when the connection goes down, prints an
+/// "unconfirmed" line; one asked for while the connection is known to be down is not sent and
+/// prints a "not-sent" line. Nothing is ever sent again: a retry is the moderator's.
 class ContentsWatch {
 public:
     /// The bound of the application's content screens: shorter than the time a cut link takes
@@ -36,7 +40,7 @@ public:
     /// timers (the program's main thread).
     std::string Send(const QString& op, int partyId, const std::function<std::string()>& send);
     /// The server's answer to `rid`; from any thread.
-    void Answered(const std::string& rid);
+    void Answered(const std::string& rid, Server::Enum::ApiResult result);
     /// A contents state the server sends; from any thread.
     void Shown(const Server::DataType::Contents& contents);
     /// The connection is down: no answer to a waiting command can come on it, and the state the
@@ -45,23 +49,37 @@ public:
 
 private:
     using State = std::tuple<int, int, int>; // type, status, progress
+    using Clock = std::chrono::steady_clock;
     struct Waiting {
         QString op;
         int partyId = 0;
-        std::optional<State> sentOn;
+        /// Empty until the send returns it.
+        std::string rid;
+    };
+    struct Answer {
+        std::string rid;
+        Server::Enum::ApiResult result{};
     };
 
-    void Expire(const std::string& rid);
+    /// The command confirmed by an answer to `rid`, if one waits for it; under the lock.
+    void ConfirmByAnswer(std::map<std::uint64_t, Waiting>::iterator waiting,
+                         Server::Enum::ApiResult result);
+    void Expire(std::uint64_t sequence);
     void ExpireAll();
 
     const Utility::Server::JovantaServer& m_client;
     QObject m_timers;
     std::mutex m_mutex;
-    std::map<std::string, Waiting> m_waiting;
+    /// By send order, entered before the send so that a change arriving meanwhile finds it.
+    std::map<std::uint64_t, Waiting> m_waiting;
+    std::uint64_t m_nextSequence = 0;
     std::map<int, State> m_shown;
-    /// Answers that came before their command was entered (the send returns after the request
-    /// left); a few are enough, as each is entered right after its send.
-    std::deque<std::string> m_early;
+    /// Per party, the moments successful answers came whose change of state has not come yet; a
+    /// change arrives right after its answer, so one older than the bound is no longer expected.
+    std::map<int, std::deque<Clock::time_point>> m_changesOwed;
+    /// Answers that came before their command's rid was entered (the send returns after the
+    /// request left); a few are enough, as each is entered right after its send.
+    std::deque<Answer> m_early;
 };
 
 } // namespace Jovanta::Cli

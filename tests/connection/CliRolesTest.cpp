@@ -273,57 +273,130 @@ TEST(CliRoles, ModeratorBadArguments_ErrorLinesAndNothingSent) {
     EXPECT_EQ(sent.value().questionIndex, 2);
 }
 
-// A contents command is confirmed by the server's answer to its rid or by a contents state of
-// the party other than the one it was sent on; one confirmed by neither within 3 s prints one
-// "unconfirmed" line, a state the same as before confirming nothing. Nothing is sent again.
+/// A moderator CLI against a test server that sends contents states and answers by hand.
+class ContentsSession {
+public:
+    ContentsSession() : m_cli("moderator", m_server) {
+        m_info.contents.partyId = 1;
+        m_info.contents.currentType = ContentsType::QUIZ;
+        m_info.contents.progress = 2;
+    }
+    bool opened() { return !m_cli.lineWith("event", "open").isEmpty(); }
+    Cli& cli() { return m_cli; }
+    const WsTestServer& server() const { return m_server; }
+    /// Sent at once: a burst keeps the answers inside the commands' bounds on a busy machine.
+    void deliver(const std::string& text) {
+        m_server.sendText(QString::fromStdString(text));
+        ++m_notifications;
+    }
+    void state(int progress, int controllerCheckCount = 0) {
+        m_info.contents.progress = progress;
+        m_info.contents.controllerCheckCount = controllerCheckCount;
+        deliver(Encode(m_info));
+    }
+    void answer(const QString& rid, ApiResult result = ApiResult::SUCCESS) {
+        RecieveActiveApiResponse answer;
+        answer.requestId = rid.toStdString();
+        answer.result = result;
+        deliver(Encode(answer));
+    }
+    /// A 次へ command; its rid once the server has it.
+    QString next() {
+        // What was delivered is printed, so that the client has it before the command goes out.
+        EXPECT_EQ(m_cli.linesWith("event", "notification", m_notifications).size(),
+                  m_notifications);
+        m_cli.command(R"(mngContents {"partyId":1,"contents":-1,"operationType":5})");
+        ++m_sent;
+        const auto rids = m_cli.linesWith("event", "rid", m_sent);
+        EXPECT_TRUE(WaitFor([&] { return m_server.received().size() == m_sent; }));
+        return rids.size() == m_sent ? rids.last().value("rid").toString() : QString();
+    }
+    /// The rids of the "unconfirmed" lines once `count` of them came (or the wait's bound).
+    QStringList unconfirmed(qsizetype count) {
+        QStringList rids;
+        for (const QJsonObject& line : m_cli.linesWith("event", "unconfirmed", count)) {
+            EXPECT_EQ(line.value("op").toString(), "mngContents");
+            rids << line.value("rid").toString();
+        }
+        return rids;
+    }
+
+private:
+    WsTestServer m_server;
+    Cli m_cli;
+    RecieveContentsInfo m_info;
+    qsizetype m_notifications = 0;
+    qsizetype m_sent = 0;
+};
+
+// A contents command is confirmed by the server's answer to its rid or by a change of the
+// party's contents state; one confirmed by neither within 3 s prints one "unconfirmed" line, a
+// state the same as before confirming nothing. Nothing is sent again.
 TEST(CliRoles, ModeratorContents_UnconfirmedLineOnlyForTheCommandNotConfirmed) {
-    WsTestServer server;
-    Cli cli("moderator", server);
-    ASSERT_FALSE(cli.lineWith("event", "open").isEmpty());
-    RecieveContentsInfo info;
-    info.contents.partyId = 1;
-    info.contents.currentType = ContentsType::QUIZ;
-    info.contents.progress = 2;
-    qsizetype notifications = 0;
-    // Sent and printed, so that the client has it before the next command goes out.
-    const auto deliver = [&](const std::string& text) {
-        server.sendText(QString::fromStdString(text));
-        ++notifications;
-        EXPECT_EQ(cli.linesWith("event", "notification", notifications).size(), notifications);
-    };
-    const auto sendState = [&] {
-        deliver(Encode(info));
-    };
-    sendState();
-    const QByteArray next = R"(mngContents {"partyId":1,"contents":-1,"operationType":5})";
-    const auto sendNext = [&](qsizetype sent) {
-        cli.command(next);
-        const auto rids = cli.linesWith("event", "rid", sent);
-        EXPECT_TRUE(WaitFor([&] { return server.received().size() == sent; }));
-        return rids.size() == sent ? rids.last().value("rid").toString() : QString();
-    };
+    ContentsSession session;
+    ASSERT_TRUE(session.opened());
+    session.state(2);
+    session.answer(session.next());
+    session.state(3); // the answered command's own change
 
-    RecieveActiveApiResponse answer;
-    answer.requestId = sendNext(1).toStdString();
-    answer.result = ApiResult::SUCCESS;
-    deliver(Encode(answer));
+    session.next();
+    session.state(4); // no answer, but the state moved on
 
-    sendNext(2);
-    info.contents.progress = 3;
-    sendState();
-
-    const QString unanswered = sendNext(3);
+    const QString unanswered = session.next();
     // The state it was sent on again (another field changed) is no answer.
-    info.contents.controllerCheckCount = 4;
-    sendState();
+    session.state(4, 4);
 
-    const auto unconfirmed = cli.linesWith("event", "unconfirmed", 1);
-    ASSERT_EQ(unconfirmed.size(), 1);
-    EXPECT_EQ(unconfirmed.front().value("rid").toString(), unanswered);
-    EXPECT_EQ(unconfirmed.front().value("op").toString(), "mngContents");
+    EXPECT_EQ(session.unconfirmed(1).join(' '), unanswered);
     // The earlier commands' bounds passed before this one's: they printed nothing.
-    EXPECT_EQ(cli.linesWith("event", "unconfirmed", 0).size(), 1);
-    EXPECT_EQ(server.received().size(), 3);
+    EXPECT_EQ(session.unconfirmed(0).join(' '), unanswered);
+    EXPECT_EQ(session.server().received().size(), 3);
+}
+
+// With several commands in flight on a slow link, a change of state confirms one command, not
+// every one waiting, and the change that follows an answer is the answered command's: commands
+// whose answers were lost are unconfirmed even though earlier ones moved the state on.
+TEST(CliRoles, ModeratorContents_SeveralInFlight_EachChangeConfirmsOneCommand) {
+    struct Case {
+        const char* name;
+        int answered;       // the first this many get an answer, each followed by its change
+        int changedUnasked; // then this many changes without an answer
+        int sent;
+    };
+    const Case cases[] = {
+        {"one answered of three", 1, 0, 3},
+        {"two answered of three", 2, 0, 3},
+        {"one answered, one confirmed by a change alone", 1, 1, 3},
+        {"a refused answer owes no change", 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentsSession session;
+        ASSERT_TRUE(session.opened());
+        session.state(2);
+        QStringList rids;
+        for (int i = 0; i < c.sent; ++i) {
+            rids << session.next();
+        }
+        int progress = 2;
+        int confirmed = 0;
+        if (c.sent == 2) {
+            // Refused: no change follows, so the next change is the second command's.
+            session.answer(rids[0], ApiResult::ERROR);
+            session.state(++progress);
+            confirmed = 2;
+        }
+        for (int i = 0; i < c.answered; ++i, ++confirmed) {
+            session.answer(rids[confirmed]);
+            session.state(++progress);
+        }
+        for (int i = 0; i < c.changedUnasked; ++i, ++confirmed) {
+            session.state(++progress);
+        }
+        QStringList expected = rids.mid(confirmed);
+        // Its bound passes after every earlier one's, so its line comes after any false one.
+        expected << session.next();
+        EXPECT_EQ(session.unconfirmed(expected.size()).join(' '), expected.join(' '));
+    }
 }
 
 // A contents command still waiting when the connection goes down is unconfirmed then; while the
