@@ -169,7 +169,7 @@ std::optional<std::string> ModelFeedRig::Feed(const std::uint8_t* data, std::siz
     FlagWatch flags(model);
     internal::ModelOracle oracle{std::string(kStoreCode), std::string(kDeviceId)};
 
-    model.InitSdk(1, std::string(kStoreCode), "false");
+    model.InitSdk(1, std::string(kStoreCode), Utility::Server::ForceLogin::No);
     // Only the handlers are wanted: texts come from here, not from a connection.
     client.Close();
     oracle.Awaits(model.requestId());

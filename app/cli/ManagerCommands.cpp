@@ -58,7 +58,7 @@ public:
 
     std::string Open(const QCommandLineParser& parser, const RoleLogin& login) override {
         return m_client.open(IntOption(parser, "id", 1), login.storeCode, nullptr, login.password,
-                             login.forceLogin ? "true" : "false");
+                             login.forceLogin);
     }
 };
 

@@ -107,8 +107,7 @@ public:
     void ConnectionDown() override { m_watch.Down(); }
 
     std::string Open(const QCommandLineParser&, const RoleLogin& login) override {
-        return m_client.open(1, login.storeCode, nullptr, login.password,
-                             login.forceLogin ? "true" : "false");
+        return m_client.open(1, login.storeCode, nullptr, login.password, login.forceLogin);
     }
 
 private:

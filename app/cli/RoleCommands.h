@@ -5,6 +5,7 @@
 #include "jovanta/connection/AsyncResult.h"
 #include "jovanta/connection/ConnectionSettings.h"
 #include "jovanta/connection/DeviceInfo.h"
+#include "jovanta/connection/ForceLogin.h"
 #include "jovanta/connection/JovantaServer.h"
 #include "jovanta/wire/enum/MessageType.h"
 #include "jovanta/wire/JsonCodec.h"
@@ -29,7 +30,7 @@ namespace Jovanta::Cli {
 struct RoleLogin {
     std::string storeCode;
     std::string password;
-    bool forceLogin = false;
+    Utility::Server::ForceLogin forceLogin = Utility::Server::ForceLogin::No;
 };
 
 /// One role jovanta-cli can play: its client, its notification printers, its login and its

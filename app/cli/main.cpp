@@ -128,12 +128,15 @@ int main(int argc, char** argv) {
     }
     const ConnectionOptions connection = std::get<ConnectionOptions>(std::move(read));
 
+    const auto forceLoginValue = parser.isSet(forceLogin)
+                                     ? Jovanta::Utility::Server::ForceLogin::Yes
+                                     : Jovanta::Utility::Server::ForceLogin::No;
     const auto device = Jovanta::Utility::Server::DeviceInfo::Fixed(
         parser.value(deviceId).toStdString(), parser.value(localIp).toStdString());
     if (script || exportFixture) {
         const Jovanta::Preview::ServerLogin login{
-            connection.settings, connection.server,        parser.value(store).toStdString(),
-            connection.password, parser.isSet(forceLogin), device};
+            connection.settings, connection.server, parser.value(store).toStdString(),
+            connection.password, forceLoginValue,   device};
         return script ? Jovanta::Cli::RunScript(parser, login)
                       : Jovanta::Cli::RunExportFixture(parser, login);
     }
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
 
     role->PrintNotifications();
     const std::string rid = role->Open(
-        parser, {parser.value(store).toStdString(), connection.password, parser.isSet(forceLogin)});
+        parser, {parser.value(store).toStdString(), connection.password, forceLoginValue});
     CliOutput::Line({{"event", "login"}, {"rid", QString::fromStdString(rid)}});
 
     auto finish = [&app, &client] {

@@ -55,7 +55,7 @@ std::string JovantaController::open(int id, const std::string& storeCode,
         Internal::LoggingOpenCallback("Controller onOpen"),
         [this](const std::string& text) { onMessage(text); },
         Internal::ErrorCallbackOrLogging(std::move(errorFunction), "Controller onError"), partyId,
-        password, "false", std::string(DEFAULT_VERSION), guestName);
+        password, ForceLogin::No, std::string(DEFAULT_VERSION), guestName);
 }
 
 void JovantaController::onMessage(const std::string& text) {

@@ -36,7 +36,7 @@ JovantaManagement& JovantaManagement::GetInstance() {
 
 std::string JovantaManagement::open(int id, const std::string& storeCode,
                                     ErrorFunction errorFunction, const std::string& password,
-                                    const std::string& forceLogin, const std::string& version) {
+                                    ForceLogin forceLogin, const std::string& version) {
     return openServer(
         Enum::AppType::MANAGEMENT, id, storeCode, Internal::LoggingOpenCallback("Manager onOpen"),
         [this](const std::string& text) {

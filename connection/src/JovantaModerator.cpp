@@ -54,7 +54,7 @@ JovantaModerator& JovantaModerator::GetInstance() {
 
 std::string JovantaModerator::open(int id, const std::string& storeCode,
                                    ErrorFunction errorFunction, const std::string& password,
-                                   const std::string& forceLogin, const std::string& version) {
+                                   ForceLogin forceLogin, const std::string& version) {
     if (!errorFunction) {
         errorFunction = [](const std::string& message) {
             qCInfo(lcConnection) << "Moderator onError";

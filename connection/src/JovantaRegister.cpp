@@ -46,7 +46,7 @@ std::string JovantaRegister::open(int id, const std::string& storeCode, ErrorFun
             }
         },
         Internal::ErrorCallbackOrLogging(std::move(errorFunction), "Register onError"), 0, password,
-        "false", version);
+        ForceLogin::No, version);
 }
 
 void JovantaRegister::setRecieveGuestUpdateInfo(

@@ -45,7 +45,7 @@ std::string JovantaScreen::open(int id, const std::string& storeCode, ErrorFunct
             }
         },
         Internal::ErrorCallbackOrLogging(std::move(errorFunction), "Screen onError"), 0, password,
-        "false", version);
+        ForceLogin::No, version);
 }
 
 void JovantaScreen::setRecieveControllerInfoEvent(

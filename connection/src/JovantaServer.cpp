@@ -77,7 +77,7 @@ std::string JovantaServer::storeCode() const {
 std::string JovantaServer::openServer(AppType type, int id, const std::string& storeCode,
                                       OpenFunction openFunction, MessageFunction messageFunction,
                                       ErrorFunction errorFunction, int partyId,
-                                      const std::string& password, const std::string& forceLogin,
+                                      const std::string& password, ForceLogin forceLogin,
                                       const std::string& /*version*/,
                                       const std::optional<std::string>& controllerName) {
     const std::string rid = GenerateRequestId();

@@ -127,7 +127,7 @@ void ModeratorModel::ApplyTeamEditsLocked() const {
 // ---- Life cycle -------------------------------------------------------------------------------
 
 void ModeratorModel::InitSdk(int controllerId, const std::string& storeCode,
-                             const std::string& forceLogin) {
+                             Utility::Server::ForceLogin forceLogin) {
     if (initEnd.load()) {
         return;
     }

@@ -153,8 +153,7 @@ RecordFetch::Result RecordFetch::FromServer(const ServerLogin& login, std::optio
     });
     {
         const std::lock_guard lock(inbox.mutex);
-        rid = client.open(1, login.storeCode, nullptr, login.password,
-                          login.forceLogin ? "true" : "false");
+        rid = client.open(1, login.storeCode, nullptr, login.password, login.forceLogin);
     }
 
     QDeadlineTimer deadline(limit);

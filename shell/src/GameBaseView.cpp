@@ -80,7 +80,7 @@ void GameBaseView::Awake() {
     if (getNeedInit()) {
         const auto defines = Model::ApplicationDefines::Current();
         moderatorModel.InitSdk(defines.TEST_CONNECTION_ID, defines.TEST_CONNECTION_STORECODE,
-                               "false");
+                               Utility::Server::ForceLogin::No);
     }
     m_frame = Loop().OnFrame([this] { Tick(); });
 }
@@ -234,7 +234,7 @@ Platform::TimedStep GameBaseView::ReconnectSequence() {
     const std::string password = moderatorModel.Credentials().Get(PlayerPrefsKey::PASSWORD);
     if (!storeCode.empty() && !password.empty()) {
         moderatorModel.InitSdk(Model::ApplicationDefines::Current().TEST_CONNECTION_ID, storeCode,
-                               "false");
+                               Utility::Server::ForceLogin::No);
     } else {
         m_manager.SwitchState(ViewTitle::Top);
     }

@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
 using namespace Jovanta::Testing;
 using namespace Jovanta::Server::DataType;
 using namespace Jovanta::Server::Enum;
+using Jovanta::Utility::Server::ForceLogin;
 using Jovanta::Utility::Server::JovantaManagement;
 using Reply = HttpTestServer::Reply;
 
@@ -34,18 +36,23 @@ protected:
 };
 
 TEST(JovantaManagementOpen, Open_ForceLogin_ManagerAddressCarriesIt) {
-    for (const std::string forceLogin : {"false", "true"}) {
+    struct Case {
+        std::optional<ForceLogin> given;
+        std::string wire;
+    };
+    for (const auto& [given, wire] : {Case{.given = std::nullopt, .wire = "false"},
+                                      Case{.given = ForceLogin::No, .wire = "false"},
+                                      Case{.given = ForceLogin::Yes, .wire = "true"}}) {
         WsTestServer server;
         RoleClient<JovantaManagement> c;
         c.client->changeServer(server.hostPort().toStdString());
-        const std::string rid = forceLogin == "false"
-                                    ? c.client->open(1, "S1", nullptr, "pw")
-                                    : c.client->open(1, "S1", nullptr, "pw", "true");
+        const std::string rid = given ? c.client->open(1, "S1", nullptr, "pw", *given)
+                                      : c.client->open(1, "S1", nullptr, "pw");
         ASSERT_TRUE(WaitFor([&] { return server.accepted() == 1; }));
         EXPECT_EQ(server.requestUrls().front().path(), "/manager");
         EXPECT_EQ(FirstQuery(server, rid),
-                  QString::fromStdString("t=1&v=v0.1.0&ip=192.168.0.10&s=S1&w=pw&d=device-1&f=" +
-                                         forceLogin + "&r={r}"));
+                  QString::fromStdString(
+                      "t=1&v=v0.1.0&ip=192.168.0.10&s=S1&w=pw&d=device-1&f=" + wire + "&r={r}"));
         EXPECT_EQ(c.client->getAppType(), AppType::MANAGEMENT);
     }
 }

@@ -18,6 +18,7 @@ using namespace Jovanta::Testing;
 using Jovanta::Server::Enum::AppType;
 using Jovanta::Utility::Server::ConnectionEvent;
 using Jovanta::Utility::Server::DeviceInfo;
+using Jovanta::Utility::Server::ForceLogin;
 using Jovanta::Utility::Server::JovantaModerator;
 using Jovanta::Utility::Server::JovantaServer;
 using Kind = ConnectionEvent::Kind;
@@ -84,7 +85,7 @@ TEST(JovantaServer, OpenServer_EachRole_AddressHasPathAndKeysInOrder) {
         c.client->changeServer(server.hostPort().toStdString());
         const std::string rid =
             c.client->openServer(test.type, test.id, "S 1", nullptr, nullptr, nullptr, test.partyId,
-                                 "p@ss&w=", "false", "ignored", test.name);
+                                 "p@ss&w=", ForceLogin::No, "ignored", test.name);
         ASSERT_TRUE(WaitFor([&] { return server.accepted() == 1; })) << test.path.toStdString();
         const QUrl url = server.requestUrls().front();
         EXPECT_EQ(url.path(), test.path);

@@ -32,6 +32,7 @@ using Enum::PartyStatus;
 using Enum::TeamColor;
 using Model::ModeratorModel;
 using Model::PlayerPrefsKey;
+using Utility::Server::ForceLogin;
 
 Model::ApplicationDefines DefinesFor(const WsTestServer& server) {
     Model::ApplicationDefines defines = UnreachableDefines();
@@ -53,7 +54,7 @@ class Connected : public ::testing::Test {
 protected:
     void SetUp() override {
         static_cast<void>(harness.credentials.Set(PlayerPrefsKey::PASSWORD, "pa ss"));
-        model().InitSdk(1, "S1", "false");
+        model().InitSdk(1, "S1", ForceLogin::No);
         ASSERT_TRUE(WaitFor([&] { return harness.client.IsAlive(); }));
         ASSERT_EQ(server.accepted(), 1);
     }
@@ -111,7 +112,7 @@ TEST_F(Connected, LoginAnswer_RaisesLoginResultTrigger) {
 }
 
 TEST_F(Connected, InitSdk_Twice_OneConnection) {
-    model().InitSdk(1, "S1", "true");
+    model().InitSdk(1, "S1", ForceLogin::Yes);
     static_cast<void>(model().EditCountShow(true));
     EXPECT_EQ(Next().value("act").toInt(), 13000005);
     EXPECT_EQ(server.received().size(), 1); // the second call sent nothing
@@ -382,7 +383,7 @@ TEST_F(Connected, ReInit_ClosesWithoutReconnecting) {
     model().UpdateIsAlive();
     EXPECT_FALSE(model().IsAlive());
     // A later login opens a new connection.
-    model().InitSdk(1, "S1", "false");
+    model().InitSdk(1, "S1", ForceLogin::No);
     ASSERT_TRUE(WaitFor([&] { return harness.client.IsAlive(); }));
     EXPECT_EQ(server.accepted(), 2);
     model().UpdateIsAlive();

@@ -152,7 +152,7 @@ TEST_F(Handlers, ApplicationInfo_ConnStatusFromModeratorEntry) {
 }
 
 TEST_F(Handlers, StoreMaster_OnlyTheLoginStoreSetsTheAddress) {
-    model().InitSdk(1, "S2", "false");
+    model().InitSdk(1, "S2", Utility::Server::ForceLogin::No);
     auto store = [](std::string code, std::string address) {
         DataType::Store s;
         s.storeCode = std::move(code);

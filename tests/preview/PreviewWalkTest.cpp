@@ -206,7 +206,7 @@ protected:
         login.storeCode = kStore;
         login.password = kPassword;
         login.device = Utility::Server::DeviceInfo::Fixed("preview-test", "");
-        login.forceLogin = true;
+        login.forceLogin = Utility::Server::ForceLogin::Yes;
         const auto records = Preview::RecordFetch::FromServer(login, kPartyId);
         if (const auto* error = std::get_if<std::string>(&records)) {
             ADD_FAILURE() << *error;

@@ -261,7 +261,7 @@ protected:
         model = std::make_unique<TeamQuizModel>(world,
                                                 LoopbackDefines(server.hostPort().toStdString()));
         static_cast<void>(model->credentials().Set(Model::PlayerPrefsKey::PASSWORD, "pw"));
-        (*model)->InitSdk(1, "S1", "false");
+        (*model)->InitSdk(1, "S1", Utility::Server::ForceLogin::No);
         ASSERT_TRUE(WaitFor([&] { return model->client().IsAlive(); }));
     }
 

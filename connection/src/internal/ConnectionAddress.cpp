@@ -53,7 +53,7 @@ std::string BuildConnectionAddress(const AddressParts& p) {
         std::string query = q("?t=", id) + q("&v=", version) + q("&ip=", p.localAddress) +
                             q("&s=", p.storeCode) + q("&w=", p.password) + q("&d=", p.deviceId);
         if (withForceLogin) {
-            query += q("&f=", p.forceLogin);
+            query += q("&f=", p.forceLogin == ForceLogin::Yes ? "true" : "false");
         }
         return query + q("&r=", p.requestId);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jovanta/connection/ForceLogin.h"
 #include "jovanta/wire/enum/AppType.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ struct AddressParts {
     std::string password;
     std::string deviceId;
     std::string localAddress;
-    std::string forceLogin;
+    ForceLogin forceLogin = ForceLogin::No;
     std::string requestId;
     std::optional<std::string> controllerName;
 };

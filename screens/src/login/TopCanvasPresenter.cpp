@@ -85,7 +85,7 @@ void TopCanvasPresenter::AfterBaseStart() {
     const std::string storedPassword = moderatorModel.Credentials().Get(PlayerPrefsKey::PASSWORD);
     if (!storedCode.empty() && !storedPassword.empty()) {
         loadingInstance = CreateLoadingDialog(kLoginLoadingModal, Root());
-        moderatorModel.InitSdk(1, storedCode, "false");
+        moderatorModel.InitSdk(1, storedCode, Utility::Server::ForceLogin::No);
     }
 }
 
@@ -130,7 +130,9 @@ void TopCanvasPresenter::Login(bool forceLogin) {
             notice(kPasswordNotStored);
         }
     });
-    moderatorModel.InitSdk(1, storeCode.Text().toStdString(), forceLogin ? "true" : "false");
+    moderatorModel.InitSdk(1, storeCode.Text().toStdString(),
+                           forceLogin ? Utility::Server::ForceLogin::Yes
+                                      : Utility::Server::ForceLogin::No);
     enableTryLoginTime = true;
 }
 

@@ -31,11 +31,11 @@ public:
     static JovantaManagement& GetInstance();
 
     /// Stores `storeCode` and opens the management connection (role MANAGEMENT, party 0);
-    /// `forceLogin` "true" asks the server to log out another device holding this login.
+    /// `forceLogin` Yes asks the server to log out another device holding this login.
     /// `errorFunction` replaces the default error callback, which logs "Manager onError".
     /// Returns the connection's request id `r`.
     std::string open(int id, const std::string& storeCode, ErrorFunction errorFunction,
-                     const std::string& password, const std::string& forceLogin = "false",
+                     const std::string& password, ForceLogin forceLogin = ForceLogin::No,
                      const std::string& version = std::string(DEFAULT_VERSION));
 
     void setRecieveControllerInfoEvent(

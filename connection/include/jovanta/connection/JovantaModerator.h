@@ -43,7 +43,7 @@ public:
     /// `errorFunction` replaces the default error callback, which logs "Moderator onError".
     /// Returns the connection's request id `r`, which the server's login answer echoes.
     std::string open(int id, const std::string& storeCode, ErrorFunction errorFunction,
-                     const std::string& password, const std::string& forceLogin = "false",
+                     const std::string& password, ForceLogin forceLogin = ForceLogin::No,
                      const std::string& version = std::string(DEFAULT_VERSION));
 
     void setRecieveControllerInfoEvent(

@@ -4,6 +4,7 @@
 #include "jovanta/connection/ConnectionEvent.h"
 #include "jovanta/connection/ConnectionSettings.h"
 #include "jovanta/connection/DeviceInfo.h"
+#include "jovanta/connection/ForceLogin.h"
 #include "jovanta/connection/GuestCache.h"
 #include "jovanta/wire/data/RecieveActiveApiResponse.h"
 #include "jovanta/wire/data/RecieveApplicationInfo.h"
@@ -99,7 +100,7 @@ public:
                            const std::string& storeCode, OpenFunction openFunction,
                            MessageFunction messageFunction, ErrorFunction errorFunction,
                            int partyId, const std::string& password,
-                           const std::string& forceLogin = "false", const std::string& version = {},
+                           ForceLogin forceLogin = ForceLogin::No, const std::string& version = {},
                            const std::optional<std::string>& controllerName = std::nullopt);
 
     /// Sets `ManualClose`, cancels a planned reconnection, and closes and forgets the connection

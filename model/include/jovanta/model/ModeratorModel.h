@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jovanta/connection/AsyncResult.h"
+#include "jovanta/connection/ForceLogin.h"
 #include "jovanta/model/ApplicationDefines.h"
 #include "jovanta/model/ConnStatus.h"
 #include "jovanta/platform/ObservableBool.h"
@@ -116,8 +117,9 @@ public:
 
     /// Opens the moderator connection with the stored password: registers every handler, points
     /// the client at `CONNECTION_SERVER`, opens and keeps the login's request id. Does nothing
-    /// while `initEnd` is set. `forceLogin` is "true" or "false".
-    void InitSdk(int controllerId, const std::string& storeCode, const std::string& forceLogin);
+    /// while `initEnd` is set. `forceLogin` Yes logs out another device holding the login.
+    void InitSdk(int controllerId, const std::string& storeCode,
+                 Utility::Server::ForceLogin forceLogin);
     /// Forgets the server data and the connection's refusal marks, then `ReInit`.
     void ReInitAll(bool initPrefs, bool initStoreCd);
     /// Clears `initEnd` and the active-API state, optionally deletes the stored credentials, and

@@ -2,6 +2,7 @@
 
 #include "jovanta/connection/ConnectionSettings.h"
 #include "jovanta/connection/DeviceInfo.h"
+#include "jovanta/connection/ForceLogin.h"
 #include "jovanta/preview/PartyRecords.h"
 
 #include <chrono>
@@ -19,7 +20,7 @@ struct ServerLogin {
     std::string server;
     std::string storeCode;
     std::string password;
-    bool forceLogin = false;
+    Utility::Server::ForceLogin forceLogin = Utility::Server::ForceLogin::No;
     Utility::Server::DeviceInfo device = Utility::Server::DeviceInfo::Fixed("jovanta-cli", "");
 };
 
