@@ -2,6 +2,12 @@
 
 namespace Jovanta::Utility {
 
+namespace {
+
+constexpr int kRepeatedHitsBase = 100000;
+
+} // namespace
+
 std::optional<ProgressCode::Question> ProgressCode::QuizQuestion(int progress) {
     if (progress < 100 || progress > 4999) {
         return std::nullopt;
@@ -17,10 +23,10 @@ std::optional<ProgressCode::Question> ProgressCode::TeamQuizQuestion(int progres
 }
 
 std::optional<ProgressCode::Question> ProgressCode::RepeatedHitsQuestion(int progress) {
-    if (progress < 100000 || progress > 198999) {
+    if (progress < kRepeatedHitsBase || progress > 198999) {
         return std::nullopt;
     }
-    return Question{(progress % 100000) / 1000, progress % 1000};
+    return Question{(progress % kRepeatedHitsBase) / 1000, progress % 1000};
 }
 
 std::optional<ProgressCode::Question> ProgressCode::AnyTeamQuizQuestion(int progress) {
@@ -35,6 +41,22 @@ std::optional<ProgressCode::TeamBuilding> ProgressCode::TeamBuildingStep(int pro
         return std::nullopt;
     }
     return TeamBuilding{progress / 100, progress % 100};
+}
+
+int ProgressCode::QuizQuestionCode(Question question) {
+    return 100 * question.number + question.phase;
+}
+
+int ProgressCode::TeamQuizQuestionCode(Question question) {
+    return 1000 * question.number + question.phase;
+}
+
+int ProgressCode::RepeatedHitsQuestionCode(Question question) {
+    return kRepeatedHitsBase + 1000 * question.number + question.phase;
+}
+
+int ProgressCode::TeamBuildingCode(TeamBuilding team) {
+    return 100 * team.teamNumber + team.step;
 }
 
 } // namespace Jovanta::Utility

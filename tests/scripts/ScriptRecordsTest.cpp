@@ -157,6 +157,50 @@ TEST(ProgressCode, Decoders_AnswerOnlyInsideTheirRange) {
     EXPECT_EQ(ProgressCode::TeamBuildingStep(700), std::nullopt);
 }
 
+TEST(ProgressCode, Encoders_GiveTheCodesTheirDecodersReadBack) {
+    using Q = ProgressCode::Question;
+    using T = ProgressCode::TeamBuilding;
+    struct Case {
+        const char* kind;
+        int (*encode)(Q);
+        std::optional<Q> (*decode)(int);
+        Q question;
+        int code;
+    };
+    const Case cases[] = {
+        {"quiz", &ProgressCode::QuizQuestionCode, &ProgressCode::QuizQuestion, {1, 0}, 100},
+        {"quiz", &ProgressCode::QuizQuestionCode, &ProgressCode::QuizQuestion, {49, 53}, 4953},
+        {"team",
+         &ProgressCode::TeamQuizQuestionCode,
+         &ProgressCode::TeamQuizQuestion,
+         {1, 0},
+         1000},
+        {"team",
+         &ProgressCode::TeamQuizQuestionCode,
+         &ProgressCode::TeamQuizQuestion,
+         {99, 100},
+         99100},
+        {"repeated hits",
+         &ProgressCode::RepeatedHitsQuestionCode,
+         &ProgressCode::RepeatedHitsQuestion,
+         {1, 100},
+         101100},
+        {"repeated hits",
+         &ProgressCode::RepeatedHitsQuestionCode,
+         &ProgressCode::RepeatedHitsQuestion,
+         {98, 162},
+         198162},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.encode(c.question), c.code) << c.kind;
+        EXPECT_EQ(c.decode(c.code), c.question) << c.kind << " " << c.code;
+    }
+    for (const auto& [team, code] : {std::pair{T{1, 0}, 100}, std::pair{T{6, 2}, 602}}) {
+        EXPECT_EQ(ProgressCode::TeamBuildingCode(team), code);
+        EXPECT_EQ(ProgressCode::TeamBuildingStep(code), team);
+    }
+}
+
 TEST(FixedPhrases, GetPhrases_GivesEachContentsTexts) {
     const std::string prizes = "※賞品や罰ゲームなどがある場合は、\r\n　あらかじめご用意下さい。";
     const std::string gifts = "※賞品などがある場合は、あらかじめ\r\n　ご用意下さい。";

@@ -2,6 +2,7 @@
 #include "internal/ContentEngine.h"
 #include "internal/ContentPlans.h"
 #include "internal/RankingBook.h"
+#include "jovanta/scripts/ProgressCode.h"
 
 #include <algorithm>
 #include <QDateTime>
@@ -11,9 +12,8 @@ namespace {
 
 using Type = Enum::ContentsType;
 using Ctrl = Enum::ControllerCtrlType;
+using Utility::ProgressCode;
 
-constexpr int kRepeatedHitsBase = 100000;
-constexpr int kRepeatedHitsEnd = 198999;
 constexpr int kMaxTeamColour = 5;
 constexpr std::size_t kMaxGroupMembers = 4;
 
@@ -161,15 +161,15 @@ void ContentEngine::onEnter(PartyData& data, Run& run, int code) {
     switch (run.type) {
     case Type::QUIZ:
     case Type::GROUP_QUIZ:
-        if (code >= 100 && code <= 4999) {
-            quizEnter(data, run, code / 100, code % 100);
+        if (const auto q = ProgressCode::QuizQuestion(code)) {
+            quizEnter(data, run, q->number, q->phase);
         }
         break;
     case Type::TEAM_QUIZ:
-        if (code >= 1000 && code <= 99999) {
-            teamEnter(data, code / 1000, code % 1000, false);
-        } else if (code >= kRepeatedHitsBase && code <= kRepeatedHitsEnd) {
-            teamEnter(data, (code % kRepeatedHitsBase) / 1000, code % 1000, true);
+        if (const auto q = ProgressCode::TeamQuizQuestion(code)) {
+            teamEnter(data, q->number, q->phase, false);
+        } else if (const auto r = ProgressCode::RepeatedHitsQuestion(code)) {
+            teamEnter(data, r->number, r->phase, true);
         }
         break;
     case Type::COUNT_SHOW:
@@ -204,15 +204,15 @@ void ContentEngine::onPlayed(PartyData& data, Run& run, int code) {
         if (run.type == Type::GROUP_QUIZ && code == 5) {
             formGroup(data);
         }
-        if (code >= 100 && code <= 4999) {
-            quizPlayed(data, code / 100, code % 100);
+        if (const auto q = ProgressCode::QuizQuestion(code)) {
+            quizPlayed(data, q->number, q->phase);
         }
         break;
     case Type::TEAM_QUIZ:
-        if (code >= 1000 && code <= 99999) {
-            teamPlayed(data, code / 1000, code % 1000, false);
-        } else if (code >= kRepeatedHitsBase && code <= kRepeatedHitsEnd) {
-            teamPlayed(data, (code % kRepeatedHitsBase) / 1000, code % 1000, true);
+        if (const auto q = ProgressCode::TeamQuizQuestion(code)) {
+            teamPlayed(data, q->number, q->phase, false);
+        } else if (const auto r = ProgressCode::RepeatedHitsQuestion(code)) {
+            teamPlayed(data, r->number, r->phase, true);
         }
         break;
     case Type::CONTROLLER_CHECK:
@@ -241,10 +241,11 @@ void ContentEngine::onLeave(PartyData& data, Run& run, int code) {
         pressButtons(data, presses);
         data.contents.controllerCtrlType = Ctrl::BUTTON_INVALID;
     }
-    if (run.type == Type::TEAM_QUIZ && code >= kRepeatedHitsBase && code % 1000 == 162) {
+    const auto repeated =
+        run.type == Type::TEAM_QUIZ ? ProgressCode::RepeatedHitsQuestion(code) : std::nullopt;
+    if (repeated && repeated->phase == 162) {
         // An ad-lib answer is decided at 162; the choice is judged against it.
-        const auto* question =
-            questionAt(data.config.teamQuiz.questions, (code % kRepeatedHitsBase) / 1000);
+        const auto* question = questionAt(data.config.teamQuiz.questions, repeated->number);
         const auto* leader = data.contents.teamQuizRespondents.empty()
                                  ? nullptr
                                  : m_state.controllerOfGuest(data.party.partyId,

@@ -2,6 +2,7 @@
 
 #include "internal/ContentPlans.h"
 #include "jovanta/rehearsal/RehearsalOptions.h"
+#include "jovanta/scripts/ProgressCode.h"
 
 #include <algorithm>
 #include <QDateTime>
@@ -11,11 +12,11 @@ namespace {
 
 using Op = Enum::ContentsOperationType;
 using Type = Enum::ContentsType;
+using Utility::ProgressCode;
 
 constexpr int kInterimCode = 5000;
 constexpr int kInterimEndCode = 5010;
 constexpr int kResultsCode = 10000;
-constexpr int kRepeatedHitsBase = 100000;
 constexpr int kAllQuestionsDoneCode = 199000;
 constexpr int kCountReadyCode = 900;
 constexpr int kCelebrateCode = 100;
@@ -189,9 +190,10 @@ Outcome ContentEngine::skipToLast(PartyData& data, Run& run) {
     const int code = data.contents.progress;
     int current = 0;
     if (team) {
-        current = code >= kRepeatedHitsBase ? (code % kRepeatedHitsBase) / 1000 : code / 1000;
-    } else if (code >= 100 && code < kInterimCode) {
-        current = code / 100;
+        const auto question = ProgressCode::AnyTeamQuizQuestion(code);
+        current = question ? question->number : 0;
+    } else if (const auto question = ProgressCode::QuizQuestion(code)) {
+        current = question->number;
     } else if (code == kInterimCode || code == kInterimEndCode) {
         current = (last + last % 2) / 2;
     }
@@ -203,12 +205,13 @@ Outcome ContentEngine::skipToLast(PartyData& data, Run& run) {
     run.resumeAfter.reset();
     run.detourEnd.reset();
     if (!team) {
-        return jump(data, run, 100 * last);
+        return jump(data, run, ProgressCode::QuizQuestionCode({.number = last, .phase = 0}));
     }
-    if (run.table.indexOf(1000 * last)) {
-        return jump(data, run, 1000 * last);
+    const int normal = ProgressCode::TeamQuizQuestionCode({.number = last, .phase = 0});
+    if (run.table.indexOf(normal)) {
+        return jump(data, run, normal);
     }
-    return jump(data, run, kRepeatedHitsBase + 1000 * last + 100);
+    return jump(data, run, ProgressCode::RepeatedHitsQuestionCode({.number = last, .phase = 100}));
 }
 
 Outcome ContentEngine::bingoButton(PartyData& data, Run& run, Op operation) {

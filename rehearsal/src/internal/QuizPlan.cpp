@@ -1,9 +1,11 @@
 #include "internal/ContentPlans.h"
+#include "jovanta/scripts/ProgressCode.h"
 
 namespace Jovanta::Rehearsal {
 namespace {
 
 using F = const ProgressFacts&;
+using Utility::ProgressCode;
 
 /// Award codes 10010..10015 announce places 10 down to 5.
 constexpr int kTenthPlaceCode = 10010;
@@ -11,23 +13,25 @@ constexpr int kInterimCode = 5000;
 constexpr int kInterimEndCode = 5010;
 
 void addQuestion(StepTable& table, int q) {
-    const int base = 100 * q;
+    const auto at = [q](int phase) {
+        return ProgressCode::QuizQuestionCode({.number = q, .phase = phase});
+    };
     const auto asked = [q](F f) {
         return f.asked(q);
     };
-    table.add(base + 0, asked);
-    table.add(base + 1, [q](F f) { return f.asked(q) && !f.question(q).normal; });
-    table.add(base + 2, [q](F f) { return f.asked(q) && f.question(q).featured; });
-    table.add(base + 3, [q](F f) { return f.asked(q) && f.question(q).featured; });
+    table.add(at(0), asked);
+    table.add(at(1), [q](F f) { return f.asked(q) && !f.question(q).normal; });
+    table.add(at(2), [q](F f) { return f.asked(q) && f.question(q).featured; });
+    table.add(at(3), [q](F f) { return f.asked(q) && f.question(q).featured; });
     for (const int phase : {4, 5, 6, 50}) {
-        table.add(base + phase, asked);
+        table.add(at(phase), asked);
     }
     const auto right = [q](F f) {
         return f.asked(q) && f.correctQuestions.contains(q);
     };
-    table.add(base + 51, right);
-    table.add(base + 52, [q](F f) { return f.asked(q) && !f.correctQuestions.contains(q); });
-    table.add(base + 53, right);
+    table.add(at(51), right);
+    table.add(at(52), [q](F f) { return f.asked(q) && !f.correctQuestions.contains(q); });
+    table.add(at(53), right);
 }
 
 } // namespace

@@ -1,47 +1,52 @@
 #include "internal/ContentPlans.h"
+#include "jovanta/scripts/ProgressCode.h"
 
 namespace Jovanta::Rehearsal {
 namespace {
 
 using F = const ProgressFacts&;
+using Utility::ProgressCode;
 
 constexpr int kMaxTeams = 6;
-constexpr int kRepeatedHitsBase = 100000;
 
 void addNormalQuestion(StepTable& table, int q) {
-    const int base = 1000 * q;
+    const auto at = [q](int phase) {
+        return ProgressCode::TeamQuizQuestionCode({.number = q, .phase = phase});
+    };
     const auto asked = [q](F f) {
         return f.asked(q);
     };
     for (const int phase : {0, 11, 12, 20, 30, 40, 50, 60, 70, 80}) {
-        table.add(base + phase, asked);
+        table.add(at(phase), asked);
     }
     // After the last question "全問終了" leads straight to the end of all questions.
     const auto more = [q](F f) {
         return f.asked(q) && !f.question(q).last;
     };
-    table.add(base + 90, more);
-    table.add(base + 100, more);
+    table.add(at(90), more);
+    table.add(at(100), more);
 }
 
 void addRepeatedHitsQuestion(StepTable& table, int q) {
-    const int base = kRepeatedHitsBase + 1000 * q;
+    const auto at = [q](int phase) {
+        return ProgressCode::RepeatedHitsQuestionCode({.number = q, .phase = phase});
+    };
     const auto asked = [q](F f) {
         return f.asked(q);
     };
     for (const int phase : {100, 110, 120, 130, 140, 150, 160}) {
-        table.add(base + phase, asked);
+        table.add(at(phase), asked);
     }
-    table.add(base + 162, [q](F f) { return f.asked(q) && f.respondentChose; });
+    table.add(at(162), [q](F f) { return f.asked(q) && f.respondentChose; });
     // Time ran out before the leader chose: mash again.
     table.add(
-        base + 164, [q](F f) { return f.asked(q) && !f.respondentChose; }, base + 140);
-    table.add(base + 166, [q](F f) { return f.asked(q) && f.respondentChose; });
+        at(164), [q](F f) { return f.asked(q) && !f.respondentChose; }, at(140));
+    table.add(at(166), [q](F f) { return f.asked(q) && f.respondentChose; });
     // A wrong choice: that team sits out and the mashing starts again.
     table.add(
-        base + 170, [q](F f) { return f.asked(q) && !f.respondentRight; }, base + 140);
-    table.add(base + 210, asked);
-    table.add(base + 230, asked);
+        at(170), [q](F f) { return f.asked(q) && !f.respondentRight; }, at(140));
+    table.add(at(210), asked);
+    table.add(at(230), asked);
 }
 
 } // namespace
@@ -55,9 +60,9 @@ StepTable ContentPlans::teamQuiz(int questionCount, bool repeatedHits) {
         const auto present = [t](F f) {
             return t <= f.teamCount;
         };
-        table.add(100 * t + 0, present);
-        table.add(100 * t + 1, present);
-        table.add(100 * t + 2, present);
+        for (const int step : {0, 1, 2}) {
+            table.add(ProgressCode::TeamBuildingCode({.teamNumber = t, .step = step}), present);
+        }
     }
     table.add(900);
     table.add(910, [](F f) { return f.showRewards; });

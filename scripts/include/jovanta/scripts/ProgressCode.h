@@ -4,8 +4,9 @@
 
 namespace Jovanta::Utility {
 
-/// Decoding of the progress codes that pack a number and a step into one integer. Each decoder
-/// answers only inside its own code range.
+/// Decoding and encoding of the progress codes that pack a number and a step into one integer.
+/// Each decoder answers only inside its own code range; each encoder is its decoder's inverse for
+/// the numbers and steps of that range.
 class ProgressCode {
 public:
     /// A question code: the 1-based question number and the phase of that question.
@@ -32,6 +33,15 @@ public:
     static std::optional<Question> AnyTeamQuizQuestion(int progress);
     /// Team quiz team building, 100 to 699: team = code ÷ 100, step = code mod 100.
     static std::optional<TeamBuilding> TeamBuildingStep(int progress);
+
+    /// The quiz code of question 1 to 49 at phase 0 to 99.
+    static int QuizQuestionCode(Question question);
+    /// The team quiz normal code of question 1 to 99 at phase 0 to 999.
+    static int TeamQuizQuestionCode(Question question);
+    /// The team quiz repeated-hits code of question 1 to 98 at phase 0 to 999.
+    static int RepeatedHitsQuestionCode(Question question);
+    /// The team-building code of team 1 to 6 at step 0 to 99.
+    static int TeamBuildingCode(TeamBuilding team);
 };
 
 } // namespace Jovanta::Utility
