@@ -1,52 +1,86 @@
 #include "jovanta/screens/overlays/OptionMenuCanvasPresenter.h"
 
-#include "internal/ButtonMenuLayout.h"
-#include "internal/ChancePoint.h"
+#include "internal/OptionMenuPanels.h"
 #include "internal/OptionMenuPaths.h"
-#include "internal/OptionTexts.h"
 #include "internal/ScreensLog.h"
-#include "jovanta/connection/QtText.h"
 #include "jovanta/model/ModeratorModel.h"
-#include "jovanta/platform/FrameLoop.h"
-#include "jovanta/platform/ui/UiTemplates.h"
 #include "jovanta/screens/content/AdLibModalOpened.h"
-#include "jovanta/scripts/ProgressCode.h"
 #include "jovanta/shell/GameViewManager.h"
-#include "jovanta/util/JovantaUtility.h"
-#include "jovanta/wire/enum/ContentsOperationType.h"
-#include "jovanta/wire/enum/ContentsStatus.h"
-#include "jovanta/wire/enum/QuestionType.h"
-#include "jovanta/wire/EnumUtils.h"
 
 namespace Jovanta::Presenter {
 
 using namespace Internal::OptionMenuPaths;
+using Internal::OptionMenuPanels;
 using Platform::UiElement;
 using ScreenTransition::ViewTitle;
-using Server::Enum::ContentsOperationType;
-using Server::Enum::ContentsStatus;
 using Server::Enum::ContentsType;
-using Server::Enum::QuestionType;
-using Utility::JovantaUtility;
 using Utility::OptionModalInfo;
 using Utility::Enum::DisplayTitle;
+using Utility::Enum::OptionMenuType;
+using PointStep = Internal::ChanceMenu::PointStep;
 
 namespace {
 
-constexpr qreal kMenuHeight = 522;
-constexpr qreal kTallMenuHeight = 730;
-constexpr qreal kShortMenuHeight = 412;
-constexpr int kBonusPoint = 2;
-constexpr int kNormalPoint = 1;
-constexpr int kTeamNormalPoint = 10;
+/// The panel a menu is shown on, and what draws it.
+struct MenuBuilder {
+    OptionMenuType type;
+    DisplayTitle panel;
+    void (*build)(OptionMenuPanels&, const OptionModalInfo&);
+};
 
-bool IsQuizOrGroupQuiz(ContentsType type) {
-    return type == ContentsType::QUIZ || type == ContentsType::GROUP_QUIZ;
-}
-
-QString FullWidth(int number) {
-    return JovantaUtility::ChangeNumToFullWidth(QString::number(number));
-}
+const MenuBuilder kMenuBuilders[] = {
+    {OptionMenuType::BUTTON, DisplayTitle::ButtonMenu,
+     [](OptionMenuPanels& p, const OptionModalInfo& info) {
+         if (const auto* layout =
+                 std::any_cast<Utility::Enum::ShowOptionButtonType>(&info.dataObject)) {
+             p.buttonMenu.Show(*layout);
+         }
+     }},
+    {OptionMenuType::RANKING_DISPLAY, DisplayTitle::Operation,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.operations.ShowRankingDisplay();
+     }},
+    {OptionMenuType::BONUS, DisplayTitle::Operation,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.operations.ShowBonus();
+     }},
+    {OptionMenuType::SKIP, DisplayTitle::Operation,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.operations.ShowSkip();
+     }},
+    {OptionMenuType::CHANCE, DisplayTitle::Operation,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.chance.Show();
+     }},
+    {OptionMenuType::INTRO_PRIZE, DisplayTitle::ButtonList,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.prizes.Show();
+     }},
+    {OptionMenuType::TEAM_RANKING, DisplayTitle::ButtonList,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.boards.ShowTeamRanking();
+     }},
+    {OptionMenuType::AD_LIB, DisplayTitle::AdLibMenu,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.adLib.Show();
+     }},
+    {OptionMenuType::FEATURED_GUEST_CFM, DisplayTitle::Confirmation,
+     [](OptionMenuPanels& p, const OptionModalInfo& info) {
+         p.featuredGuest.Show(info);
+     }},
+    {OptionMenuType::BINGO_HISTORY, DisplayTitle::ButtonList,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.boards.ShowBingoHistory();
+     }},
+    {OptionMenuType::SHOW_PARTICIPANTS_NUM, DisplayTitle::Operation,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.participants.Show();
+     }},
+    {OptionMenuType::RANKING_REVERSE, DisplayTitle::Operation,
+     [](OptionMenuPanels& p, const OptionModalInfo&) {
+         p.operations.ShowRankingReverse();
+     }},
+};
 
 } // namespace
 
@@ -75,21 +109,6 @@ const OptionMenuCanvasPresenter::LabelAction OptionMenuCanvasPresenter::kLabelAc
     {u"閉じる", &OptionMenuCanvasPresenter::Close},
     {u"OK", &OptionMenuCanvasPresenter::Close},
 };
-
-const OptionMenuCanvasPresenter::MenuBuilder OptionMenuCanvasPresenter::kMenuBuilders[] = {
-    {OptionMenuType::BUTTON, DisplayTitle::ButtonMenu, &OptionMenuCanvasPresenter::ShowButtonMenu},
-    {OptionMenuType::RANKING_DISPLAY, DisplayTitle::Operation, &OptionMenuCanvasPresenter::ShowRankingDisplay},
-    {OptionMenuType::BONUS, DisplayTitle::Operation, &OptionMenuCanvasPresenter::ShowBonus},
-    {OptionMenuType::SKIP, DisplayTitle::Operation, &OptionMenuCanvasPresenter::ShowSkip},
-    {OptionMenuType::CHANCE, DisplayTitle::Operation, &OptionMenuCanvasPresenter::ShowChance},
-    {OptionMenuType::INTRO_PRIZE, DisplayTitle::ButtonList, &OptionMenuCanvasPresenter::ShowIntroPrize},
-    {OptionMenuType::TEAM_RANKING, DisplayTitle::ButtonList, &OptionMenuCanvasPresenter::ShowTeamRanking},
-    {OptionMenuType::AD_LIB, DisplayTitle::AdLibMenu, &OptionMenuCanvasPresenter::ShowAdLib},
-    {OptionMenuType::FEATURED_GUEST_CFM, DisplayTitle::Confirmation, &OptionMenuCanvasPresenter::ShowFeaturedGuest},
-    {OptionMenuType::BINGO_HISTORY, DisplayTitle::ButtonList, &OptionMenuCanvasPresenter::ShowBingoHistory},
-    {OptionMenuType::SHOW_PARTICIPANTS_NUM, DisplayTitle::Operation, &OptionMenuCanvasPresenter::ShowParticipants},
-    {OptionMenuType::RANKING_REVERSE, DisplayTitle::Operation, &OptionMenuCanvasPresenter::ShowRankingReverse},
-};
 // clang-format on
 
 const ScreenTransition::ElementTable& OptionMenuCanvasPresenter::Elements() {
@@ -107,8 +126,12 @@ const ScreenTransition::ElementTable& OptionMenuCanvasPresenter::Elements() {
 }
 
 OptionMenuCanvasPresenter::OptionMenuCanvasPresenter(ScreenTransition::GameViewManager& manager)
-    : GameBaseView(manager), m_upButton(manager.Services().loop),
-      m_downButton(manager.Services().loop) {}
+    : GameBaseView(manager),
+      m_panels(std::make_unique<OptionMenuPanels>(this, Root(), moderatorModel,
+                                                  manager.Services().templates,
+                                                  manager.Services().loop, Steps())) {}
+
+OptionMenuCanvasPresenter::~OptionMenuCanvasPresenter() = default;
 
 void OptionMenuCanvasPresenter::SetSubscribe() {
     Keep(moderatorModel.ContentsInfoFlg().Subscribe([this](bool value) {
@@ -133,10 +156,10 @@ void OptionMenuCanvasPresenter::AfterBaseUpdate() {
     switch (*currentMenuType) {
     case OptionMenuType::RANKING_DISPLAY:
     case OptionMenuType::SKIP:
-        EnableRunButton(operationYesButton);
+        Internal::EnableRunButton(m_panels->operation.YesButton(), m_panels->content);
         break;
     case OptionMenuType::INTRO_PRIZE:
-        EnableRunButton(listEnterButton);
+        Internal::EnableRunButton(m_panels->buttonList.EnterButton(), m_panels->content);
         break;
     default:
         break;
@@ -164,31 +187,31 @@ void OptionMenuCanvasPresenter::ButtonControl(const QString& label) {
     qCDebug(Internal::lcScreens) << "option menu: no action for" << label;
 }
 
+ContentsType OptionMenuCanvasPresenter::CurrentContentsType() const {
+    return m_panels->content.Type();
+}
+
+int OptionMenuCanvasPresenter::ChanceQuestionPoint() const {
+    return m_panels->chance.Point();
+}
+
+Server::Enum::Button OptionMenuCanvasPresenter::AdLibAnswer() const {
+    return m_panels->adLib.Answer();
+}
+
+int OptionMenuCanvasPresenter::RewardNo() const {
+    return m_panels->prizes.RewardNo();
+}
+
 // ---- Display ------------------------------------------------------------------------------
 
 void OptionMenuCanvasPresenter::ChangeOptionDisplay(std::optional<OptionMenuType> optionMenuType,
                                                     const OptionModalInfo& optionModalInfo) {
     const UiElement& root = Root();
-    operationShowButton = root.Find(kShowButton);
-    operationHideButton = root.Find(kHideButton);
-    operationYesButton = root.Find(kYesButton);
-    operationNoButton = root.Find(kNoButton);
-    listEnterButton = root.Find(kEnterButton);
-
-    currentContentsType = ReadContentsType();
+    m_panels->content.Refresh();
     root.Find(kOptionTitle).SetText(QStringLiteral("オプション"));
-    const UiElement menu = root.Find(kOperationMenu);
-    menu.SetSize({menu.Size().width(), kMenuHeight});
-    root.Find(kSetting).SetActive(false);
-    root.Find(kCloseButton).SetActive(false);
-    root.Find(kCountShowImage).SetOpacity(0);
-    operationYesButton.SetActive(true);
-    operationNoButton.SetActive(true);
-    operationShowButton.SetActive(false);
-    operationHideButton.SetActive(false);
-    listEnterButton.SetActive(true);
-    root.Find(kListText).SetActive(true);
-    root.Find(kBoardContent).SetActive(false);
+    m_panels->operation.Reset();
+    m_panels->buttonList.Reset();
     currentMenuType = optionMenuType;
     for (const QString& panel : PanelPaths()) {
         root.Find(panel).SetActive(false);
@@ -199,342 +222,13 @@ void OptionMenuCanvasPresenter::ChangeOptionDisplay(std::optional<OptionMenuType
     if (optionMenuType) {
         for (const MenuBuilder& builder : kMenuBuilders) {
             if (builder.type == *optionMenuType) {
-                (this->*builder.build)(optionModalInfo);
+                builder.build(*m_panels, optionModalInfo);
                 panel = builder.panel;
                 break;
             }
         }
     }
     root.Find(PanelPath(panel)).SetActive(true);
-}
-
-void OptionMenuCanvasPresenter::ShowOperation(const QString& heading, const QString& text,
-                                              qreal menuHeight) {
-    Root().Find(kOperationHeading).SetText(heading);
-    Root().Find(kOperationText).SetText(text);
-    const UiElement menu = Root().Find(kOperationMenu);
-    menu.SetSize({menu.Size().width(), menuHeight});
-}
-
-void OptionMenuCanvasPresenter::ShowBoard() {
-    listEnterButton.SetActive(false);
-    Root().Find(kListText).SetActive(false);
-    Root().Find(kMenuContent).SetActive(false);
-    Root().Find(kBoardContent).SetActive(true);
-}
-
-void OptionMenuCanvasPresenter::ShowButtonMenu(const OptionModalInfo& info) {
-    if (const auto* layout = std::any_cast<ShowOptionButtonType>(&info.dataObject)) {
-        ShowButton(*layout);
-    }
-}
-
-void OptionMenuCanvasPresenter::ShowRankingDisplay(const OptionModalInfo&) {
-    ShowOperation(QStringLiteral("中間発表"),
-                  QStringLiteral("中間発表として\r\nランキングをスクリーンに\r\n表示しますか？"),
-                  kMenuHeight);
-    EnableRunButton(operationYesButton);
-}
-
-void OptionMenuCanvasPresenter::ShowBonus(const OptionModalInfo&) {
-    const auto next = QuestionAt(CurrentQuestionNum() + 1);
-    const bool bonus = next && next->kind == QuestionType::BONUS;
-    ShowOperation(QStringLiteral("ボーナス問題"),
-                  Internal::BonusText(bonus, next ? next->point : 0), kTallMenuHeight);
-}
-
-void OptionMenuCanvasPresenter::ShowSkip(const OptionModalInfo&) {
-    ShowOperation(QStringLiteral("最終問題にスキップ"),
-                  QStringLiteral("次の問題を最終問題まで\r\nスキップしますか？"), kShortMenuHeight);
-    EnableRunButton(operationYesButton);
-}
-
-void OptionMenuCanvasPresenter::ShowChance(const OptionModalInfo&) {
-    const auto next = QuestionAt(CurrentQuestionNum() + 1);
-    const bool chance = next && next->kind == QuestionType::CHANCE;
-    const int shown = next ? next->point * Internal::ChancePointScale(currentContentsType) : 0;
-    ShowOperation(QStringLiteral("最終問題"), Internal::ChanceText(chance, shown), kTallMenuHeight);
-    Root().Find(kSetting).SetActive(true);
-    SetLongPressButton(PointStep::Up);
-    SetLongPressButton(PointStep::Down);
-    chanceQuestionPoint = Internal::InitialChancePoint(currentContentsType, next.get());
-    chancePointText = Root().Find(kPointNum);
-    chancePointText.SetText(FullWidth(chanceQuestionPoint));
-}
-
-void OptionMenuCanvasPresenter::ShowIntroPrize(const OptionModalInfo&) {
-    Root().Find(kOptionTitle).SetText(QStringLiteral("賞品紹介"));
-    const UiElement content = Root().Find(kMenuContent);
-    content.SetActive(true);
-    for (UiElement& button : imageButtons) {
-        button.Destroy();
-    }
-    imageButtons.clear();
-    const std::vector<std::string> rewards = Rewards();
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        UiElement button = Services().templates.Instantiate(kImageButton, content);
-        const int number = static_cast<int>(i) + 1;
-        button.Find(kNumberText).SetText(QString::number(number));
-        button.Find(kImageButtonImage)
-            .SetPicture(JovantaUtility::Base64ToTexture2D(QString::fromStdString(rewards[i])));
-        button.Find(kSelectedLine).SetActive(i == 0);
-        button.Find(kImageButtonButton).OnPress(this, [this, number] { SelectReward(number); });
-        imageButtons.push_back(button);
-    }
-    rewardNo = 1;
-    EnableRunButton(listEnterButton);
-}
-
-void OptionMenuCanvasPresenter::ShowTeamRanking(const OptionModalInfo&) {
-    ShowBoard();
-    const Internal::BoardTexts board = Internal::TeamRankingBoard(
-        moderatorModel.GetCurrentTeamQuizNum(), moderatorModel.GetRankingTeamTotal());
-    Root().Find(kBoardTitle).SetText(board.title);
-    Root().Find(kBoardText1).SetText(board.text1);
-    Root().Find(kBoardText2).SetText(board.text2);
-    Root().Find(kBoardText3).SetText(board.text3);
-}
-
-void OptionMenuCanvasPresenter::ShowAdLib(const OptionModalInfo&) {
-    Root().Find(kOptionTitle).SetText(QStringLiteral("アドリブ問題・正解選択"));
-    const auto contents = moderatorModel.GetContents();
-    const int progress = contents ? contents->progress : 0;
-    std::shared_ptr<const Server::DataType::Question> question;
-    if (currentContentsType == ContentsType::TEAM_QUIZ) {
-        if (const auto code = Utility::ProgressCode::AnyTeamQuizQuestion(progress)) {
-            question = moderatorModel.GetTeamQuizQuestion(code->number);
-        }
-    } else if (const auto code = Utility::ProgressCode::QuizQuestion(progress)) {
-        question = moderatorModel.GetQuestion(code->number);
-    }
-    const UiElement menu = Root().Find(kAdLibButtons);
-    for (UiElement& button : adLibButtons) {
-        button.Destroy();
-    }
-    adLibButtons.clear();
-    const int choiceCount = question ? static_cast<int>(question->choices.size()) : 0;
-    for (int i = 0; i < choiceCount; ++i) {
-        UiElement button = Services().templates.Instantiate(kAdLibButton, menu);
-        button.Find(kAdLibLetter).SetText(JovantaUtility::ButtonIndexToStr(i, true));
-        button.Find(kHiddenText).SetText(JovantaUtility::ButtonIndexToStr(i, false));
-        const QString detail =
-            QString::fromStdString(question->choices[static_cast<std::size_t>(i)].text);
-        const UiElement detailText = button.Find(kAdLibDetail);
-        detailText.SetText(detail);
-        detailText.SetActive(!detail.isEmpty());
-        button.Find(kSelectedLine).SetActive(i == 0);
-        button.Find(kAdLibButtonButton).OnPress(this, [this, i] {
-            SelectAdLibAnswer(static_cast<Server::Enum::Button>(i));
-        });
-        adLibButtons.push_back(button);
-    }
-    adLibAnswer = Server::Enum::Button::A_BUTTON;
-    Root()
-        .Find(kAdLibText)
-        .SetText(choiceCount > 0 ? Internal::AdLibInstruction(choiceCount)
-                                 : Internal::AdLibQuestionMissing());
-}
-
-void OptionMenuCanvasPresenter::ShowFeaturedGuest(const OptionModalInfo& info) {
-    Root().Find(kOptionTitle).SetText(QStringLiteral("注目ゲスト変更"));
-    if (const int* guestId = std::any_cast<int>(&info.dataObject)) {
-        SetGuestInfo(*guestId);
-    }
-}
-
-void OptionMenuCanvasPresenter::ShowBingoHistory(const OptionModalInfo&) {
-    Root().Find(kOptionTitle).SetText(QStringLiteral("履歴確認"));
-    ShowBoard();
-    Root().Find(kScrollbar).SetActive(true);
-    Root().Find(kSortPanel).SetActive(true);
-    SetBingoHistory(false);
-}
-
-void OptionMenuCanvasPresenter::ShowParticipants(const OptionModalInfo&) {
-    ShowOperation(QStringLiteral("参加ゲスト数表示"),
-                  QStringLiteral("参加しているゲストの\r\n総数の表示設定を変更\r\nできます。"),
-                  kMenuHeight);
-    operationYesButton.SetActive(false);
-    operationNoButton.SetActive(false);
-    operationShowButton.SetActive(true);
-    operationHideButton.SetActive(true);
-    Root().Find(kCloseButton).SetActive(true);
-    Root().Find(kCountShowImage).SetOpacity(1);
-    // The guests taking part in the count; before the server names them, the party's guests.
-    const auto contents = moderatorModel.GetContents();
-    const std::size_t participants = contents && !contents->joinedGuests.empty()
-                                         ? contents->joinedGuests.size()
-                                         : moderatorModel.GetGuests().size();
-    Root().Find(kCountShowNumber).SetText(QString::number(participants));
-    const auto config = moderatorModel.GetPartyConfig();
-    const bool totalDisplay = config && config->countShow.totalDisplay;
-    operationShowButton.Find(kSelectedLine).SetActive(totalDisplay);
-    operationHideButton.Find(kSelectedLine).SetActive(!totalDisplay);
-}
-
-void OptionMenuCanvasPresenter::ShowRankingReverse(const OptionModalInfo&) {
-    ShowOperation(QStringLiteral("発表順入替"),
-                  Internal::RankingReverseText(moderatorModel.GetRankingReverse()),
-                  kTallMenuHeight);
-}
-
-void OptionMenuCanvasPresenter::ShowButton(ShowOptionButtonType layout) {
-    Internal::ButtonMenuFacts facts;
-    facts.contents = currentContentsType;
-    const int current = CurrentQuestionNum();
-    const auto currentQuestion = QuestionAt(current);
-    const auto next = QuestionAt(current + 1);
-    facts.nextExists = next && !(currentQuestion && currentQuestion->lastQuestion);
-    facts.nextIsLast = next && next->lastQuestion;
-    const auto questions = moderatorModel.GetQuestions();
-    facts.questionCount = questions ? static_cast<int>(questions->size()) : 0;
-    facts.hasRankingDisplay = currentContentsType == ContentsType::GROUP_QUIZ
-                                  ? !moderatorModel.GetGroupQuizRankingAllDisplay().empty()
-                                  : !moderatorModel.GetQuizRankingAllDisplay().empty();
-    facts.rewardCount = static_cast<int>(Rewards().size());
-
-    const Internal::ButtonMenuLayout menu = Internal::LayoutButtonMenu(layout, facts);
-    const auto paths = OptionButtonPaths();
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const UiElement button = Root().Find(paths[i]);
-        const Internal::OptionButtonFace& face = menu.buttons[i];
-        button.Find(kOptionButtonTitle).SetText(face.title);
-        const UiElement text = button.Find(kOptionButtonText);
-        text.SetText(face.text);
-        text.SetActive(face.textShown);
-        button.SetActive(face.shown);
-    }
-    Root().Find(kMenu2).SetActive(menu.menu2Shown);
-    const UiElement explanation = Root().Find(kMenu1Explanation);
-    explanation.SetActive(menu.explanationShown);
-    if (menu.explanation) {
-        explanation.SetText(*menu.explanation);
-    }
-}
-
-void OptionMenuCanvasPresenter::EnableRunButton(const UiElement& button) {
-    const bool usable = IsWaitingModerator();
-    button.SetInteractable(usable);
-    button.SetImage(usable ? kNormalSprite : kDisabledSprite);
-}
-
-void OptionMenuCanvasPresenter::SetLongPressButton(PointStep step) {
-    const bool up = step == PointStep::Up;
-    // A display built again on the same overlay keeps the wiring of the first.
-    bool& wired = up ? m_upWired : m_downWired;
-    if (std::exchange(wired, true)) {
-        return;
-    }
-    const UiElement button = Root().Find(up ? kUpButton : kDownButton);
-    Ui::ButtonController& controller = up ? m_upButton : m_downButton;
-    button.OnPressDown(this, [this, &controller, up] {
-        m_holdStepped = false;
-        controller.PressButton([this](bool addNum) { ChangePointNum(addNum); }, up);
-    });
-    button.OnRelease(this, [this, &controller] {
-        m_holdStepped = controller.IsRepeating();
-        controller.ReleaseButton();
-    });
-}
-
-// ---- Commands ----------------------------------------------------------------------------
-
-void OptionMenuCanvasPresenter::SetGuestInfo(int guestId) {
-    const auto guest = moderatorModel.GetGuest(guestId);
-    if (!guest) {
-        qCWarning(Internal::lcScreens) << "option menu: no guest" << guestId;
-        return;
-    }
-    Root().Find(kConfirmationText).SetText(Internal::FeaturedGuestText(*guest));
-}
-
-void OptionMenuCanvasPresenter::SetBingoHistory(bool sortAsc) {
-    Root()
-        .Find(kOrderButtonText)
-        .SetText(sortAsc ? QStringLiteral("昇順") : QStringLiteral("降順"));
-    const auto bingo = moderatorModel.GetBingoResult();
-    const Internal::BoardTexts board =
-        Internal::BingoHistoryBoard(bingo ? bingo->result : std::vector<int>{}, sortAsc);
-    Root().Find(kBoardTitle).SetText(board.title);
-    Root().Find(kBoardText1).SetText(board.text1);
-    Root().Find(kBoardText2).SetText(board.text2);
-    Root().Find(kBoardText3).SetText(board.text3);
-    Steps().Start(JovantaUtility::ScrollPositionChange(Root().Find(kMenuScroll), 1));
-}
-
-void OptionMenuCanvasPresenter::MoveSelectedLine(const std::vector<UiElement>& buttons,
-                                                 const QString& childPath, const QString& value) {
-    for (const UiElement& button : buttons) {
-        button.Find(kSelectedLine).SetActive(button.Find(childPath).Text() == value);
-    }
-}
-
-void OptionMenuCanvasPresenter::SelectAdLibAnswer(Server::Enum::Button button) {
-    const std::string_view letter = Server::Enum::EnumUtils::GetDescription(button);
-    MoveSelectedLine(adLibButtons, kHiddenText, ToQString(letter));
-    adLibAnswer = button;
-}
-
-void OptionMenuCanvasPresenter::SetAdLibAnswer() {
-    moderatorModel.EditAnswer(adLibAnswer);
-}
-
-void OptionMenuCanvasPresenter::ChangeBonusSetting(bool activate) {
-    const int index = IsQuizOrGroupQuiz(currentContentsType) ? CurrentQuestionNum() : 0;
-    moderatorModel.EditQuestion(index, activate ? kBonusPoint : kNormalPoint, std::nullopt,
-                                std::nullopt,
-                                activate ? QuestionType::BONUS : QuestionType::NORMAL);
-}
-
-void OptionMenuCanvasPresenter::ChangeChanceSetting(bool activate) {
-    const QuestionType kind = activate ? QuestionType::CHANCE : QuestionType::NORMAL;
-    switch (currentContentsType) {
-    case ContentsType::TEAM_QUIZ:
-        moderatorModel.EditTeamQuestion(moderatorModel.GetCurrentTeamQuizNum(),
-                                        activate ? chanceQuestionPoint : kTeamNormalPoint,
-                                        std::nullopt, kind);
-        break;
-    case ContentsType::GROUP_QUIZ:
-        moderatorModel.EditQuestion(moderatorModel.GetCurrentGroupQuizNum(),
-                                    activate ? chanceQuestionPoint /
-                                                   Internal::ChancePointScale(currentContentsType)
-                                             : kNormalPoint,
-                                    std::nullopt, std::nullopt, kind);
-        break;
-    case ContentsType::QUIZ:
-        moderatorModel.EditQuestion(moderatorModel.GetCurrentQuizNum(),
-                                    activate ? chanceQuestionPoint : kNormalPoint, std::nullopt,
-                                    std::nullopt, kind);
-        break;
-    default:
-        break;
-    }
-}
-
-void OptionMenuCanvasPresenter::ChangeRankingReverse() {
-    moderatorModel.EditRankingReverse(!moderatorModel.GetRankingReverse());
-}
-
-void OptionMenuCanvasPresenter::ChangePointNum(bool addNum) {
-    chanceQuestionPoint =
-        Internal::StepChancePoint(currentContentsType, chanceQuestionPoint, addNum);
-    chancePointText.SetText(FullWidth(chanceQuestionPoint));
-}
-
-void OptionMenuCanvasPresenter::SelectReward(int no) {
-    MoveSelectedLine(imageButtons, kNumberText, QString::number(no));
-    rewardNo = no;
-}
-
-void OptionMenuCanvasPresenter::IntroduceRewards() {
-    moderatorModel.MngContents(currentContentsType, ContentsOperationType::PRIZE_DISPLAY,
-                               std::nullopt, std::nullopt, rewardNo);
-}
-
-void OptionMenuCanvasPresenter::ShowParticipantsNum(bool activate) {
-    moderatorModel.EditCountShow(activate);
-    operationShowButton.Find(kSelectedLine).SetActive(activate);
-    operationHideButton.Find(kSelectedLine).SetActive(!activate);
 }
 
 // ---- Presses -----------------------------------------------------------------------------
@@ -579,22 +273,19 @@ void OptionMenuCanvasPresenter::OpenRankingReverse() {
 void OptionMenuCanvasPresenter::Yes() {
     switch (currentMenuType.value_or(OptionMenuType::NONE)) {
     case OptionMenuType::RANKING_DISPLAY:
-        if (IsQuizOrGroupQuiz(currentContentsType)) {
-            moderatorModel.MngContents(currentContentsType, ContentsOperationType::RANKING_DISPLAY,
-                                       -1);
-        }
+        m_panels->operations.DisplayRanking();
         break;
     case OptionMenuType::BONUS:
-        ChangeBonusSetting(true);
+        m_panels->operations.ChangeBonusSetting(true);
         break;
     case OptionMenuType::SKIP:
-        moderatorModel.MngContents(currentContentsType, ContentsOperationType::SKIP_LAST_QUESTION);
+        m_panels->operations.SkipToLastQuestion();
         break;
     case OptionMenuType::CHANCE:
-        ChangeChanceSetting(true);
+        m_panels->chance.ChangeChanceSetting(true);
         break;
     case OptionMenuType::RANKING_REVERSE:
-        ChangeRankingReverse();
+        m_panels->operations.ChangeRankingReverse();
         break;
     default:
         break;
@@ -605,10 +296,10 @@ void OptionMenuCanvasPresenter::Yes() {
 void OptionMenuCanvasPresenter::No() {
     switch (currentMenuType.value_or(OptionMenuType::NONE)) {
     case OptionMenuType::CHANCE:
-        ChangeChanceSetting(false);
+        m_panels->chance.ChangeChanceSetting(false);
         break;
     case OptionMenuType::BONUS:
-        ChangeBonusSetting(false);
+        m_panels->operations.ChangeBonusSetting(false);
         break;
     default:
         break;
@@ -619,10 +310,10 @@ void OptionMenuCanvasPresenter::No() {
 void OptionMenuCanvasPresenter::Show() {
     switch (currentMenuType.value_or(OptionMenuType::NONE)) {
     case OptionMenuType::SHOW_PARTICIPANTS_NUM:
-        ShowParticipantsNum(true);
+        m_panels->participants.ShowParticipantsNum(true);
         break;
     case OptionMenuType::INTRO_PRIZE:
-        IntroduceRewards();
+        m_panels->prizes.IntroduceRewards();
         Close();
         break;
     default:
@@ -632,28 +323,20 @@ void OptionMenuCanvasPresenter::Show() {
 }
 
 void OptionMenuCanvasPresenter::Hide() {
-    ShowParticipantsNum(false);
+    m_panels->participants.ShowParticipantsNum(false);
 }
 
 void OptionMenuCanvasPresenter::PointUp() {
-    if (!std::exchange(m_holdStepped, false)) {
-        ChangePointNum(true);
-    }
+    m_panels->chance.Tap(PointStep::Up);
 }
 
 void OptionMenuCanvasPresenter::PointDown() {
-    if (!std::exchange(m_holdStepped, false)) {
-        ChangePointNum(false);
-    }
+    m_panels->chance.Tap(PointStep::Down);
 }
 
 void OptionMenuCanvasPresenter::Decide() {
-    // Without the question's choices there is no answer to send: an arbitrary letter would be
-    // scored as the correct one.
-    if (!adLibButtons.empty()) {
-        SetAdLibAnswer();
-    }
-    switch (currentContentsType) {
+    m_panels->adLib.Decide();
+    switch (m_panels->content.Type()) {
     case ContentsType::QUIZ:
         AdLibModalOpened::quiz = false;
         break;
@@ -670,11 +353,11 @@ void OptionMenuCanvasPresenter::Decide() {
 }
 
 void OptionMenuCanvasPresenter::TurnToAscending() {
-    SetBingoHistory(true);
+    m_panels->boards.SetBingoHistory(true);
 }
 
 void OptionMenuCanvasPresenter::TurnToDescending() {
-    SetBingoHistory(false);
+    m_panels->boards.SetBingoHistory(false);
 }
 
 void OptionMenuCanvasPresenter::Close() {
@@ -690,45 +373,6 @@ void OptionMenuCanvasPresenter::ChangeCanvas(ViewTitle nextCanvas,
 
 void OptionMenuCanvasPresenter::CloseCanvas(ScreenTransition::GameBaseView* view) {
     Manager().SelectViewDelete(view);
-}
-
-// ---- Model reads -------------------------------------------------------------------------
-
-ContentsType OptionMenuCanvasPresenter::ReadContentsType() const {
-    const auto contents = moderatorModel.GetContents();
-    return contents ? contents->currentType : currentContentsType;
-}
-
-int OptionMenuCanvasPresenter::CurrentQuestionNum() const {
-    switch (currentContentsType) {
-    case ContentsType::TEAM_QUIZ:
-        return moderatorModel.GetCurrentTeamQuizNum();
-    case ContentsType::GROUP_QUIZ:
-        return moderatorModel.GetCurrentGroupQuizNum();
-    default:
-        return moderatorModel.GetCurrentQuizNum();
-    }
-}
-
-std::shared_ptr<const Server::DataType::Question>
-OptionMenuCanvasPresenter::QuestionAt(int number) const {
-    return currentContentsType == ContentsType::TEAM_QUIZ
-               ? moderatorModel.GetTeamQuizQuestion(number)
-               : moderatorModel.GetQuestion(number);
-}
-
-std::vector<std::string> OptionMenuCanvasPresenter::Rewards() const {
-    if (currentContentsType == ContentsType::TEAM_QUIZ) {
-        const auto teamQuiz = moderatorModel.GetTeamQuiz();
-        return teamQuiz ? teamQuiz->rewards : std::vector<std::string>{};
-    }
-    const auto quiz = moderatorModel.GetQuiz();
-    return quiz ? quiz->rewards : std::vector<std::string>{};
-}
-
-bool OptionMenuCanvasPresenter::IsWaitingModerator() const {
-    const auto contents = moderatorModel.GetContents();
-    return contents && contents->status == ContentsStatus::WAIT_MODERATOR;
 }
 
 } // namespace Jovanta::Presenter

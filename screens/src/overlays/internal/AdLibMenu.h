@@ -1,0 +1,30 @@
+#pragma once
+
+#include "jovanta/wire/enum/Button.h"
+#include "OptionPanelContext.h"
+
+#include <vector>
+
+namespace Jovanta::Presenter::Internal {
+
+/// The ad-lib menu: one answer button per choice of the running question, for the moderator to
+/// name the correct answer of a question that has none fixed.
+class AdLibMenu {
+public:
+    explicit AdLibMenu(const OptionPanelContext& context) : m_context(context) {}
+
+    void Show();
+    /// Marks `button`'s answer as the chosen one.
+    void SelectAdLibAnswer(Server::Enum::Button button);
+    /// Sends the chosen answer; without the question's choices there is none to send.
+    void Decide() const;
+
+    [[nodiscard]] Server::Enum::Button Answer() const { return m_answer; }
+
+private:
+    OptionPanelContext m_context;
+    Server::Enum::Button m_answer = Server::Enum::Button::A_BUTTON;
+    std::vector<Platform::UiElement> m_buttons;
+};
+
+} // namespace Jovanta::Presenter::Internal
