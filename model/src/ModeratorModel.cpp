@@ -3,6 +3,7 @@
 #include "internal/Log.h"
 #include "internal/ModelGuard.h"
 #include "internal/ModelState.h"
+#include "internal/StateEdits.h"
 #include "jovanta/connection/JovantaModerator.h"
 #include "jovanta/model/PlayerPrefsKey.h"
 #include "jovanta/platform/CredentialStore.h"
@@ -33,19 +34,6 @@ template <class E> std::string MemberName(E value) {
         return name;
     }
     return std::to_string(static_cast<int>(value));
-}
-
-// Replaces the list's entry for the record's party in place, or appends the record.
-template <class T> void ReplaceOrAppend(std::vector<Ref<T>>& list, const T& record) {
-    auto replacement = std::make_shared<const T>(record);
-    const auto it = std::find_if(list.begin(), list.end(), [&record](const Ref<T>& entry) {
-        return entry->partyId == record.partyId;
-    });
-    if (it == list.end()) {
-        list.push_back(std::move(replacement));
-    } else {
-        *it = std::move(replacement);
-    }
 }
 
 template <class Record, class Handler>
@@ -88,6 +76,51 @@ std::shared_ptr<const internal::ModelState> ModeratorModel::Snapshot() const {
         ApplyTeamEditsLocked();
     }
     return m_state;
+}
+
+ModelFacts ModeratorModel::Facts() const {
+    return ModelFacts(Snapshot());
+}
+
+void ModeratorModel::Load(ModelRecords records) {
+    const bool parties = records.party.has_value();
+    const bool contents = records.contents.has_value();
+    const bool ranking = records.ranking.has_value();
+    bool closed = false;
+    Update([&](internal::ModelState& s) {
+        const int before = s.partyId;
+        internal::LoadRecords(s, std::move(records));
+        closed = parties && before != 0 && before != s.partyId;
+    });
+    if (closed) {
+        m_partyClosedFlg.Set(true);
+    }
+    if (parties) {
+        m_hasParties.Set(true);
+    }
+    if (contents) {
+        m_contentsInfoFlg.Set(true);
+    }
+    if (ranking) {
+        m_quizRankingAllFlg.Set(true);
+    }
+}
+
+std::optional<std::string> ModeratorModel::Carry(const ModelRequests& requests) {
+    if (requests.refreshControllers) {
+        StartControllerRefresh();
+    }
+    for (const TeamChange& change : requests.teamChanges) {
+        ChangeGuestTeam(change.guestId, change.team);
+    }
+    std::optional<std::string> sent;
+    if (requests.editParty) {
+        sent = EditParty();
+    }
+    if (requests.clearSendedApi) {
+        sendedApi = false;
+    }
+    return sent;
 }
 
 void ModeratorModel::Update(const std::function<void(internal::ModelState&)>& edit) {
@@ -399,15 +432,11 @@ void ModeratorModel::HandlePartyInfo(const RecievePartyInfo& message) {
         return;
     }
     auto parties = std::make_shared<const std::vector<Party>>(*message.parties);
-    const auto started = std::find_if(parties->begin(), parties->end(), [](const Party& p) {
-        return p.status == Server::Enum::PartyStatus::STARTED;
-    });
-    const int newPartyId = started == parties->end() ? 0 : started->partyId;
     bool closed = false;
     Update([&](internal::ModelState& s) {
-        closed = s.partyId != 0 && s.partyId != newPartyId;
-        s.parties = std::move(parties);
-        s.partyId = newPartyId;
+        const int before = s.partyId;
+        internal::SetParties(s, std::move(parties));
+        closed = before != 0 && before != s.partyId;
     });
     if (closed) {
         m_partyClosedFlg.Set(true);
@@ -470,44 +499,26 @@ void ModeratorModel::HandleContentsInfo(const RecieveContentsInfo& message) {
 
 void ModeratorModel::HandleRankingAllInfo(const RecieveRankingAllInfo& message) {
     Update([&message](internal::ModelState& s) {
-        ReplaceOrAppend(s.quizRankingAllList, message.ranking);
+        internal::ReplaceOrAppend(s.quizRankingAllList, message.ranking);
     });
     m_quizRankingAllFlg.Set(true);
 }
 
 void ModeratorModel::HandleRankingTeamInfo(const RecieveRankingTeamInfo& message) {
     Update([&message](internal::ModelState& s) {
-        ReplaceOrAppend(s.quizRankingTeamList, message.ranking);
+        internal::ReplaceOrAppend(s.quizRankingTeamList, message.ranking);
     });
 }
 
 void ModeratorModel::HandleRankingGroupInfo(const RecieveRankingGroupInfo& message) {
     Update([&message](internal::ModelState& s) {
-        ReplaceOrAppend(s.quizRankingGroupList, message.ranking);
+        internal::ReplaceOrAppend(s.quizRankingGroupList, message.ranking);
     });
 }
 
 void ModeratorModel::HandleGroupQuiz(const RecieveGroupQuiz& message) {
     Update([&message](internal::ModelState& s) {
-        if (s.groupQuizList.empty()) {
-            for (const GroupQuiz& entry : message.groupQuizzes) {
-                s.groupQuizList.push_back(std::make_shared<const GroupQuiz>(entry));
-            }
-            return;
-        }
-        for (const GroupQuiz& entry : message.groupQuizzes) {
-            auto replacement = std::make_shared<const GroupQuiz>(entry);
-            bool matched = false;
-            for (auto& existing : s.groupQuizList) {
-                if (existing->partyId == entry.partyId) {
-                    existing = replacement;
-                    matched = true;
-                }
-            }
-            if (!matched) {
-                s.groupQuizList.push_back(std::move(replacement));
-            }
-        }
+        internal::MergeGroupQuizzes(s, message.groupQuizzes);
     });
 }
 
@@ -549,10 +560,8 @@ void ModeratorModel::HandleControllersResponse(const GetControllersResponse& res
     if (response.result != ApiResult::SUCCESS) {
         return;
     }
-    auto controllers = std::make_shared<const std::vector<Controller>>(response.controllers);
-    Update([&controllers](internal::ModelState& s) {
-        s.controllers = std::move(controllers);
-        s.controllersFetched = true;
+    Update([&response](internal::ModelState& s) {
+        internal::SetControllers(s, response.controllers);
     });
 }
 

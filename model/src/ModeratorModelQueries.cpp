@@ -1,5 +1,3 @@
-#include "internal/ModelState.h"
-#include "internal/Queries.h"
 #include "jovanta/model/ModeratorModel.h"
 
 namespace Jovanta::Model {
@@ -7,190 +5,172 @@ namespace Jovanta::Model {
 using namespace Server::DataType;
 using Server::Enum::TeamColor;
 
+// Each query reads one snapshot; the ones that the Parts make start a controller refresh do so
+// first and read the list held at that moment.
+
 // ---- Party, guest and controller queries ------------------------------------------------------
 
 Ref<std::vector<Party>> ModeratorModel::GetParties() const {
-    return Snapshot()->parties;
+    return Facts().GetParties();
 }
 
 Ref<Party> ModeratorModel::GetParty(std::optional<int> partyId) const {
-    const auto state = Snapshot();
-    return internal::FindParty(*state, partyId.value_or(state->partyId));
+    return Facts().GetParty(partyId);
 }
 
 Ref<std::vector<PartyConfig>> ModeratorModel::GetPartyConfigs() const {
-    return Snapshot()->partyConfigs;
+    return Facts().GetPartyConfigs();
 }
 
 Ref<PartyConfig> ModeratorModel::GetPartyConfig(std::optional<int> partyId) const {
-    const auto state = Snapshot();
-    return internal::FindPartyConfig(*state, partyId.value_or(state->partyId));
+    return Facts().GetPartyConfig(partyId);
 }
 
 Ref<Controller> ModeratorModel::GetController(int controllerId) const {
-    return internal::FindController(*Snapshot(), controllerId);
+    return Facts().GetController(controllerId);
 }
 
 Ref<Controller> ModeratorModel::GetControllerByGuestId(int guestId) const {
-    return internal::FindControllerByGuestId(*Snapshot(), guestId);
+    return Facts().GetControllerByGuestId(guestId);
 }
 
 GuestList ModeratorModel::FilterGuestsByController(const GuestList& guests, bool controllerExist) {
     StartControllerRefresh();
-    return internal::FilterByController(*Snapshot(), guests, controllerExist);
+    return Facts().FilterGuestsByController(guests, controllerExist);
 }
 
 GuestList ModeratorModel::GetGuests() const {
-    return internal::CurrentGuests(*Snapshot());
+    return Facts().GetGuests();
 }
 
 GuestList ModeratorModel::GetTeamGuests() const {
-    return internal::TeamGuests(*Snapshot());
+    return Facts().GetTeamGuests();
 }
 
 Ref<Guest> ModeratorModel::GetGuest(int guestId) const {
-    return internal::FindGuest(*Snapshot(), guestId);
+    return Facts().GetGuest(guestId);
 }
 
 Ref<Group> ModeratorModel::GetGroup(const std::string& groupId) const {
-    return internal::FindGroup(*Snapshot(), groupId);
+    return Facts().GetGroup(groupId);
 }
 
 Ref<Quiz> ModeratorModel::GetQuiz() const {
-    return internal::CurrentQuiz(*Snapshot());
+    return Facts().GetQuiz();
 }
 
 Ref<std::vector<Question>> ModeratorModel::GetQuestions() const {
-    const auto quiz = GetQuiz();
-    return quiz ? Ref<std::vector<Question>>(quiz, &quiz->questions) : nullptr;
+    return Facts().GetQuestions();
 }
 
 Ref<Question> ModeratorModel::GetQuestion(int questionNum) const {
-    return internal::QuestionAt(GetQuestions(), questionNum);
+    return Facts().GetQuestion(questionNum);
 }
 
 int ModeratorModel::GetFeaturedGuestId(int questionNum) const {
-    const auto question = GetQuestion(questionNum);
-    return question ? question->featuredGuestId : 0;
+    return Facts().GetFeaturedGuestId(questionNum);
 }
 
 Ref<Guest> ModeratorModel::GetFeaturedGuest(int questionNum) const {
-    const auto state = Snapshot();
-    const auto quiz = internal::CurrentQuiz(*state);
-    const auto question = internal::QuestionAt(
-        quiz ? Ref<std::vector<Question>>(quiz, &quiz->questions) : nullptr, questionNum);
-    return question ? internal::FindGuest(*state, question->featuredGuestId) : nullptr;
+    return Facts().GetFeaturedGuest(questionNum);
 }
 
 Ref<TeamQuiz> ModeratorModel::GetTeamQuiz() const {
-    return internal::CurrentTeamQuiz(*Snapshot());
+    return Facts().GetTeamQuiz();
 }
 
 Ref<Question> ModeratorModel::GetTeamQuizQuestion(int questionNum) const {
-    const auto teamQuiz = GetTeamQuiz();
-    return internal::QuestionAt(
-        teamQuiz ? Ref<std::vector<Question>>(teamQuiz, &teamQuiz->questions) : nullptr,
-        questionNum);
+    return Facts().GetTeamQuizQuestion(questionNum);
 }
 
 GuestList ModeratorModel::GetTeamMembers(TeamColor teamColor, bool onlyAttending) {
     if (onlyAttending) {
         StartControllerRefresh();
     }
-    return internal::TeamMembers(*Snapshot(), teamColor, onlyAttending);
+    return Facts().GetTeamMembers(teamColor, onlyAttending);
 }
 
 GuestList ModeratorModel::GetLeaders(bool onlyAttending) {
     StartControllerRefresh();
-    return internal::Leaders(*Snapshot(), onlyAttending);
+    return Facts().GetLeaders(onlyAttending);
 }
 
 Ref<Guest> ModeratorModel::GetTeamLeader(TeamColor teamColor, bool onlyAttending) {
-    for (auto& leader : GetLeaders(onlyAttending)) {
-        if (leader->team == teamColor) {
-            return std::move(leader);
-        }
-    }
-    return nullptr;
+    StartControllerRefresh();
+    return Facts().GetTeamLeader(teamColor, onlyAttending);
 }
 
 Ref<BingoResult> ModeratorModel::GetBingoResult(std::optional<int> partyId) const {
-    const auto state = Snapshot();
-    return internal::FindBingoResult(*state, partyId.value_or(state->partyId));
+    return Facts().GetBingoResult(partyId);
 }
 
 // ---- Ranking queries --------------------------------------------------------------------------
 
 std::vector<DisplayQuizResult> ModeratorModel::GetQuizRankingAllDisplay() const {
-    return internal::QuizRankingAllDisplay(*Snapshot());
+    return Facts().GetQuizRankingAllDisplay();
 }
 
 std::vector<QuizResult> ModeratorModel::GetQuizRankingAllWithoutRank() const {
-    return internal::QuizRankingAllWithoutRank(*Snapshot());
+    return Facts().GetQuizRankingAllWithoutRank();
 }
 
 int ModeratorModel::GetCurrentQuizNum() const {
-    return internal::CurrentQuizNum(*Snapshot());
+    return Facts().GetCurrentQuizNum();
 }
 
 std::vector<DisplayGroupQuizResult> ModeratorModel::GetGroupQuizRankingAllDisplay() const {
-    return internal::GroupQuizRankingAllDisplay(*Snapshot());
+    return Facts().GetGroupQuizRankingAllDisplay();
 }
 
 int ModeratorModel::GetCurrentTeamQuizNum() const {
-    return internal::CurrentTeamQuizNum(*Snapshot());
+    return Facts().GetCurrentTeamQuizNum();
 }
 
 int ModeratorModel::GetCurrentGroupQuizNum() const {
-    return internal::CurrentGroupQuizNum(*Snapshot());
+    return Facts().GetCurrentGroupQuizNum();
 }
 
 Ref<QuizResult> ModeratorModel::GetRankingDetailResult(int questionIndex) const {
-    return internal::RankingDetailResult(*Snapshot(), questionIndex);
+    return Facts().GetRankingDetailResult(questionIndex);
 }
 
 Ref<Guest> ModeratorModel::GetRankingDetailGuest(int questionIndex) const {
-    const auto state = Snapshot();
-    const auto result = internal::RankingDetailResult(*state, questionIndex);
-    return result ? internal::FindGuest(*state, result->guestId) : nullptr;
+    return Facts().GetRankingDetailGuest(questionIndex);
 }
 
 Ref<QuizResult> ModeratorModel::GetGroupRankingDetailResult(int questionIndex) const {
-    return internal::GroupRankingDetailResult(*Snapshot(), questionIndex);
+    return Facts().GetGroupRankingDetailResult(questionIndex);
 }
 
 Ref<Guest> ModeratorModel::GetGroupRankingDetailGuest(int questionIndex) const {
-    const auto state = Snapshot();
-    const auto result = internal::GroupRankingDetailResult(*state, questionIndex);
-    return result ? internal::FindGuest(*state, result->guestId) : nullptr;
+    return Facts().GetGroupRankingDetailGuest(questionIndex);
 }
 
 Ref<Guest> ModeratorModel::GetRankingAllGuest(int rank) const {
-    return internal::RankingAllGuest(*Snapshot(), rank);
+    return Facts().GetRankingAllGuest(rank);
 }
 
 Ref<Group> ModeratorModel::GetRankingAllGroup(int rank) const {
-    return internal::RankingAllGroup(*Snapshot(), rank);
+    return Facts().GetRankingAllGroup(rank);
 }
 
 std::vector<DisplayTeamQuizResult> ModeratorModel::GetRankingTeamTotal() {
     StartControllerRefresh();
-    return internal::RankingTeamTotal(*Snapshot());
+    return Facts().GetRankingTeamTotal();
 }
 
 int ModeratorModel::GetTeamIdByRank(int rank) {
     StartControllerRefresh();
-    return internal::TeamIdByRank(*Snapshot(), rank);
+    return Facts().GetTeamIdByRank(rank);
 }
 
 bool ModeratorModel::HasCorrectAnswerer(int questionNum) {
     StartControllerRefresh();
-    return internal::HasCorrectAnswerer(*Snapshot(), questionNum);
+    return Facts().HasCorrectAnswerer(questionNum);
 }
 
 bool ModeratorModel::GetRankingReverse() const {
-    const auto contents = GetContents();
-    return contents && contents->rankingReverse;
+    return Facts().GetRankingReverse();
 }
 
 } // namespace Jovanta::Model

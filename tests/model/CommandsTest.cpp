@@ -360,6 +360,26 @@ TEST_F(Connected, EditParty_SendsTheTeamsChangedByChangeGuestTeam) {
     EXPECT_EQ(model().requestId(), *rid);
 }
 
+TEST_F(Connected, Carry_MovesTheTeamsThenSendsTheParty) {
+    PushParty({MakeGuest(1), MakeGuest(2)});
+    Model::ModelRequests requests;
+    requests.teamChanges = {{2, TeamColor::YELLOW}, {1, TeamColor::BLUE}, {2, TeamColor::GREEN}};
+    requests.editParty = true;
+    const auto rid = model().Carry(requests);
+    ASSERT_TRUE(rid);
+    const QJsonObject sent = Next();
+    EXPECT_EQ(sent.value("act").toInt(), 12000004);
+    const QJsonArray guests = sent.value("party").toObject().value("guests").toArray();
+    ASSERT_EQ(guests.size(), 2);
+    EXPECT_EQ(guests[0].toObject().value("team").toInt(), 1);
+    EXPECT_EQ(guests[1].toObject().value("team").toInt(), 3);
+    EXPECT_EQ(model().requestId(), *rid);
+    // Without `editParty` the changes stay in the model's copy and nothing goes out.
+    EXPECT_FALSE(model().Carry({.teamChanges = {{1, TeamColor::RED}}}));
+    EXPECT_EQ(model().GetGuest(1)->team, TeamColor::RED);
+    EXPECT_EQ(server.received().size(), 1);
+}
+
 TEST_F(Connected, NoCurrentParty_MngContentsAndEditPartySendNothing) {
     int noPartyCalls = 0;
     model().SetNoPartyHandler([&] { ++noPartyCalls; });

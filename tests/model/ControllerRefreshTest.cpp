@@ -117,6 +117,20 @@ TEST_F(ControllerRefresh, AttendanceQueries_StartARefreshAndUseTheListHeldNow) {
     EXPECT_EQ(server.countFor(kTarget), 1);
 }
 
+TEST_F(ControllerRefresh, Carry_RefreshesUnlessAScreenCallIsMarked_ThenClearsTheMark) {
+    server.respond = [](const HttpTestServer::Request&) {
+        return Answer(R"({"result":0,"controllers":[{"controllerId":4}]})");
+    };
+    model().sendedApi = true;
+    model().Carry({.refreshControllers = true, .clearSendedApi = true});
+    EXPECT_FALSE(model().sendedApi);
+    EXPECT_FALSE(model().IsRefreshingControllers());
+    model().Carry({.refreshControllers = true});
+    ASSERT_TRUE(WaitFor([&] { return model().GetController(4) != nullptr; }));
+    model().Carry({.clearSendedApi = true});
+    EXPECT_EQ(server.countFor(kTarget), 1);
+}
+
 TEST_F(ControllerRefresh, ModelDestroyedDuringRefresh_ResultStillCompletes) {
     server.respond = [](const HttpTestServer::Request&) {
         return Answer(R"({"result":0,"controllers":[{"controllerId":9}]})", 200);

@@ -1,7 +1,5 @@
 #include "internal/OfflineModel.h"
 
-#include "jovanta/wire/WireRecords.h"
-
 #include <algorithm>
 
 namespace Jovanta::Preview::internal {
@@ -80,25 +78,14 @@ void OfflineModel::load(const PartyRecords& records, int players) {
         groupRanking.detail = ranking.detail;
     }
 
-    DataType::RecievePartyInfo partyInfo;
-    partyInfo.parties = std::vector{party};
-    m_model.HandlePartyInfo(partyInfo);
-    DataType::RecievePartyConfig configs;
-    configs.partyConfigs = std::vector{records.config};
-    m_model.HandlePartyConfig(configs);
-    DataType::RecieveGroupQuiz groupQuiz;
-    groupQuiz.groupQuizzes = {groups};
-    m_model.HandleGroupQuiz(groupQuiz);
-    DataType::RecieveRankingAllInfo rankingInfo;
-    rankingInfo.ranking = ranking;
-    m_model.HandleRankingAllInfo(rankingInfo);
-    DataType::RecieveRankingGroupInfo groupInfo;
-    groupInfo.ranking = groupRanking;
-    m_model.HandleRankingGroupInfo(groupInfo);
-    DataType::GetControllersResponse controllers;
-    controllers.result = Enum::ApiResult::SUCCESS;
-    controllers.controllers = records.controllers;
-    m_model.HandleControllersResponse(controllers);
+    Model::ModelRecords loaded;
+    loaded.party = std::move(party);
+    loaded.config = records.config;
+    loaded.groups = std::move(groups);
+    loaded.ranking = std::move(ranking);
+    loaded.groupRanking = std::move(groupRanking);
+    loaded.controllers = records.controllers;
+    m_model.Load(std::move(loaded));
     m_teamQuestions = static_cast<int>(records.config.teamQuiz.questions.size());
     answeredRight(true);
 }
@@ -107,23 +94,26 @@ void OfflineModel::answeredRight(bool right) {
     if (m_type != Enum::ContentsType::TEAM_QUIZ) {
         return;
     }
-    DataType::RecieveRankingTeamInfo info;
-    info.ranking.partyId = m_partyId;
+    DataType::TeamRanking ranking;
+    ranking.partyId = m_partyId;
     for (int index = 0; right && index < m_teamQuestions; ++index) {
         // The first team of the party answers right; which one the evening decides.
-        info.ranking.detail.push_back({index, {{1, 1, 1, 1.0F}}});
+        ranking.detail.push_back({index, {{1, 1, 1, 1.0F}}});
     }
-    m_model.HandleRankingTeamInfo(info);
+    Model::ModelRecords records;
+    records.teamRanking = std::move(ranking);
+    m_model.Load(std::move(records));
 }
 
 Model::ModeratorModel& OfflineModel::at(int progress, Enum::ContentsStatus status) {
-    DataType::RecieveContentsInfo contents;
-    contents.contents.partyId = m_partyId;
-    contents.contents.currentType = m_type;
-    contents.contents.progress = progress;
-    contents.contents.status = status;
-    contents.contents.questionAnswer = Enum::Button::NEUTRAL;
-    m_model.HandleContentsInfo(contents);
+    Model::ModelRecords records;
+    records.contents.emplace();
+    records.contents->partyId = m_partyId;
+    records.contents->currentType = m_type;
+    records.contents->progress = progress;
+    records.contents->status = status;
+    records.contents->questionAnswer = Enum::Button::NEUTRAL;
+    m_model.Load(std::move(records));
     // Scripts that read controllers would ask for a refresh; this model holds them already.
     m_model.sendedApi = true;
     return m_model;

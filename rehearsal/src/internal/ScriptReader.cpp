@@ -10,7 +10,6 @@
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/scripts/CountShowController.h"
-#include "jovanta/wire/WireRecords.h"
 
 namespace Jovanta::Rehearsal {
 namespace {
@@ -44,33 +43,18 @@ Model::ModeratorModel& ScriptReader::read(const StoreState& state, const PartyDa
                                           Enum::ContentsStatus status) {
     auto& model = m_parts->model;
     // The party is the model's current one, its step as the moderator sees it once played.
-    DataType::RecievePartyInfo parties;
-    parties.parties = std::vector{data.party};
-    parties.parties->front().status = Enum::PartyStatus::STARTED;
-    model.HandlePartyInfo(parties);
-    DataType::RecievePartyConfig configs;
-    configs.partyConfigs = std::vector{data.config};
-    model.HandlePartyConfig(configs);
-    DataType::RecieveContentsInfo contents;
-    contents.contents = data.contents;
-    contents.contents.status = status;
-    model.HandleContentsInfo(contents);
-    DataType::RecieveRankingAllInfo ranking;
-    ranking.ranking = data.ranking;
-    model.HandleRankingAllInfo(ranking);
-    DataType::RecieveRankingTeamInfo teamRanking;
-    teamRanking.ranking = data.teamRanking;
-    model.HandleRankingTeamInfo(teamRanking);
-    DataType::RecieveRankingGroupInfo groupRanking;
-    groupRanking.ranking = data.groupRanking;
-    model.HandleRankingGroupInfo(groupRanking);
-    DataType::RecieveGroupQuiz groups;
-    groups.groupQuizzes = {data.groups};
-    model.HandleGroupQuiz(groups);
-    DataType::GetControllersResponse controllers;
-    controllers.result = Enum::ApiResult::SUCCESS;
-    controllers.controllers = state.controllers;
-    model.HandleControllersResponse(controllers);
+    Model::ModelRecords records;
+    records.party = data.party;
+    records.party->status = Enum::PartyStatus::STARTED;
+    records.config = data.config;
+    records.contents = data.contents;
+    records.contents->status = status;
+    records.ranking = data.ranking;
+    records.teamRanking = data.teamRanking;
+    records.groupRanking = data.groupRanking;
+    records.groups = data.groups;
+    records.controllers = state.controllers;
+    model.Load(std::move(records));
     return model;
 }
 

@@ -1,12 +1,6 @@
 #include "ScriptWorld.h"
 
 #include "jovanta/scripts/EnumUtils.h"
-#include "jovanta/wire/data/RecieveContentsInfo.h"
-#include "jovanta/wire/data/RecieveGroupQuiz.h"
-#include "jovanta/wire/data/RecievePartyConfig.h"
-#include "jovanta/wire/data/RecievePartyInfo.h"
-#include "jovanta/wire/data/RecieveRankingAllInfo.h"
-#include "jovanta/wire/data/RecieveRankingGroupInfo.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -128,41 +122,23 @@ ScriptWorld ScriptWorld::Full() {
     return world;
 }
 
+Model::ModelRecords ScriptWorld::Records() const {
+    Model::ModelRecords records;
+    records.party = party;
+    records.config = config;
+    records.contents = contents;
+    records.ranking = ranking;
+    records.groupRanking = groupRanking;
+    records.groups = groups;
+    return records;
+}
+
 ScriptModel::ScriptModel(const ScriptWorld& world)
     : m_client(m_network, Utility::Server::ConnectionSettings{},
                Utility::Server::DeviceInfo::Fixed("script-tests", "")),
       m_model(std::make_unique<Model::ModeratorModel>(m_client, m_prefs, m_credentials, m_device,
                                                       Model::ApplicationDefines{})) {
-    if (world.party) {
-        DataType::RecievePartyInfo message;
-        message.parties = std::vector{*world.party};
-        m_model->HandlePartyInfo(message);
-    }
-    if (world.config) {
-        DataType::RecievePartyConfig message;
-        message.partyConfigs = std::vector{*world.config};
-        m_model->HandlePartyConfig(message);
-    }
-    if (world.contents) {
-        DataType::RecieveContentsInfo message;
-        message.contents = *world.contents;
-        m_model->HandleContentsInfo(message);
-    }
-    if (world.ranking) {
-        DataType::RecieveRankingAllInfo message;
-        message.ranking = *world.ranking;
-        m_model->HandleRankingAllInfo(message);
-    }
-    if (world.groupRanking) {
-        DataType::RecieveRankingGroupInfo message;
-        message.ranking = *world.groupRanking;
-        m_model->HandleRankingGroupInfo(message);
-    }
-    if (world.groups) {
-        DataType::RecieveGroupQuiz message;
-        message.groupQuizzes = {*world.groups};
-        m_model->HandleGroupQuiz(message);
-    }
+    m_model->Load(world.Records());
 }
 
 ScriptModel::~ScriptModel() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A model filled with one party for the script tests: the records are plain values that a case
-// edits before they are fed to the model through its notification handlers.
+// edits before they are loaded into facts or a model.
 
 #include "jovanta/connection/DeviceInfo.h"
 #include "jovanta/connection/JovantaModerator.h"
@@ -48,6 +48,9 @@ struct ScriptWorld {
     /// prize pictures and a penalty game; an overall and a group ranking of five places with a
     /// fastest answerer for every question; three groups; the contents waiting for the moderator.
     static ScriptWorld Full();
+
+    /// The records present, for facts or a model.
+    Model::ModelRecords Records() const;
 
     DataType::Quiz& quiz() { return config->quiz; }
     DataType::Question& question(int number) {

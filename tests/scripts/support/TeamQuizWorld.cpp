@@ -1,11 +1,6 @@
 #include "TeamQuizWorld.h"
 
 #include "jovanta/connection/DeviceInfo.h"
-#include "jovanta/wire/data/GetControllersResponse.h"
-#include "jovanta/wire/data/RecieveContentsInfo.h"
-#include "jovanta/wire/data/RecievePartyConfig.h"
-#include "jovanta/wire/data/RecievePartyInfo.h"
-#include "jovanta/wire/data/RecieveRankingTeamInfo.h"
 
 #include <algorithm>
 #include <mutex>
@@ -184,6 +179,16 @@ DataType::Guest& TeamQuizWorld::guest(int guestId) {
     throw std::out_of_range("no guest " + std::to_string(guestId));
 }
 
+Model::ModelRecords TeamQuizWorld::Records() const {
+    Model::ModelRecords records;
+    records.party = party;
+    records.config = config;
+    records.contents = contents;
+    records.teamRanking = ranking;
+    records.controllers = controllers;
+    return records;
+}
+
 Model::ApplicationDefines LoopbackDefines(const std::string& hostPort) {
     Model::ApplicationDefines defines;
     defines.CONNECTION_SERVER = hostPort;
@@ -197,29 +202,7 @@ TeamQuizModel::TeamQuizModel(const TeamQuizWorld& world, Model::ApplicationDefin
       m_model(std::make_unique<Model::ModeratorModel>(m_client, m_prefs, m_credentials, m_device,
                                                       std::move(defines))) {
     QuietFailedRefreshes();
-    if (world.party) {
-        DataType::RecievePartyInfo message;
-        message.parties = std::vector{*world.party};
-        m_model->HandlePartyInfo(message);
-    }
-    if (world.config) {
-        DataType::RecievePartyConfig message;
-        message.partyConfigs = std::vector{*world.config};
-        m_model->HandlePartyConfig(message);
-    }
-    if (world.contents) {
-        DataType::RecieveContentsInfo message;
-        message.contents = *world.contents;
-        m_model->HandleContentsInfo(message);
-    }
-    if (world.ranking) {
-        DataType::RecieveRankingTeamInfo message;
-        message.ranking = *world.ranking;
-        m_model->HandleRankingTeamInfo(message);
-    }
-    DataType::GetControllersResponse response;
-    response.controllers = world.controllers;
-    m_model->HandleControllersResponse(response);
+    m_model->Load(world.Records());
 }
 
 TeamQuizModel::~TeamQuizModel() {

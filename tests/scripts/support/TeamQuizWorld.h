@@ -1,8 +1,8 @@
 #pragma once
 
 // A model filled with one party for the team-quiz tests: teams with leaders, controllers, a
-// team-quiz configuration and a team ranking, as plain records a case edits before they are fed to
-// the model through its handlers.
+// team-quiz configuration and a team ranking, as plain records a case edits before they are loaded
+// into facts or a model.
 
 #include "jovanta/connection/JovantaModerator.h"
 #include "jovanta/connection/NetworkThread.h"
@@ -42,6 +42,10 @@ struct TeamQuizWorld {
     /// one) has answer C. Team ranking: YELLOW, RED, PURPLE, BLUE, ORANGE, GREEN; question 1 was
     /// answered correctly, question 2 was not. The contents wait for the moderator.
     static TeamQuizWorld Full();
+
+    /// The records present, for facts or a model; the controllers always (an empty list is a
+    /// store without controllers).
+    Model::ModelRecords Records() const;
 
     /// Keeps the first `count` teams: the leaders, members, controllers and ranking rows of the
     /// others are removed.

@@ -4,6 +4,9 @@
 #include "jovanta/connection/ForceLogin.h"
 #include "jovanta/model/ApplicationDefines.h"
 #include "jovanta/model/ConnStatus.h"
+#include "jovanta/model/ModelFacts.h"
+#include "jovanta/model/ModelRecords.h"
+#include "jovanta/model/ModelRequests.h"
 #include "jovanta/platform/ObservableBool.h"
 #include "jovanta/wire/data/BingoResult.h"
 #include "jovanta/wire/data/Contents.h"
@@ -62,15 +65,6 @@ namespace internal {
 struct ModelGuard;
 struct ModelState;
 } // namespace internal
-
-/// A whole record held by the model, shared rather than copied. An empty pointer is the "null"
-/// of every query that can find nothing. The record never changes: a notification that arrives
-/// later replaces the model's copy and leaves the one a caller holds as it was.
-template <class T> using Ref = std::shared_ptr<const T>;
-
-/// Guests selected from the current party, in party order; each points into the party list the
-/// model held when the query ran.
-using GuestList = std::vector<Ref<Server::DataType::Guest>>;
 
 /// The application's single model object: login and connection state, the latest server data,
 /// the observable flags the screens subscribe to, the queries over parties, guests, controllers
@@ -217,7 +211,22 @@ public:
     Utility::Server::AsyncResult<Ref<std::vector<Server::DataType::Controller>>>
     GetControllerInfo();
 
+    // ---- Facts ---------------------------------------------------------------------------
+
+    /// Everything the model holds now, as one value that later notifications leave as it was.
+    /// Taken under the state lock at the cost of a pointer copy (pending team changes are applied
+    /// first, once for a run of them), so a reader on any thread sees one consistent moment.
+    ModelFacts Facts() const;
+    /// Replaces or merges the server data with the records present, as their notifications
+    /// would, and raises the flags those raise. For a model that no server feeds.
+    void Load(ModelRecords records);
+    /// Carries out what a reader of the facts asked for, in the order `ModelRequests` gives. The
+    /// request id of the party sent, when `editParty` sent one.
+    std::optional<std::string> Carry(const ModelRequests& requests);
+
     // ---- Party, guest and controller queries ---------------------------------------------
+    // The same as `Facts()`'s, read from the state held at the call; those that say so start a
+    // controller refresh first.
 
     /// The last party list; empty before the first.
     Ref<std::vector<Server::DataType::Party>> GetParties() const;
