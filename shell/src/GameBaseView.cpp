@@ -99,8 +99,8 @@ void GameBaseView::Keep(Platform::Subscription subscription) {
     m_subscriptions.push_back(std::move(subscription));
 }
 
-bool GameBaseView::SceneIs(const char* prefix) const {
-    return currentScene.IsValid() && currentScene.Name().startsWith(QLatin1String(prefix));
+bool GameBaseView::SceneIs(ViewTitle title) const {
+    return currentScene.IsValid() && currentSceneTitle == title;
 }
 
 void GameBaseView::Tick() {
@@ -119,6 +119,7 @@ void GameBaseView::Tick() {
 void GameBaseView::Start() {
     m_root.SetInteractable(true);
     currentScene = m_manager.GetCurrentSceneObject();
+    currentSceneTitle = m_manager.GetCurrentSceneTitle();
     Keep(moderatorModel.PartyClosedFlg().Subscribe([this](bool value) {
         if (value) {
             partyClosedFlg = true;
@@ -140,91 +141,108 @@ void GameBaseView::Update() {
     if (!initEnd || stopBaseUpdate) {
         return;
     }
-    const bool isLoginScreen = SceneIs("TopCanvas");
-    if (isParentCanvas) {
-        if (!isLoginScreen) {
-            // The server may say that another device took the login by the application info
-            // naming it or by closing with a duplicate-login code; whichever comes first counts.
-            const ConnStatus status = moderatorModel.GetDuplicateConnect()
-                                          ? ConnStatus::DUPLICATE_LOGIN
-                                          : moderatorModel.GetConnStatus();
-            switch (status) {
-            case ConnStatus::CLOSED_FROM_SERVER:
-                m_manager.AllAddViewDelete();
-                stopBaseUpdate = true;
-                moderatorModel.ReInit(false, false);
-                DuplicateLoginAction(ErrorCode::MO_10015);
-                return;
-            case ConnStatus::DUPLICATE_LOGIN:
-                m_manager.AllAddViewDelete();
-                stopBaseUpdate = true;
-                moderatorModel.ReInit(true, false);
-                DuplicateLoginAction(ErrorCode::MO_10014);
-                return;
-            case ConnStatus::LOGINED:
-                break;
-            }
-        }
-        if (enableConnLoading) {
-            loadingConnCount += Loop().DeltaTime();
-            if (checkConnLogin.exchange(false) || loadingConnCount > kReconnectGiveUpSeconds) {
-                CheckLoginResult();
-                ActivateButtons(true);
-            }
-            return;
-        }
-        if (moderatorModel.initEnd.load() && !moderatorModel.IsAlive() && currentScene.IsValid() &&
-            !isLoginScreen) {
-            if (moderatorModel.ShowConnectionErrorFlg()) {
-                if (!showConnectionError && !enableConnLoading) {
-                    ActivateButtons(false);
-                    enableConnLoading = true;
-                    loadingConnCount = 0;
-                    moderatorModel.ReInit(false, false);
-                    checkConnLogin = false;
-                    loadingConnInstance = CreateLoadingDialog(kLoginLoadingModal, m_root);
-                    m_steps.Start(ReconnectSequence());
-                }
-                return;
-            }
-            moderatorModel.setShowConnectionErrorFlg(true);
-            showConnectionError = true;
-            ++tryLoginCount;
-            m_manager.AllAddViewDelete();
-            if (SceneIs("MainMenuCanvas")) {
-                currentScene.Find(QStringLiteral("ConfirmationModal")).SetActive(false);
-            }
-            if (tryLoginCount > kMaxConnectionErrorDialogs) {
-                ShowError(ErrorCode::MO_10016, [this] {
-                    moderatorModel.ReInit(true, false);
-                    m_manager.SwitchState(ViewTitle::Top);
-                });
-            } else {
-                ShowError(
-                    ErrorCode::MO_10009,
-                    [this] {
-                        showConnectionError = false;
-                        if (!moderatorModel.IsAlive() && !SceneIs("MainMenuCanvas")) {
-                            m_manager.SwitchState(ViewTitle::MainMenu,
-                                                  MainMenuOpening{.followRunningContents = true});
-                        }
-                    },
-                    QStringLiteral("\r\n再接続します。"));
-            }
-            return;
-        }
+    const ConnectionMonitor::Frame frame = ReadFrame();
+    Apply(ConnectionMonitor::Read(connectionState, frame));
+}
+
+void GameBaseView::Apply(ConnectionMonitor::Event event) {
+    const auto transition = ConnectionMonitor::On(connectionState, event);
+    connectionState = transition.next;
+    Perform(transition.action);
+}
+
+ConnectionMonitor::Frame GameBaseView::ReadFrame() {
+    ConnectionMonitor::Frame frame{
+        .watches = isParentCanvas,
+        .loginScreen = SceneIs(ViewTitle::Top),
+        .sceneExists = currentScene.IsValid(),
+        // The server may say that another device took the login by the application info naming
+        // it or by closing with a duplicate-login code; whichever comes first counts.
+        .status = moderatorModel.GetDuplicateConnect() ? ConnStatus::DUPLICATE_LOGIN
+                                                       : moderatorModel.GetConnStatus(),
+        .connectionOpened = moderatorModel.initEnd.load(),
+        .alive = moderatorModel.IsAlive(),
+        .lossReported = moderatorModel.ShowConnectionErrorFlg(),
+    };
+    if (isParentCanvas && connectionState == ConnectionMonitor::State::Reconnecting) {
+        loadingConnCount += Loop().DeltaTime();
+        frame.loginAnswered = checkConnLogin.exchange(false);
+        frame.reconnectSeconds = loadingConnCount;
     }
-    if (!currentScene.IsValid() || isLoginScreen || moderatorModel.IsAlive()) {
+    return frame;
+}
+
+void GameBaseView::Perform(ConnectionMonitor::Action action) {
+    using Action = ConnectionMonitor::Action;
+    switch (action) {
+    case Action::None:
+        return;
+    case Action::EndOnServerClose:
+        m_manager.AllAddViewDelete();
+        stopBaseUpdate = true;
+        moderatorModel.ReInit(false, false);
+        DuplicateLoginAction(ErrorCode::MO_10015);
+        return;
+    case Action::EndOnTakeOver:
+        m_manager.AllAddViewDelete();
+        stopBaseUpdate = true;
+        moderatorModel.ReInit(true, false);
+        DuplicateLoginAction(ErrorCode::MO_10014);
+        return;
+    case Action::FinishReconnect:
+        CheckLoginResult();
+        ActivateButtons(true);
+        return;
+    case Action::StartReconnect:
+        StartReconnection();
+        return;
+    case Action::ReportLost:
+        ReportLostConnection();
+        return;
+    case Action::RunScreen:
         tryLoginCount = 0;
         AfterBaseUpdate();
+        return;
+    case Action::OfferMainMenu:
+        if (!moderatorModel.IsAlive() && !SceneIs(ViewTitle::MainMenu)) {
+            m_manager.SwitchState(ViewTitle::MainMenu,
+                                  MainMenuOpening{.followRunningContents = true});
+        }
+        return;
     }
+}
+
+void GameBaseView::StartReconnection() {
+    ActivateButtons(false);
+    loadingConnCount = 0;
+    moderatorModel.ReInit(false, false);
+    checkConnLogin = false;
+    loadingConnInstance = CreateLoadingDialog(kLoginLoadingModal, m_root);
+    m_steps.Start(ReconnectSequence());
+}
+
+void GameBaseView::ReportLostConnection() {
+    moderatorModel.setShowConnectionErrorFlg(true);
+    ++tryLoginCount;
+    m_manager.AllAddViewDelete();
+    if (SceneIs(ViewTitle::MainMenu)) {
+        currentScene.Find(QStringLiteral("ConfirmationModal")).SetActive(false);
+    }
+    if (tryLoginCount > kMaxConnectionErrorDialogs) {
+        ShowError(ErrorCode::MO_10016, [this] {
+            moderatorModel.ReInit(true, false);
+            m_manager.SwitchState(ViewTitle::Top);
+        });
+        return;
+    }
+    ShowError(
+        ErrorCode::MO_10009, [this] { Apply(ConnectionMonitor::Event::Dismissed); },
+        QStringLiteral("\r\n再接続します。"));
 }
 
 void GameBaseView::CheckLoginResult() {
     loadingConnInstance.Destroy();
-    enableConnLoading = false;
     moderatorModel.setShowConnectionErrorFlg(false);
-    showConnectionError = false;
 }
 
 Platform::TimedStep GameBaseView::ReconnectSequence() {

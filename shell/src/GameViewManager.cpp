@@ -92,6 +92,7 @@ void GameViewManager::StateMove(ViewTitle stateName, const std::any& additionDat
         return;
     }
     currentGameViewStateObject = view->Root();
+    currentGameViewStateTitle = stateName;
     view->ReceiveAdditionData(additionData);
 }
 

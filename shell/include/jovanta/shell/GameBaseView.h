@@ -4,10 +4,12 @@
 #include "jovanta/platform/TimedStep.h"
 #include "jovanta/platform/TimedStepOwner.h"
 #include "jovanta/platform/ui/UiElement.h"
+#include "jovanta/shell/ConnectionMonitor.h"
 #include "jovanta/shell/ElementTable.h"
 #include "jovanta/shell/ErrorCode.h"
 #include "jovanta/shell/ShellServices.h"
 #include "jovanta/shell/VideoWatchdog.h"
+#include "jovanta/shell/ViewTitle.h"
 
 #include <any>
 #include <atomic>
@@ -38,7 +40,6 @@ public:
     static constexpr double videoCheckInterval = VideoWatchdog::videoCheckInterval;
     static constexpr int retryLimit = VideoWatchdog::retryLimit;
     static constexpr double kReconnectWaitSeconds = 0.3;
-    static constexpr double kReconnectGiveUpSeconds = 15.0;
     static constexpr int kMaxConnectionErrorDialogs = 3;
 
     explicit GameBaseView(GameViewManager& manager);
@@ -114,8 +115,12 @@ public:
 
     [[nodiscard]] bool InitEnd() const { return initEnd; }
     [[nodiscard]] int TryLoginCount() const { return tryLoginCount; }
-    [[nodiscard]] bool ShowsConnectionError() const { return showConnectionError; }
-    [[nodiscard]] bool IsReconnecting() const { return enableConnLoading; }
+    [[nodiscard]] bool ShowsConnectionError() const {
+        return connectionState == ConnectionMonitor::State::ErrorShown;
+    }
+    [[nodiscard]] bool IsReconnecting() const {
+        return connectionState == ConnectionMonitor::State::Reconnecting;
+    }
     [[nodiscard]] int VideoRetryCount() const { return m_video.RetryCount(); }
     [[nodiscard]] const std::deque<std::uint64_t>& TextureStrings() const {
         return m_video.TextureStrings();
@@ -128,8 +133,6 @@ protected:
     Platform::TimedStepOwner& Steps() { return m_steps; }
     /// Keeps a flag subscription for as long as the screen lives.
     void Keep(Platform::Subscription subscription);
-    /// Whether this screen's object name begins with `prefix` ("TopCanvas").
-    [[nodiscard]] bool SceneIs(const char* prefix) const;
 
     bool stopBaseUpdate = false;
     bool isParentCanvas = true;
@@ -142,6 +145,15 @@ protected:
 private:
     void Start();
     void Update();
+    /// What this frame shows of the connection; consumes the login answer while reconnecting.
+    ConnectionMonitor::Frame ReadFrame();
+    /// Moves `connectionState` on and does what the transition says.
+    void Apply(ConnectionMonitor::Event event);
+    void Perform(ConnectionMonitor::Action action);
+    void ReportLostConnection();
+    void StartReconnection();
+    /// Whether `currentScene` exists and was opened under `title`.
+    [[nodiscard]] bool SceneIs(ViewTitle title) const;
     void CheckLoginResult();
     Platform::TimedStep ReconnectSequence();
 
@@ -154,13 +166,17 @@ private:
     bool m_disposed = false;
 
     bool initEnd = false;
-    bool enableConnLoading = false;
-    bool showConnectionError = false;
+    /// Stands for the flags "enableConnLoading" and "showConnectionError", which never hold
+    /// together.
+    ConnectionMonitor::State connectionState = ConnectionMonitor::State::Watching;
     Platform::UiElement loadingConnInstance;
     double loadingConnCount = 0;
     std::atomic<bool> checkConnLogin{false};
     int tryLoginCount = 0;
     Platform::UiElement currentScene;
+    /// The title `currentScene` was opened under, which says whether it is the login screen
+    /// or the main menu.
+    ViewTitle currentSceneTitle = ViewTitle::None;
 };
 
 } // namespace Jovanta::ScreenTransition

@@ -67,6 +67,8 @@ public:
     void StateBack();
     /// The object of the screen created last.
     [[nodiscard]] Platform::UiElement GetCurrentSceneObject() const;
+    /// The title that screen was registered and opened under; None before the first.
+    [[nodiscard]] ViewTitle GetCurrentSceneTitle() const { return currentGameViewStateTitle; }
     /// The error dialog on the base screen; its button opens the main menu.
     void ShowError(Error::ErrorCode errorCode);
     /// A notice dialog on the base screen, put up again on every base screen that replaces it
@@ -96,6 +98,7 @@ private:
     std::vector<GameBaseView*> m_viewPointers;
     std::vector<GameViewState> gameViewStateContainer;
     Platform::UiElement currentGameViewStateObject;
+    ViewTitle currentGameViewStateTitle = ViewTitle::None;
     /// The notice not closed yet; empty when there is none.
     QString m_notice;
     Platform::UiElement m_noticeDialog;
