@@ -1,6 +1,5 @@
 #include "jovanta/screens/RegisterScreens.h"
 
-#include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/screens/content/BingoCanvasPresenter.h"
 #include "jovanta/screens/content/ControllerCheckCanvasPresenter.h"
 #include "jovanta/screens/content/CountShowCanvasPresenter.h"
@@ -16,6 +15,8 @@
 #include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/screens/overlays/OptionMenuCanvasPresenter.h"
 
+#include <type_traits>
+
 namespace Jovanta::Presenter {
 
 using ScreenTransition::GameViewManager;
@@ -24,7 +25,16 @@ using ScreenTransition::ViewTitle;
 namespace {
 
 template <class Presenter> ScreenRegistration Screen(ViewTitle title) {
-    return {title, [](GameViewManager& manager) { return std::make_unique<Presenter>(manager); },
+    return {title,
+            [](GameViewManager& manager,
+               AdLibMarks& adLibMarks) -> std::unique_ptr<ScreenTransition::GameBaseView> {
+                if constexpr (std::is_constructible_v<Presenter, GameViewManager&, AdLibMarks&>) {
+                    return std::make_unique<Presenter>(manager, adLibMarks);
+                } else {
+                    static_cast<void>(adLibMarks);
+                    return std::make_unique<Presenter>(manager);
+                }
+            },
             &Presenter::Elements};
 }
 
@@ -50,12 +60,14 @@ const std::vector<ScreenRegistration>& Screens() {
     return screens;
 }
 
-void RegisterScreens(GameViewManager& manager) {
+void RegisterScreens(GameViewManager& manager, std::shared_ptr<AdLibMarks> adLibMarks) {
     MainMenuCanvasPresenter::userNum = 0;
     MainMenuCanvasPresenter::teamUserNum = 0;
-    AdLibModalOpened::ResetAll();
     for (const ScreenRegistration& screen : Screens()) {
-        manager.RegisterView(screen.title, screen.factory);
+        manager.RegisterView(screen.title,
+                             [factory = screen.factory, adLibMarks](GameViewManager& owner) {
+                                 return factory(owner, *adLibMarks);
+                             });
     }
 }
 

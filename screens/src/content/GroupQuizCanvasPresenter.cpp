@@ -16,13 +16,13 @@ const QuizStyleCanvasPresenter::Script kScript{
     .DoAdlibSelectInit = &View::GroupQuizController::DoAdlibSelectInit,
     .GetActivateOption = &View::GroupQuizController::GetActivateOption,
     .endingProgress = GroupQuizCanvasPresenter::kEndingProgress,
-    .adLibModalOpened = &AdLibModalOpened::groupQuiz,
 };
 
 } // namespace
 
-GroupQuizCanvasPresenter::GroupQuizCanvasPresenter(ScreenTransition::GameViewManager& manager)
-    : QuizStyleCanvasPresenter(manager, kScript) {}
+GroupQuizCanvasPresenter::GroupQuizCanvasPresenter(ScreenTransition::GameViewManager& manager,
+                                                   AdLibMarks& adLibMarks)
+    : QuizStyleCanvasPresenter(manager, kScript, adLibMarks) {}
 
 const ScreenTransition::ElementTable& GroupQuizCanvasPresenter::Elements() {
     static const ScreenTransition::ElementTable table = QuizElements(kScript.canvas);

@@ -16,13 +16,13 @@ const QuizStyleCanvasPresenter::Script kScript{
     .DoAdlibSelectInit = &View::QuizController::DoAdlibSelectInit,
     .GetActivateOption = &View::QuizController::GetActivateOption,
     .endingProgress = QuizCanvasPresenter::kEndingProgress,
-    .adLibModalOpened = &AdLibModalOpened::quiz,
 };
 
 } // namespace
 
-QuizCanvasPresenter::QuizCanvasPresenter(ScreenTransition::GameViewManager& manager)
-    : QuizStyleCanvasPresenter(manager, kScript) {}
+QuizCanvasPresenter::QuizCanvasPresenter(ScreenTransition::GameViewManager& manager,
+                                         AdLibMarks& adLibMarks)
+    : QuizStyleCanvasPresenter(manager, kScript, adLibMarks) {}
 
 const ScreenTransition::ElementTable& QuizCanvasPresenter::Elements() {
     static const ScreenTransition::ElementTable table = QuizElements(kScript.canvas);

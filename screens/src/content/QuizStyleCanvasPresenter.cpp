@@ -5,9 +5,9 @@ namespace Jovanta::Presenter {
 using Server::Enum::ContentsStatus;
 
 QuizStyleCanvasPresenter::QuizStyleCanvasPresenter(ScreenTransition::GameViewManager& manager,
-                                                   const Script& script)
+                                                   const Script& script, AdLibMarks& adLibMarks)
     : QuizTypeCanvasPresenter(
-          manager, script.contentsType, *script.adLibModalOpened,
+          manager, script.contentsType, adLibMarks,
           [this](int progress) { return m_script.IsAdlibQuiz(moderatorModel, progress); },
           [this](int progress) { return m_script.DoAdlibSelectInit(progress); }),
       m_script(script) {

@@ -14,17 +14,18 @@ QString FromOptional(const std::optional<std::string>& text) {
 
 QuizTypeCanvasPresenter::QuizTypeCanvasPresenter(ScreenTransition::GameViewManager& manager,
                                                  Server::Enum::ContentsType contentsType,
-                                                 std::atomic<bool>& adLibModalOpened,
+                                                 AdLibMarks& adLibMarks,
                                                  std::function<bool(int)> isAdlibQuiz,
                                                  std::function<bool(int)> doAdlibSelectInit)
     : ContentCanvasPresenter(manager, contentsType,
                              {RowFactory::Kind::AUTO_READING, RowFactory::Kind::MODERATOR_READING,
                               RowFactory::Kind::INSTRUCTION}),
       m_lines(Rows()),
-      m_adLib(adLibModalOpened, std::move(isAdlibQuiz), std::move(doAdlibSelectInit), [this] {
-          OpenCanvas(ScreenTransition::ViewTitle::OptionMenu,
-                     Utility::OptionModalInfo{Utility::Enum::OptionMenuType::AD_LIB, {}});
-      }) {}
+      m_adLib(adLibMarks, contentsType, std::move(isAdlibQuiz), std::move(doAdlibSelectInit),
+              [this] {
+                  OpenCanvas(ScreenTransition::ViewTitle::OptionMenu,
+                             Utility::OptionModalInfo{Utility::Enum::OptionMenuType::AD_LIB, {}});
+              }) {}
 
 ScreenTransition::ElementTable
 QuizTypeCanvasPresenter::QuizElements(ScreenTransition::ViewTitle canvas) {

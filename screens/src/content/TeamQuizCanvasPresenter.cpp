@@ -10,9 +10,10 @@ using Server::Enum::ContentsStatus;
 using Utility::Enum::AutoTransitionType;
 using View::TeamQuizController;
 
-TeamQuizCanvasPresenter::TeamQuizCanvasPresenter(ScreenTransition::GameViewManager& manager)
+TeamQuizCanvasPresenter::TeamQuizCanvasPresenter(ScreenTransition::GameViewManager& manager,
+                                                 AdLibMarks& adLibMarks)
     : QuizTypeCanvasPresenter(
-          manager, Server::Enum::ContentsType::TEAM_QUIZ, AdLibModalOpened::teamQuiz,
+          manager, Server::Enum::ContentsType::TEAM_QUIZ, adLibMarks,
           [this](int progress) {
               return TeamQuizController::IsAdlibQuiz(moderatorModel, progress);
           },

@@ -4,7 +4,6 @@
 #include "internal/OptionMenuPaths.h"
 #include "internal/ScreensLog.h"
 #include "jovanta/model/ModeratorModel.h"
-#include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/shell/GameViewManager.h"
 
 namespace Jovanta::Presenter {
@@ -125,11 +124,12 @@ const ScreenTransition::ElementTable& OptionMenuCanvasPresenter::Elements() {
     return table;
 }
 
-OptionMenuCanvasPresenter::OptionMenuCanvasPresenter(ScreenTransition::GameViewManager& manager)
+OptionMenuCanvasPresenter::OptionMenuCanvasPresenter(ScreenTransition::GameViewManager& manager,
+                                                     AdLibMarks& adLibMarks)
     : GameBaseView(manager),
       m_panels(std::make_unique<OptionMenuPanels>(this, Root(), moderatorModel,
                                                   manager.Services().templates,
-                                                  manager.Services().loop, Steps())) {}
+                                                  manager.Services().loop, Steps(), adLibMarks)) {}
 
 OptionMenuCanvasPresenter::~OptionMenuCanvasPresenter() = default;
 
@@ -336,19 +336,6 @@ void OptionMenuCanvasPresenter::PointDown() {
 
 void OptionMenuCanvasPresenter::Decide() {
     m_panels->adLib.Decide();
-    switch (m_panels->content.Type()) {
-    case ContentsType::QUIZ:
-        AdLibModalOpened::quiz = false;
-        break;
-    case ContentsType::GROUP_QUIZ:
-        AdLibModalOpened::groupQuiz = false;
-        break;
-    case ContentsType::TEAM_QUIZ:
-        AdLibModalOpened::teamQuiz = false;
-        break;
-    default:
-        break;
-    }
     Close();
 }
 

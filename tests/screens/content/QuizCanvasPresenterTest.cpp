@@ -14,23 +14,20 @@
 namespace {
 
 using namespace JovantaTest;
-using Jovanta::Presenter::AdLibModalOpened;
 using Jovanta::Presenter::QuizStyleCanvasPresenter;
 
 const std::vector<Kind> kQuizKinds{Kind::AUTO_READING, Kind::MODERATOR_READING, Kind::INSTRUCTION};
 
-/// One quiz-style content: its screen, type and shared ad-lib mark.
+/// One quiz-style content: its screen and type.
 struct QuizKind {
     const char* name;
     ViewTitle title;
     ContentsType type;
-    std::atomic<bool>* adLibMark;
     friend void PrintTo(const QuizKind& c, std::ostream* out) { *out << c.name; }
 };
 
-const QuizKind kQuiz{"quiz", ViewTitle::Quiz, ContentsType::QUIZ, &AdLibModalOpened::quiz};
-const QuizKind kGroupQuiz{"group_quiz", ViewTitle::GroupQuiz, ContentsType::GROUP_QUIZ,
-                          &AdLibModalOpened::groupQuiz};
+const QuizKind kQuiz{"quiz", ViewTitle::Quiz, ContentsType::QUIZ};
+const QuizKind kGroupQuiz{"group_quiz", ViewTitle::GroupQuiz, ContentsType::GROUP_QUIZ};
 
 class QuizScreen : public ContentScreenTest<testing::TestWithParam<QuizKind>> {
 protected:
@@ -48,6 +45,8 @@ protected:
         return count;
     }
     UiElement QuitDialog() const { return h.Dialog("QuitConfirmModal"); }
+    /// The content's mark of an open ad-lib prompt, shared with the option menu.
+    bool AdLibMarked() const { return h.adLibMarks->IsOpen(GetParam().type); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Contents, QuizScreen, testing::Values(kQuiz, kGroupQuiz),
@@ -224,41 +223,40 @@ TEST_P(QuizScreen, QuitConfirmation_EndingOrNot_EndOrKillThenMainMenu) {
 }
 
 TEST_P(QuizScreen, AdLibQuestion_AtItsAnswerStep_PromptOpensOnceUntilTheStepChanges) {
-    std::atomic<bool>& mark = *GetParam().adLibMark;
     const auto* screen = [&] {
         Open(605, ContentsStatus::WAIT_MODERATOR);
         return dynamic_cast<QuizStyleCanvasPresenter*>(h.Screen());
     }();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(mark);
+    EXPECT_FALSE(AdLibMarked());
     EXPECT_NE(h.LastRequested(), ViewTitle::OptionMenu);
 
     Notify(606, ContentsStatus::STARTED);
-    EXPECT_TRUE(mark) << "the answer prompt opens at the ad-lib step";
+    EXPECT_TRUE(AdLibMarked()) << "the answer prompt opens at the ad-lib step";
     EXPECT_TRUE(screen->AdlibSelectDone());
     EXPECT_EQ(h.LastRequested(), ViewTitle::OptionMenu);
     ASSERT_TRUE(h.LastOptionData());
     EXPECT_EQ(h.LastOptionData()->optionMenuType, Jovanta::Utility::Enum::OptionMenuType::AD_LIB);
 
     // The moderator confirms the answer: the option menu clears the mark.
-    mark = false;
+    h.adLibMarks->Clear(GetParam().type);
     Notify(606, ContentsStatus::WAIT_MODERATOR);
-    EXPECT_FALSE(mark) << "not again during the step";
+    EXPECT_FALSE(AdLibMarked()) << "not again during the step";
 
     Notify(607, ContentsStatus::STARTED);
     EXPECT_FALSE(screen->AdlibSelectDone());
     Notify(606, ContentsStatus::STARTED);
-    EXPECT_TRUE(mark) << "a later visit of the step asks again";
+    EXPECT_TRUE(AdLibMarked()) << "a later visit of the step asks again";
 }
 
 TEST_P(QuizScreen, AdLibPromptOpen_ScreenCreatedAnew_MarkClearedAndPromptAgain) {
     Open(606, ContentsStatus::STARTED);
-    EXPECT_TRUE(*GetParam().adLibMark);
+    EXPECT_TRUE(AdLibMarked());
     h.manager->SwitchState(ViewTitle::MainMenu);
     h.Frame();
     ASSERT_NE(h.Open(GetParam().title), nullptr);
     h.Frame();
-    EXPECT_TRUE(*GetParam().adLibMark);
+    EXPECT_TRUE(AdLibMarked());
     EXPECT_TRUE(dynamic_cast<QuizStyleCanvasPresenter*>(h.Screen())->AdlibSelectDone());
 }
 

@@ -18,7 +18,6 @@ using namespace JovantaTest;
 using Enum::ContentsOperationType;
 using Enum::ContentsStatus;
 using Enum::ContentsType;
-using Jovanta::Presenter::AdLibModalOpened;
 using Jovanta::Presenter::TeamQuizCanvasPresenter;
 using Jovanta::Testing::TeamQuizWorld;
 using Kind = RowFactory::Kind;
@@ -27,8 +26,6 @@ const std::vector<Kind> kKinds{Kind::AUTO_READING, Kind::MODERATOR_READING, Kind
 
 class TeamQuizScreen : public testing::Test {
 protected:
-    void SetUp() override { AdLibModalOpened::ResetAll(); }
-
     /// The team world fed through the server, then the screen opened at `progress`.
     void Open(int progress, ContentsStatus status) {
         ASSERT_TRUE(h.OpenMainMenuByAutoLogin());
@@ -316,9 +313,9 @@ TEST_F(TeamQuizScreen, AdLibQuestion_PromptOpensOnceForTheStep) {
     EXPECT_EQ(h.LastRequested(), ViewTitle::OptionMenu);
     ASSERT_TRUE(h.LastOptionData().has_value());
     EXPECT_EQ(h.LastOptionData()->optionMenuType, Jovanta::Utility::Enum::OptionMenuType::AD_LIB);
-    EXPECT_TRUE(AdLibModalOpened::teamQuiz);
+    EXPECT_TRUE(h.adLibMarks->IsOpen(ContentsType::TEAM_QUIZ));
     ASSERT_EQ(h.manager->Views().size(), 2U);
-    AdLibModalOpened::teamQuiz = false; // the option menu confirms the answer
+    h.adLibMarks->Clear(ContentsType::TEAM_QUIZ); // the option menu confirms the answer
     Notify(6060, ContentsStatus::WAIT_MODERATOR);
     EXPECT_EQ(h.manager->Views().size(), 2U) << "not opened again during the step";
 }

@@ -1,7 +1,6 @@
 // The option menu over a content screen: what each menu shows for the model's state, and what its
 // buttons send to the server.
 
-#include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/util/JovantaUtility.h"
 #include "jovanta/wire/data/EditAnswerRequest.h"
 #include "jovanta/wire/data/EditCountShowRequest.h"
@@ -694,23 +693,21 @@ TEST_F(OptionMenuTest, AdLib_ChooseAndDecide_SendsTheAnswerAndClearsTheScreensMa
     struct Case {
         ContentsType contents;
         int progress;
-        std::atomic<bool>* mark;
     };
-    using Jovanta::Presenter::AdLibModalOpened;
     // The team quiz's repeated-hits question 5 is code 105162.
-    Case cases[] = {
-        {ContentsType::QUIZ, 306, &AdLibModalOpened::quiz},
-        {ContentsType::GROUP_QUIZ, 306, &AdLibModalOpened::groupQuiz},
-        {ContentsType::TEAM_QUIZ, 105162, &AdLibModalOpened::teamQuiz},
+    const Case cases[] = {
+        {ContentsType::QUIZ, 306},
+        {ContentsType::GROUP_QUIZ, 306},
+        {ContentsType::TEAM_QUIZ, 105162},
     };
     std::size_t sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.contents));
         SetConfig(Questions(3), {}, Questions(5));
         SetContents(c.contents, c.progress);
-        AdLibModalOpened::quiz = true;
-        AdLibModalOpened::groupQuiz = true;
-        AdLibModalOpened::teamQuiz = true;
+        for (const Case& marked : cases) {
+            h.adLibMarks->Open(marked.contents);
+        }
         Open(OptionMenuType::AD_LIB);
         const auto buttons = El("ModalPanel/AdLibMenu/Menu").Children();
         ASSERT_EQ(buttons.size(), 4U);
@@ -721,22 +718,37 @@ TEST_F(OptionMenuTest, AdLib_ChooseAndDecide_SendsTheAnswerAndClearsTheScreensMa
         auto request = Await<DataType::EditAnswerRequest>(++sent);
         ASSERT_TRUE(request);
         EXPECT_EQ(request->answerButton, Enum::Button::C_BUTTON);
-        EXPECT_FALSE(*c.mark);
-        EXPECT_EQ(AdLibModalOpened::quiz.load() + AdLibModalOpened::groupQuiz.load() +
-                      AdLibModalOpened::teamQuiz.load(),
-                  2)
-            << "only the running content's mark";
+        for (const Case& marked : cases) {
+            EXPECT_EQ(h.adLibMarks->IsOpen(marked.contents), marked.contents != c.contents)
+                << "only the running content's mark is cleared, content "
+                << static_cast<int>(marked.contents);
+        }
         h.Frame();
         EXPECT_EQ(Menu(), nullptr);
     }
-    AdLibModalOpened::ResetAll();
+}
+
+TEST_F(OptionMenuTest, AdLib_DecideInOneWindow_AnotherWindowsPromptStaysMarked) {
+    // GIVEN a second window whose quiz screen has its ad-lib prompt open
+    ScreensHarness other;
+    other.adLibMarks->Open(ContentsType::QUIZ);
+    // WHEN the moderator of this window confirms the answer of its own quiz
+    SetConfig(Questions(3));
+    SetContents(ContentsType::QUIZ, 306);
+    h.adLibMarks->Open(ContentsType::QUIZ);
+    Open(OptionMenuType::AD_LIB);
+    Tap(El("ModalPanel/AdLibMenu/DecideButton"));
+    ASSERT_TRUE(Await<DataType::EditAnswerRequest>());
+    // THEN only this window's prompt counts as answered
+    EXPECT_FALSE(h.adLibMarks->IsOpen(ContentsType::QUIZ));
+    EXPECT_TRUE(other.adLibMarks->IsOpen(ContentsType::QUIZ));
 }
 
 TEST_F(OptionMenuTest, AdLib_QuestionNotKnown_DecideClosesWithoutSendingAnAnswer) {
     // GIVEN an ad-lib step whose question the party's configuration does not hold
     SetConfig(Questions(2));
     SetContents(ContentsType::QUIZ, 906);
-    Jovanta::Presenter::AdLibModalOpened::quiz = true;
+    h.adLibMarks->Open(ContentsType::QUIZ);
     Open(OptionMenuType::AD_LIB);
     EXPECT_TRUE(El("ModalPanel/AdLibMenu/Menu").Children().empty());
     EXPECT_EQ(Text("ModalPanel/AdLibMenu/Text"), "この問題の選択肢が見つかりません。\r\n【決定】を"
@@ -748,7 +760,7 @@ TEST_F(OptionMenuTest, AdLib_QuestionNotKnown_DecideClosesWithoutSendingAnAnswer
     h.model->EditCountShow(true);
     ASSERT_TRUE(Await<DataType::EditCountShowRequest>());
     EXPECT_TRUE(Sent<DataType::EditAnswerRequest>().empty());
-    EXPECT_FALSE(Jovanta::Presenter::AdLibModalOpened::quiz);
+    EXPECT_FALSE(h.adLibMarks->IsOpen(ContentsType::QUIZ));
     h.Frame();
     EXPECT_EQ(Menu(), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "support/ShellHarness.h"
 
 #include <atomic>
+#include <memory>
 
 namespace JovantaTest {
 
@@ -28,7 +29,7 @@ constexpr int kPartyId = 10;
 class ScreensHarness : public ShellHarness {
 public:
     ScreensHarness() {
-        Jovanta::Presenter::RegisterScreens(*manager);
+        Jovanta::Presenter::RegisterScreens(*manager, adLibMarks);
         // Watching from before any screen subscribes: a screen's reset of the raised trigger
         // reaches this watcher only after every screen has noted the raise.
         m_loginWatch = model->LoginResultTrigger().Subscribe([this](bool value) {
@@ -142,6 +143,10 @@ public:
     QString DialogText(const QString& name) const {
         return Dialog(name).Find("ModalPanel/Explanation").Text();
     }
+
+    /// The marks of an open ad-lib prompt that the screens of this manager share.
+    const std::shared_ptr<Jovanta::Presenter::AdLibMarks> adLibMarks =
+        std::make_shared<Jovanta::Presenter::AdLibMarks>();
 
 private:
     std::atomic<bool> m_loginRaised{false};

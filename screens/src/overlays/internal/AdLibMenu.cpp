@@ -63,12 +63,13 @@ void AdLibMenu::SelectAdLibAnswer(Server::Enum::Button button) {
     m_answer = button;
 }
 
-void AdLibMenu::Decide() const {
+void AdLibMenu::Decide() {
     // Without the question's choices there is no answer to send: an arbitrary letter would be
     // scored as the correct one.
     if (!m_buttons.empty()) {
         m_context.model.EditAnswer(m_answer);
     }
+    m_adLibMarks.Clear(m_context.content.Type());
 }
 
 } // namespace Jovanta::Presenter::Internal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jovanta/screens/content/AdLibMarks.h"
 #include "jovanta/wire/enum/Button.h"
 #include "OptionPanelContext.h"
 
@@ -11,18 +12,22 @@ namespace Jovanta::Presenter::Internal {
 /// name the correct answer of a question that has none fixed.
 class AdLibMenu {
 public:
-    explicit AdLibMenu(const OptionPanelContext& context) : m_context(context) {}
+    /// `adLibMarks` are the content screens' marks of an open prompt.
+    AdLibMenu(const OptionPanelContext& context, AdLibMarks& adLibMarks)
+        : m_context(context), m_adLibMarks(adLibMarks) {}
 
     void Show();
     /// Marks `button`'s answer as the chosen one.
     void SelectAdLibAnswer(Server::Enum::Button button);
-    /// Sends the chosen answer; without the question's choices there is none to send.
-    void Decide() const;
+    /// Sends the chosen answer (without the question's choices there is none to send) and
+    /// clears the running content's mark of an open prompt.
+    void Decide();
 
     [[nodiscard]] Server::Enum::Button Answer() const { return m_answer; }
 
 private:
     OptionPanelContext m_context;
+    AdLibMarks& m_adLibMarks;
     Server::Enum::Button m_answer = Server::Enum::Button::A_BUTTON;
     std::vector<Platform::UiElement> m_buttons;
 };

@@ -19,11 +19,11 @@ namespace Jovanta::Presenter::Internal {
 struct OptionMenuPanels {
     OptionMenuPanels(QObject* owner, const Platform::UiElement& root, Model::ModeratorModel& model,
                      Platform::UiTemplates& templates, Platform::FrameLoop& loop,
-                     Platform::TimedStepOwner& steps)
+                     Platform::TimedStepOwner& steps, AdLibMarks& adLibMarks)
         : content(model), context{owner, root, model, templates, loop, steps, content},
           operation(root), buttonList(root), buttonMenu(context), operations(context, operation),
           chance(context, operation), participants(context, operation), prizes(context, buttonList),
-          boards(context, buttonList), adLib(context), featuredGuest(context) {}
+          boards(context, buttonList), adLib(context, adLibMarks), featuredGuest(context) {}
 
     RunningContent content;
     OptionPanelContext context;

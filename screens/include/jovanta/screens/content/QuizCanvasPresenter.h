@@ -1,6 +1,5 @@
 #pragma once
 
-#include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/screens/content/QuizStyleCanvasPresenter.h"
 
 namespace Jovanta::Presenter {
@@ -10,10 +9,8 @@ class QuizCanvasPresenter final : public QuizStyleCanvasPresenter {
 public:
     /// The ending step.
     static constexpr int kEndingProgress = 10120;
-    /// The class's ad-lib prompt mark, shared with the option menu.
-    static inline std::atomic<bool>& adLibModalOpened = AdLibModalOpened::quiz;
-
-    explicit QuizCanvasPresenter(ScreenTransition::GameViewManager& manager);
+    /// `adLibMarks` are shared with the option menu.
+    QuizCanvasPresenter(ScreenTransition::GameViewManager& manager, AdLibMarks& adLibMarks);
 
     static const ScreenTransition::ElementTable& Elements();
 };

@@ -3,8 +3,6 @@
 #include "jovanta/screens/content/QuizTypeCanvasPresenter.h"
 #include "jovanta/scripts/ButtonInfo.h"
 
-#include <atomic>
-
 namespace Jovanta::Presenter {
 
 /// The screens of the all-guest quiz and the group quiz: status-switched lines on one page, the
@@ -29,13 +27,12 @@ public:
         bool (*GetActivateOption)(const Model&, int progress);
         /// The ending step, reported `DONE`, where "次へ" asks to quit and Yes ends normally.
         int endingProgress;
-        /// The screen class's shared `adLibModalOpened`.
-        std::atomic<bool>* adLibModalOpened;
     };
 
     static constexpr double kNextGuardSeconds = 0.5;
 
-    QuizStyleCanvasPresenter(ScreenTransition::GameViewManager& manager, const Script& script);
+    QuizStyleCanvasPresenter(ScreenTransition::GameViewManager& manager, const Script& script,
+                             AdLibMarks& adLibMarks);
 
 private:
     Flow EveryRecord(const Server::DataType::Contents& c, bool firstResetContent) override;

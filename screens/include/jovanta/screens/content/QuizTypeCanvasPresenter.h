@@ -6,7 +6,6 @@
 #include "jovanta/screens/content/StatusSwitchedLines.h"
 #include "jovanta/scripts/ButtonInfo.h"
 
-#include <atomic>
 #include <functional>
 
 namespace Jovanta::Presenter {
@@ -28,11 +27,10 @@ public:
     [[nodiscard]] const StatusSwitchedLines& Lines() const { return m_lines; }
 
 protected:
-    /// The ad-lib prompt keeps the screen class's `adLibModalOpened` and asks the script's two
+    /// The ad-lib prompt keeps the content's mark among `adLibMarks` and asks the script's two
     /// tests of a progress code.
     QuizTypeCanvasPresenter(ScreenTransition::GameViewManager& manager,
-                            Server::Enum::ContentsType contentsType,
-                            std::atomic<bool>& adLibModalOpened,
+                            Server::Enum::ContentsType contentsType, AdLibMarks& adLibMarks,
                             std::function<bool(int)> isAdlibQuiz,
                             std::function<bool(int)> doAdlibSelectInit);
 

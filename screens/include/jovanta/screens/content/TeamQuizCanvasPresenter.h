@@ -1,12 +1,9 @@
 #pragma once
 
-#include "jovanta/screens/content/AdLibModalOpened.h"
 #include "jovanta/screens/content/PagedList.h"
 #include "jovanta/screens/content/QuizTypeCanvasPresenter.h"
 #include "jovanta/scripts/ButtonInfo.h"
 #include "jovanta/scripts/ContentsMessage.h"
-
-#include <atomic>
 
 namespace Jovanta::Presenter {
 
@@ -17,10 +14,8 @@ class TeamQuizCanvasPresenter final : public QuizTypeCanvasPresenter {
 public:
     /// The ending step, reported `DONE`, where "次へ" asks to quit and Yes ends normally.
     static constexpr int kEndingProgress = 200050;
-    /// The class's ad-lib prompt mark, shared with the option menu.
-    static inline std::atomic<bool>& adLibModalOpened = AdLibModalOpened::teamQuiz;
-
-    explicit TeamQuizCanvasPresenter(ScreenTransition::GameViewManager& manager);
+    /// `adLibMarks` are shared with the option menu.
+    TeamQuizCanvasPresenter(ScreenTransition::GameViewManager& manager, AdLibMarks& adLibMarks);
 
     static const ScreenTransition::ElementTable& Elements();
 

@@ -18,6 +18,7 @@
 
 namespace Jovanta::Presenter {
 
+class AdLibMarks;
 namespace Internal {
 struct OptionMenuPanels;
 }
@@ -36,7 +37,9 @@ public:
 
     static const ScreenTransition::ElementTable& Elements();
 
-    explicit OptionMenuCanvasPresenter(ScreenTransition::GameViewManager& manager);
+    /// `adLibMarks` are the content screens' marks of an open ad-lib prompt; the ad-lib menu
+    /// clears the running content's.
+    OptionMenuCanvasPresenter(ScreenTransition::GameViewManager& manager, AdLibMarks& adLibMarks);
     ~OptionMenuCanvasPresenter() override;
 
     bool getNeedInit() override { return needInit; }
