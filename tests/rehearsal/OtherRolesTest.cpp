@@ -269,5 +269,36 @@ TEST_F(OtherRoles, Broadcast_EveryLengthOfFrame_ArrivesWholeEverywhere) {
     sendOk(*phones.front(), button);
 }
 
+// Broadcasts in a row while no one reads: the frames that do not fit the connections at once
+// wait behind what each holds, and every client still gets them all, whole and in order.
+TEST_F(OtherRoles, Broadcast_ClientsFallingBehind_GetEveryMessageInOrder) {
+    auto phone = login(m_server->port(), "controller",
+                       {{"t", "18"},
+                        {"v", "v0.1.0"},
+                        {"s", kStore},
+                        {"p", "1"},
+                        {"w", "ctrl-2026"},
+                        {"d", "phone-18"}});
+    const std::vector<Client*> everyone{m_moderator.get(), phone.get()};
+    std::vector<std::size_t> from;
+    for (const auto* client : everyone) {
+        from.push_back(client->received().size());
+    }
+    std::vector<std::string> texts;
+    for (int i = 0; i < 6; ++i) {
+        texts.push_back("{\"messageType\":0,\"n\":" + std::to_string(i) + ",\"x\":\"" +
+                        std::string(static_cast<std::size_t>(2000000 * (i % 3 + 1)), 'a' + i) +
+                        "\"}");
+        m_server->sendRaw(QString::fromStdString(texts.back()));
+    }
+    for (std::size_t c = 0; c < everyone.size(); ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(waitUntil([&] { return everyone[c]->received().size() >= from[c] + 6; }));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(everyone[c]->received()[from[c] + i].text, texts[i]) << "message " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace Jovanta::Rehearsal::Testing

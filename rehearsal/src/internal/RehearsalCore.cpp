@@ -1,6 +1,7 @@
 #include "internal/RehearsalCore.h"
 
 #include "internal/FixtureLoader.h"
+#include "internal/FrameFanout.h"
 #include "internal/Listener.h"
 #include "internal/VideoFeed.h"
 #include "jovanta/connection/QtText.h"
@@ -488,13 +489,24 @@ void RehearsalCore::broadcast(const std::string& text) {
             targets.emplace_back(session->socket.get(), session->connection);
         }
     }
-    for (const auto& [socket, connection] : targets) {
+    // Connections with nothing waiting to go out take the frame straight on their descriptor,
+    // all at once after the moderator's; the others queue it behind what they hold, so that it
+    // keeps its place among the socket's own frames.
+    std::vector<FrameFanout::Write> direct;
+    std::vector<QPointer<QTcpSocket>> directConnections;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const auto& [socket, connection] = targets[i];
         if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
             continue;
         }
-        // The socket writes each of its own frames to the connection at once, so a frame
-        // written here keeps its place among them.
-        if (connection && connection->state() == QAbstractSocket::ConnectedState) {
+        const bool known = connection && connection->state() == QAbstractSocket::ConnectedState;
+        const bool moderators = moderator != nullptr && i == 0;
+        if (known && !moderators && connection->bytesToWrite() == 0) {
+            direct.push_back({connection->socketDescriptor(), &frame});
+            directConnections.push_back(connection);
+            continue;
+        }
+        if (known) {
             connection->write(frame);
         } else {
             socket->sendTextMessage(message);
@@ -502,6 +514,15 @@ void RehearsalCore::broadcast(const std::string& text) {
         // Written now, not on a later turn of the event loop that first asks every one of
         // thousands of sockets whether it can take data.
         socket->flush();
+    }
+    FrameFanout::writeAll(direct);
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        const qint64 written = std::max<qint64>(direct[i].written, 0);
+        if (written < frame.size() && directConnections[i]) {
+            // A full buffer takes the rest when it drains; a broken connection reports itself
+            // on that write.
+            directConnections[i]->write(frame.mid(written));
+        }
     }
 }
 
