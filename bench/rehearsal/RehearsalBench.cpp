@@ -11,12 +11,14 @@
 #include "jovanta/wire/WireRecords.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <netinet/in.h>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -33,6 +35,10 @@
 #include <QUuid>
 #include <QWebSocket>
 #include <string>
+#include <string_view>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -93,36 +99,47 @@ bool serveUntil(const std::function<bool()>& done, int limitMs = kLimitMs) {
 
 // ---- The child: phones --------------------------------------------------------------------
 
-/// Phones on a thread of their own. Each notes when its first message after the latest mark
+/// Phones on a thread of their own: plain sockets on one epoll set, speaking just as much of
+/// the WebSocket protocol as a phone needs to log in, tell whole messages apart and answer the
+/// server's pings. (A Qt socket per phone has each turn of the thread's event loop poll every
+/// one of them, which at thousands of phones makes the phones, not the server, what a
+/// broadcast waits for.) Each phone notes when its first message after the latest mark
 /// arrived, and when it first heard from the server at all.
-class Fleet : public QObject {
+class Fleet {
 public:
     Fleet(int first, int count)
-        : m_first(first), m_arrivals(static_cast<std::size_t>(count)),
-          m_joined(static_cast<std::size_t>(count)) {}
+        : m_first(first), m_phones(static_cast<std::size_t>(count)),
+          m_arrivals(static_cast<std::size_t>(count)), m_joined(static_cast<std::size_t>(count)) {}
+    ~Fleet() {
+        for (const auto& phone : m_phones) {
+            if (phone.fd >= 0) {
+                ::close(phone.fd);
+            }
+        }
+        if (m_epoll >= 0) {
+            ::close(m_epoll);
+        }
+    }
 
     int phones() const { return static_cast<int>(m_arrivals.size()); }
 
-    void open(quint16 port) {
-        for (int id = m_first; id < m_first + phones(); ++id) {
-            QUrlQuery query;
-            for (const auto& [key, value] : std::vector<std::pair<QString, QString>>{
-                     {"t", QString::number(id)},
-                     {"v", "v0.1.0"},
-                     {"s", "DEMO01"},
-                     {"p", "1"},
-                     {"w", "ctrl-2026"},
-                     {"d", QStringLiteral("phone-%1").arg(id)}}) {
-                query.addQueryItem(key, value);
+    /// Opens every phone's connection and serves them until `stop`.
+    void run(quint16 port, const std::atomic<bool>& stop) {
+        m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+        m_port = port;
+        openMore();
+        std::vector<epoll_event> events(512);
+        while (!stop.load()) {
+            const int n = ::epoll_wait(m_epoll, events.data(), static_cast<int>(events.size()), 20);
+            for (int i = 0; i < n; ++i) {
+                const auto index = static_cast<std::size_t>(events[i].data.u64);
+                if (events[i].events & EPOLLOUT) {
+                    writePending(index);
+                }
+                if (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
+                    readFrom(index);
+                }
             }
-            QUrl url(QStringLiteral("ws://127.0.0.1:%1/controller").arg(port));
-            url.setQuery(query);
-            auto socket = std::make_unique<QWebSocket>();
-            const auto index = static_cast<std::size_t>(id - m_first);
-            QObject::connect(socket.get(), &QWebSocket::textMessageReceived, this,
-                             [this, index](const QString&) { arrived(index); });
-            socket->open(url);
-            m_sockets.push_back(std::move(socket));
         }
     }
 
@@ -150,6 +167,161 @@ public:
     }
 
 private:
+    struct Phone {
+        int fd = -1;
+        bool connecting = false;
+        bool upgraded = false;
+        /// Bytes to send once the connection takes them: the upgrade request, pongs.
+        std::string pending;
+        /// The start of a frame whose rest has not come yet.
+        std::string partial;
+    };
+
+    /// Opens further phones while few wait for their login: a burst of thousands of connections
+    /// at the same instant overflows the system's queue of connections not yet accepted, and
+    /// the phones over it wait for a retransmission instead of the server.
+    void openMore() {
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(m_port);
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (; m_opened < m_phones.size() && m_connecting < kConnecting; ++m_opened) {
+            const std::size_t index = m_opened;
+            auto& phone = m_phones[index];
+            phone.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            const int id = m_first + static_cast<int>(index);
+            phone.pending = "GET /controller?t=" + std::to_string(id) +
+                            "&v=v0.1.0&s=DEMO01&p=1&w=ctrl-2026&d=phone-" + std::to_string(id) +
+                            " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(m_port) +
+                            "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                            "Sec-WebSocket-Version: 13\r\n\r\n";
+            ::connect(phone.fd, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+            epoll_event event{};
+            event.events = EPOLLIN | EPOLLOUT;
+            event.data.u64 = index;
+            ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, phone.fd, &event);
+            phone.connecting = true;
+            ++m_connecting;
+        }
+    }
+
+    /// The phone's login is over, one way or the other: another may begin.
+    void settled(std::size_t index) {
+        auto& phone = m_phones[index];
+        if (phone.connecting) {
+            phone.connecting = false;
+            --m_connecting;
+            openMore();
+        }
+    }
+
+    void writePending(std::size_t index) {
+        auto& phone = m_phones[index];
+        while (!phone.pending.empty()) {
+            const ssize_t n =
+                ::send(phone.fd, phone.pending.data(), phone.pending.size(), MSG_NOSIGNAL);
+            if (n <= 0) {
+                break;
+            }
+            phone.pending.erase(0, static_cast<std::size_t>(n));
+        }
+        epoll_event event{};
+        event.events = phone.pending.empty() ? EPOLLIN : EPOLLIN | EPOLLOUT;
+        event.data.u64 = index;
+        ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, phone.fd, &event);
+    }
+
+    void readFrom(std::size_t index) {
+        auto& phone = m_phones[index];
+        m_scratch.assign(phone.partial.begin(), phone.partial.end());
+        phone.partial = std::string();
+        char chunk[65536];
+        ssize_t n = 0;
+        bool closed = false;
+        while ((n = ::recv(phone.fd, chunk, sizeof chunk, 0)) > 0) {
+            m_scratch.insert(m_scratch.end(), chunk, chunk + n);
+        }
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            closed = true;
+        }
+        std::size_t at = 0;
+        if (!phone.upgraded) {
+            const std::string_view seen(m_scratch.data(), m_scratch.size());
+            const auto end = seen.find("\r\n\r\n");
+            if (end == std::string_view::npos) {
+                phone.partial.assign(seen);
+                if (closed) {
+                    drop(index);
+                }
+                return;
+            }
+            phone.upgraded = seen.starts_with("HTTP/1.1 101");
+            at = end + 4;
+            settled(index);
+        }
+        at = frames(index, at);
+        phone.partial.assign(m_scratch.data() + at, m_scratch.size() - at);
+        if (closed || !phone.upgraded) {
+            drop(index);
+        }
+    }
+
+    void drop(std::size_t index) {
+        auto& phone = m_phones[index];
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, phone.fd, nullptr);
+        ::close(phone.fd);
+        phone.fd = -1;
+        settled(index);
+    }
+
+    /// Takes the whole frames in the scratch from `at` on and returns where the rest begins.
+    std::size_t frames(std::size_t index, std::size_t at) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_scratch.data());
+        const std::size_t size = m_scratch.size();
+        while (size - at >= 2) {
+            const unsigned head = bytes[at];
+            std::uint64_t length = bytes[at + 1] & 0x7F;
+            std::size_t header = 2;
+            if (length == 126) {
+                header = 4;
+            } else if (length == 127) {
+                header = 10;
+            }
+            if (size - at < header) {
+                break;
+            }
+            if (header > 2) {
+                length = 0;
+                for (std::size_t b = 2; b < header; ++b) {
+                    length = length << 8 | bytes[at + b];
+                }
+            }
+            if (size - at - header < length) {
+                break;
+            }
+            const unsigned opcode = head & 0x0F;
+            const bool last = (head & 0x80) != 0;
+            if ((opcode == 0x1 || opcode == 0x0) && last) {
+                arrived(index);
+            } else if (opcode == 0x9) {
+                pong(index, std::string_view(m_scratch.data() + at + header, length));
+            }
+            at += header + length;
+        }
+        return at;
+    }
+
+    /// Clients mask what they send; a zero mask leaves the payload as it is.
+    void pong(std::size_t index, std::string_view payload) {
+        auto& phone = m_phones[index];
+        phone.pending += static_cast<char>(0x8A);
+        phone.pending += static_cast<char>(0x80 | payload.size());
+        phone.pending.append(4, '\0');
+        phone.pending.append(payload);
+        writePending(index);
+    }
+
     void arrived(std::size_t index) {
         const Clock::rep now = Clock::now().time_since_epoch().count();
         m_messages.fetch_add(1);
@@ -163,8 +335,15 @@ private:
         }
     }
 
+    static constexpr std::size_t kConnecting = 128;
+
     int m_first;
-    std::vector<std::unique_ptr<QWebSocket>> m_sockets;
+    int m_epoll = -1;
+    quint16 m_port = 0;
+    std::size_t m_opened = 0;
+    std::size_t m_connecting = 0;
+    std::vector<Phone> m_phones;
+    std::vector<char> m_scratch;
     std::vector<std::atomic<Clock::rep>> m_arrivals;
     std::vector<std::atomic<Clock::rep>> m_joined;
     std::atomic<bool> m_marked{false};
@@ -188,19 +367,16 @@ int runPhones(const std::string& spec, int argc, char** argv) {
     const int first = parts.value(1).toInt();
     const int count = parts.value(2).toInt();
     constexpr int kFleets = 3;
-    std::vector<std::unique_ptr<QThread>> threads;
+    std::atomic<bool> stop{false};
+    std::vector<std::unique_ptr<Fleet>> owned;
     std::vector<Fleet*> fleets;
+    std::vector<std::thread> threads;
     for (int f = 0; f < kFleets; ++f) {
         const int from = first + f * count / kFleets;
         const int to = first + (f + 1) * count / kFleets;
-        auto* fleet = new Fleet(from, to - from);
-        auto thread = std::make_unique<QThread>();
-        fleet->moveToThread(thread.get());
-        QObject::connect(thread.get(), &QThread::finished, fleet, &QObject::deleteLater);
-        thread->start();
-        QMetaObject::invokeMethod(fleet, [fleet, port] { fleet->open(port); });
-        fleets.push_back(fleet);
-        threads.push_back(std::move(thread));
+        owned.push_back(std::make_unique<Fleet>(from, to - from));
+        fleets.push_back(owned.back().get());
+        threads.emplace_back([fleet = fleets.back(), port, &stop] { fleet->run(port, stop); });
     }
     const auto all = [&](bool (Fleet::*check)() const) {
         return std::all_of(fleets.begin(), fleets.end(), [&](Fleet* f) { return (f->*check)(); });
@@ -265,9 +441,9 @@ int runPhones(const std::string& spec, int argc, char** argv) {
         }
     });
     const int status = app.exec();
+    stop.store(true);
     for (auto& thread : threads) {
-        thread->quit();
-        thread->wait();
+        thread.join();
     }
     return status;
 }
