@@ -1,9 +1,11 @@
 #pragma once
 
 #include "jovanta/screens/content/AdLibMarks.h"
+#include "jovanta/wire/data/Question.h"
 #include "jovanta/wire/enum/Button.h"
 #include "OptionPanelContext.h"
 
+#include <memory>
 #include <vector>
 
 namespace Jovanta::Presenter::Internal {
@@ -26,6 +28,12 @@ public:
     [[nodiscard]] Server::Enum::Button Answer() const { return m_answer; }
 
 private:
+    /// The question of the running ad-lib step; none when the code or the question is unknown.
+    [[nodiscard]] std::shared_ptr<const Server::DataType::Question> RunningQuestion() const;
+    /// The answer button of choice `index` (0 for "Ａ"), whose text is `detail`.
+    Platform::UiElement AddAnswerButton(const Platform::UiElement& menu, int index,
+                                        const QString& detail);
+
     OptionPanelContext m_context;
     AdLibMarks& m_adLibMarks;
     Server::Enum::Button m_answer = Server::Enum::Button::A_BUTTON;

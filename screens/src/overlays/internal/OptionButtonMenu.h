@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonMenuLayout.h"
 #include "jovanta/scripts/enum/ShowOptionButtonType.h"
 #include "OptionPanelContext.h"
 
@@ -14,6 +15,9 @@ public:
     void Show(Utility::Enum::ShowOptionButtonType layout) const;
 
 private:
+    /// What the layouts depend on, read from the running content.
+    [[nodiscard]] ButtonMenuFacts Facts() const;
+
     OptionPanelContext m_context;
 };
 
