@@ -98,6 +98,9 @@ std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
+/// Far beyond the slowest program's run on a loaded machine (about a minute when quiet).
+constexpr int kProgramSeconds = 1200;
+
 struct RunOutput {
     bool exitedCleanly = false;
     std::string text;
@@ -445,8 +448,11 @@ int main(int argc, char** argv) {
         if (!json) {
             std::cerr << "running " << program << "\n";
         }
+        // A program that hangs (a wait that never ends) fails its figures instead of holding up
+        // the whole run.
         const RunOutput report =
-            Run(ShellQuote(program) +
+            Run("timeout --kill-after=10 " + std::to_string(kProgramSeconds) + " " +
+                ShellQuote(program) +
                 " --benchmark_format=json --benchmark_report_aggregates_only=true" + options);
         if (given.filterGiven && report.text.find("\"run_name\"") == std::string::npos) {
             continue; // nothing of this program matches the filter

@@ -109,8 +109,13 @@ void BM_QuizNextPressToServer(benchmark::State& state) {
     std::vector<double> micros;
     for (auto _ : state) {
         state.PauseTiming();
-        // The guard of the previous press is over.
+        // The guard of the previous press is over and the server's answer to it has come: a
+        // press made while another waits for its answer is held back.
         h->loop.Advance(0.6);
+        while (h->Screen()->Watch().IsWaiting()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            h->loop.Advance(Jovanta::Platform::FrameLoop::kFrameInterval);
+        }
         const std::size_t before = h->server.received.size();
         state.ResumeTiming();
         const auto start = Clock::now();
