@@ -308,6 +308,19 @@ QString OptionListCanvasPresenter::GetLastUpdateTimeText() const {
 }
 
 void OptionListCanvasPresenter::CreateTable() {
+    InstantiateTable();
+    m_model = std::make_unique<Platform::RowListModel>(
+        RoleNames(), [this](int row, int role) { return RowValue(row, role); });
+    if (OptionListRows::IsSelectable(listType)) {
+        m_model->OnPress([this](int row) { ClickRecord(row); });
+    }
+    ArrangeData();
+    SetSortTypeStyle();
+    SortData(sortTypes[static_cast<std::size_t>(currentSortTypesOrder)]);
+    tableRows.SetModel(m_model.get());
+}
+
+void OptionListCanvasPresenter::InstantiateTable() {
     QString tableTemplate = kTable;
     if (listType == OptionMenuType::LIST_RANKING) {
         tableTemplate = kTableVariant;
@@ -321,15 +334,6 @@ void OptionListCanvasPresenter::CreateTable() {
         guestTable.Find(kLastHeader).SetText(QStringLiteral("ボタン"));
     }
     tableRows = guestTable.Find(kRows);
-    m_model = std::make_unique<Platform::RowListModel>(
-        RoleNames(), [this](int row, int role) { return RowValue(row, role); });
-    if (OptionListRows::IsSelectable(listType)) {
-        m_model->OnPress([this](int row) { ClickRecord(row); });
-    }
-    ArrangeData();
-    SetSortTypeStyle();
-    SortData(sortTypes[static_cast<std::size_t>(currentSortTypesOrder)]);
-    tableRows.SetModel(m_model.get());
 }
 
 void OptionListCanvasPresenter::ArrangeData() {

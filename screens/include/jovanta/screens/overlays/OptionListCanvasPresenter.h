@@ -61,7 +61,10 @@ private:
     Platform::TimedStep Open();
     void SetData(Model::Ref<std::vector<Server::DataType::Controller>> fetched);
     void ChangeOptionContent();
+    /// The table of the list's kind, its rows bound to the arranged data in the current order.
     void CreateTable();
+    /// The table template of the list's kind, under the panel.
+    void InstantiateTable();
     void ArrangeData();
     void SetSortTypeStyle();
     void SortData(SortType order);
