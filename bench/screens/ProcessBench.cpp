@@ -5,7 +5,8 @@
 // within 500 ms beyond the splash's fade, whose length is fixed at 0.02 of opacity per frame in
 // and out (about 1.7 s at 60 Hz); the main menu resting uses under 1 % of one core without the
 // video and under 8 % with the live video (figures under 10 000 000 and 80 000 000 ns per second);
-// the login to the usable main menu at 10,000 guests within 1.5 times the same at 300 (paired).
+// the login to the usable main menu at 10,000 guests within 1.5 times the same at 300 (paired),
+// and at 2,000 guests with camera photos to be shrunk within 2 times the same at 300 (paired).
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -177,15 +179,39 @@ BENCHMARK_CAPTURE(BM_ColdStartLogin, beyond, LoginFigure::BeyondSplash)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-/// The demo fixture with its first party grown to `guests` guests, each with a photo of their
-/// own (the stand-in draws one for every path) and all but one in seven with a controller.
-QString WriteFixture(const QTemporaryDir& dir, int guests) {
+/// Camera photos as the image host may send them, 1024 x 768 JPEG of about 200 KB, as files
+/// beside the fixture; their names.
+QStringList WritePhotos(const QTemporaryDir& dir) {
+    QStringList names;
+    std::uint32_t noise = 1;
+    for (int n = 0; n < 4; ++n) {
+        QImage photo(1024, 768, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) {
+                noise = noise * 1664525u + 1013904223u;
+                const int grain = static_cast<int>(noise >> 28);
+                line[x] = qRgb((x / 4 + n * 40 + grain) & 255, (y / 3 + grain) & 255,
+                               ((x + y) / 8 + grain) & 255);
+            }
+        }
+        names << QStringLiteral("photo_%1.jpg").arg(n);
+        photo.save(dir.filePath(names.back()), "JPG", 88);
+    }
+    return names;
+}
+
+/// The demo fixture with its first party grown to `guests` guests, each with a picture of their
+/// own and all but one in seven with a controller: drawn by the stand-in, or with `photos` one of
+/// a few camera photos.
+QString WriteFixture(const QTemporaryDir& dir, int guests, bool photos) {
     QFile demo(QStringLiteral(JOVANTA_DEMO_FIXTURE));
     demo.open(QIODevice::ReadOnly);
     auto root = QJsonDocument::fromJson(demo.readAll()).object();
     auto parties = root.value(QStringLiteral("parties")).toArray();
     auto party = parties.at(0).toObject();
     const QJsonArray original = party.value(QStringLiteral("guests")).toArray();
+    const QStringList photoFiles = photos ? WritePhotos(dir) : QStringList();
     QJsonArray all;
     for (int id = 1; id <= guests; ++id) {
         QJsonObject guest = original.at((id - 1) % original.size()).toObject();
@@ -193,7 +219,11 @@ QString WriteFixture(const QTemporaryDir& dir, int guests) {
         guest.insert(QStringLiteral("name"), QStringLiteral("ゲスト%1").arg(id));
         guest.insert(QStringLiteral("kana"), QStringLiteral("げすと%1").arg(id));
         guest.insert(QStringLiteral("controllerId"), id % 7 != 0 ? id : 0);
-        guest.insert(QStringLiteral("picture"), QStringLiteral("/DEMO01/1/guest_%1.png").arg(id));
+        guest.insert(QStringLiteral("picture"),
+                     QStringLiteral("/DEMO01/1/guest_%1.%2").arg(id).arg(photos ? "jpg" : "png"));
+        if (photos) {
+            guest.insert(QStringLiteral("photo"), photoFiles.at(id % photoFiles.size()));
+        }
         guest.insert(QStringLiteral("team"), -1);
         guest.insert(QStringLiteral("teamLeader"), 0);
         guest.insert(QStringLiteral("groupId"), QString());
@@ -213,9 +243,9 @@ QString WriteFixture(const QTemporaryDir& dir, int guests) {
 
 // Wall time from the login screen to the usable main menu, the program logging in to its own
 // stand-in by itself: the party list, every photo of the party fetched, and the menu's data.
-void BM_LoginToMainMenu(benchmark::State& state, int guests) {
+void BM_LoginToMainMenu(benchmark::State& state, int guests, bool photos) {
     QTemporaryDir fixtureDir;
-    const QString fixture = WriteFixture(fixtureDir, guests);
+    const QString fixture = WriteFixture(fixtureDir, guests, photos);
     for (auto _ : state) {
         QTemporaryDir config;
         QProcess process;
@@ -238,13 +268,18 @@ void BM_LoginToMainMenu(benchmark::State& state, int guests) {
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK_CAPTURE(BM_LoginToMainMenu, small, 300)
+BENCHMARK_CAPTURE(BM_LoginToMainMenu, small, 300, false)
     ->Name("screens/login/MainMenu/300_guests")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoginToMainMenu, large, 10000)
+BENCHMARK_CAPTURE(BM_LoginToMainMenu, large, 10000, false)
     ->Name("screens/login/MainMenu/10000_guests")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoginToMainMenu, photos, 2000, true)
+    ->Name("screens/login/MainMenu/2000_guests_camera_photos")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -259,6 +259,31 @@ TEST(JovantaServerImageLoad, MorePicturesThanRunAtOnce_LimitCountsFromTheSend) {
     EXPECT_LE(host.maxInFlight(), 12);
 }
 
+// The client goes while its pictures are downloaded, shrunk and waiting for a free place: the
+// fetch ends as a failure for every one of them instead of staying pending for ever.
+TEST(JovantaServerImageLoad, ClientDestroyedMidFetch_FetchFailsNothingLeftPending) {
+    HttpTestServer host;
+    host.respond = [](const HttpTestServer::Request& request) {
+        return Reply{Reply::Kind::Answer, 200, "img:" + request.target,
+                     request.target.endsWith("/w0.jpg") ? 0 : 300};
+    };
+    auto settings = FastSettings();
+    settings.maxParallelPictureDownloads = 4;
+    settings.pictureThumbnailSide = 192;
+    ModeratorClient c(settings);
+    c.client->changeImgServer("http", host.hostPort().toStdString());
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) {
+        paths.push_back("/common/preset/w" + std::to_string(i) + ".jpg");
+    }
+    const auto resolved = c.client->ParseImage(PartyList(12, paths));
+    ASSERT_TRUE(WaitFor([&] { return host.requests().size() == 4; }));
+    c.client.reset();
+    ASSERT_TRUE(WaitFor([&] { return resolved.isReady(); }));
+    EXPECT_FALSE(resolved.ok());
+    EXPECT_EQ(host.requests().size(), 4) << "no picture was asked for after the client went";
+}
+
 // A body over its cap is not read: that picture stays empty and that call fails with ERROR, and
 // the rest go on as usual.
 TEST(JovantaServerImageLoad, BodiesOverTheirCap_PictureEmptyApiCallError) {

@@ -11,6 +11,10 @@ class ByteBudget {
 public:
     explicit ByteBudget(std::int64_t limit) : m_limit(limit) {}
 
+    /// What a body of `bytes` takes while it is held: room for its Base64 text too, so that a
+    /// body held whole can always be kept as text once its own bytes are given back.
+    static constexpr std::int64_t WithTextRoom(std::int64_t bytes) { return bytes + bytes / 3 + 4; }
+
     /// Takes `bytes` when they fit under the limit; takes nothing and returns false otherwise.
     bool take(std::int64_t bytes) {
         std::int64_t used = m_used.load(std::memory_order_relaxed);

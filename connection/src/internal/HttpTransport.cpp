@@ -18,12 +18,6 @@ constexpr int kQueueWaitFactor = 5;
 // socket, so a body without a length is counted against its cap as it streams in.
 constexpr qint64 kReplyReadBuffer = 256 * 1024;
 
-// What a piece of body takes from a budget: room for its Base64 text too, so that a body that
-// arrived whole can always be kept as text once its own bytes are given back.
-qint64 BudgetFor(qint64 bytes) {
-    return bytes + bytes / 3 + 4;
-}
-
 // Content (2xx of the enumeration) and server (4xx of the enumeration) errors mean an HTTP
 // status arrived with a body, which is handed on unexamined.
 bool IsHttpStatusError(QNetworkReply::NetworkError error) {
@@ -146,12 +140,12 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
                              return;
                          }
                          if (budget) {
-                             if (!budget->take(BudgetFor(chunk.size()))) {
+                             if (!budget->take(ByteBudget::WithTextRoom(chunk.size()))) {
                                  state->overBudget = true;
                                  reply->abort();
                                  return;
                              }
-                             state->taken += BudgetFor(chunk.size());
+                             state->taken += ByteBudget::WithTextRoom(chunk.size());
                          }
                          state->body += chunk;
                      });
@@ -187,12 +181,14 @@ void HttpTransport::Send(QNetworkAccessManager& network, const QObject* scope, M
                 outcome.kind = HttpOutcome::Kind::Body;
                 outcome.body = std::move(state->body);
                 const QByteArray rest = reply->readAll();
-                if (budget && !rest.isEmpty() && !budget->take(BudgetFor(rest.size()))) {
+                if (budget && !rest.isEmpty() &&
+                    !budget->take(ByteBudget::WithTextRoom(rest.size()))) {
                     outcome.kind = HttpOutcome::Kind::Failure;
                     outcome.message = QStringLiteral("the memory for pictures is spent");
                     outcome.body.clear();
                 } else {
-                    state->taken += budget && !rest.isEmpty() ? BudgetFor(rest.size()) : 0;
+                    state->taken +=
+                        budget && !rest.isEmpty() ? ByteBudget::WithTextRoom(rest.size()) : 0;
                     outcome.body += rest;
                 }
             } else {

@@ -7,8 +7,13 @@
 #include "internal/Log.h"
 #include "jovanta/connection/JovantaServer.h"
 
+#include <algorithm>
+#include <optional>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
+#include <utility>
 
 namespace Jovanta::Utility::Server::Internal {
 
@@ -57,15 +62,54 @@ QString FormatRunTime(qint64 elapsedMs) {
         .arg(hundredths, 2, 10, QLatin1Char('0'));
 }
 
+// A picture kept as it came and no longer than this is made text on the network thread: that
+// costs less than the trip to a preparing thread and back.
+constexpr qsizetype kTextOnNetworkThreadBytes = 32 * 1024;
+
+/// The Base64 text of the bytes to keep of a picture that holds `reserved` bytes of `budget`;
+/// after it the budget holds exactly the text's length. Nothing, with the reserved bytes given
+/// back, when the text does not fit. Any thread.
+std::optional<std::string> TextWithin(const QByteArray& bytes, ByteBudget& budget,
+                                      std::int64_t reserved) {
+    std::string base64 = Base64Text(bytes);
+    const auto size = static_cast<std::int64_t>(base64.size());
+    if (size <= reserved) {
+        budget.give(reserved - size);
+        return base64;
+    }
+    if (!budget.take(size - reserved)) {
+        budget.give(reserved);
+        qCWarning(lcConnection).noquote()
+            << QStringLiteral("GetImages Exception:the memory for pictures is spent (%1 bytes)")
+                   .arg(budget.limit());
+        return std::nullopt;
+    }
+    return base64;
+}
+
+int PreparingThreads(int configured) {
+    return configured > 0 ? configured : std::max(1, QThread::idealThreadCount() - 1);
+}
+
 } // namespace
 
 ImageStore::ImageStore(Config config)
     : m_budget(std::make_shared<ByteBudget>(config.budgetBytes)), m_config(std::move(config)),
-      m_pool(std::make_shared<DownloadPool>(m_config.scope, m_config.maxParallel)) {
+      m_pool(std::make_shared<DownloadPool>(m_config.scope, m_config.maxParallel)),
+      m_preparing(std::make_unique<QThreadPool>()),
+      m_closing(std::make_shared<std::atomic<bool>>(false)) {
     m_config.download.budget = m_budget;
+    m_preparing->setMaxThreadCount(PreparingThreads(m_config.preparingThreads));
 }
 
-ImageStore::~ImageStore() = default;
+ImageStore::~ImageStore() {
+    m_closing->store(true);
+    m_preparing->waitForDone();
+    // Their passes end now, failing the fetches they belong to.
+    for (Waiting& picture : std::exchange(m_waiting, {})) {
+        picture.finish(false);
+    }
+}
 
 AsyncResult<bool> ImageStore::Fetch(std::vector<std::string> paths) {
     AsyncResult<bool> result;
@@ -95,7 +139,6 @@ void ImageStore::RunPass(std::vector<std::string> paths, int count, std::functio
     }
     auto pass = std::make_shared<Pass>();
     pass->remaining = paths.size();
-    const std::string base = m_config.imgServer();
     std::weak_ptr<ImageStore> weak = weak_from_this();
     auto finishOne = [weak, pass, count, done](const std::string& path, bool ok) {
         if (!ok) {
@@ -114,33 +157,57 @@ void ImageStore::RunPass(std::vector<std::string> paths, int count, std::functio
         }
         done();
     };
-
-    for (const std::string& path : paths) {
-        const std::string address = JoinImageAddress(base, path);
-        qCDebug(lcConnection).noquote() << "async start." << QString::fromStdString(path);
-        qCDebug(lcConnection).noquote() << "Request Image:" << QString::fromStdString(address);
-        m_pool->get(QUrl(QString::fromStdString(address)), m_config.download,
-                    [weak, path, finishOne](HttpOutcome outcome) {
-                        bool ok = false;
-                        switch (outcome.kind) {
-                        case HttpOutcome::Kind::Body:
-                            if (auto self = weak.lock()) {
-                                ok = self->Keep(path, std::move(outcome.body));
-                            }
-                            break;
-                        case HttpOutcome::Kind::Timeout:
-                            qCWarning(lcConnection).noquote()
-                                << QStringLiteral("GetImages タイムアウト:") + outcome.message;
-                            break;
-                        case HttpOutcome::Kind::Failure:
-                            qCWarning(lcConnection).noquote()
-                                << QStringLiteral("GetImages Exception:") + outcome.message;
-                            break;
-                        }
-                        finishOne(path, ok);
-                    });
+    for (std::string& path : paths) {
+        auto finish = [finishOne, path](bool ok) {
+            finishOne(path, ok);
+        };
+        m_waiting.push_back({std::move(path), std::move(finish)});
     }
+    StartWaiting();
     qCInfo(lcConnection) << "Wait Start.";
+}
+
+void ImageStore::StartWaiting() {
+    while (m_inProgress < m_config.maxParallel && !m_waiting.empty()) {
+        Waiting picture = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        ++m_inProgress;
+        // The place is free again once the picture is kept or given up.
+        picture.finish = [weak = weak_from_this(), finish = std::move(picture.finish)](bool ok) {
+            if (auto self = weak.lock()) {
+                --self->m_inProgress;
+                self->StartWaiting();
+            }
+            finish(ok);
+        };
+        Download(std::move(picture));
+    }
+}
+
+void ImageStore::Download(Waiting picture) {
+    const std::string address = JoinImageAddress(m_config.imgServer(), picture.path);
+    qCDebug(lcConnection).noquote() << "async start." << QString::fromStdString(picture.path);
+    qCDebug(lcConnection).noquote() << "Request Image:" << QString::fromStdString(address);
+    m_pool->get(QUrl(QString::fromStdString(address)), m_config.download,
+                [weak = weak_from_this(), picture = std::move(picture)](HttpOutcome outcome) {
+                    switch (outcome.kind) {
+                    case HttpOutcome::Kind::Body:
+                        if (auto self = weak.lock()) {
+                            self->Keep(picture.path, std::move(outcome.body), picture.finish);
+                            return;
+                        }
+                        break;
+                    case HttpOutcome::Kind::Timeout:
+                        qCWarning(lcConnection).noquote()
+                            << QStringLiteral("GetImages タイムアウト:") + outcome.message;
+                        break;
+                    case HttpOutcome::Kind::Failure:
+                        qCWarning(lcConnection).noquote()
+                            << QStringLiteral("GetImages Exception:") + outcome.message;
+                        break;
+                    }
+                    picture.finish(false);
+                });
 }
 
 AsyncResult<RecievePartyInfo> ImageStore::Resolve(RecievePartyInfo rpi,
@@ -226,23 +293,57 @@ void ImageStore::DeleteByPrefix(const std::string& prefix) {
     }
 }
 
-bool ImageStore::Keep(const std::string& path, QByteArray body) {
-    PreparedPicture picture = PreparePicture(std::move(body), m_config.pictures);
+void ImageStore::Keep(const std::string& path, QByteArray body, std::function<void(bool)> finish) {
+    PreparedPicture picture = CheckPicture(std::move(body), m_config.pictures);
     if (!picture.ok) {
         qCWarning(lcConnection).noquote()
             << QStringLiteral("GetImages Exception:") + picture.refusal;
-        return false;
+        finish(false);
+        return;
     }
-    std::string base64 = Base64Text(picture.bytes);
-    picture.bytes = QByteArray();
-    if (!m_budget->take(static_cast<std::int64_t>(base64.size()))) {
+    if (!picture.toShrink && picture.bytes.size() <= kTextOnNetworkThreadBytes) {
+        std::optional<std::string> text = TextWithin(picture.bytes, *m_budget, 0);
+        if (text) {
+            Store(path, std::move(*text));
+        }
+        finish(text.has_value());
+        return;
+    }
+    // The body stays counted until its text is made, however long it waits for a thread.
+    const std::int64_t reserved = ByteBudget::WithTextRoom(picture.bytes.size());
+    if (!m_budget->take(reserved)) {
         qCWarning(lcConnection).noquote()
             << QStringLiteral("GetImages Exception:the memory for pictures is spent (%1 bytes)")
                    .arg(m_budget->limit());
-        return false;
+        finish(false);
+        return;
     }
-    Store(path, std::move(base64));
-    return true;
+    m_preparing->start([picture = std::move(picture), rules = m_config.pictures, budget = m_budget,
+                        reserved, closing = m_closing, post = m_config.post,
+                        weak = weak_from_this(), path, finish = std::move(finish)]() mutable {
+        std::optional<std::string> text;
+        if (closing->load()) {
+            budget->give(reserved);
+        } else {
+            if (picture.toShrink) {
+                picture = ShrinkPicture(std::move(picture.bytes), rules);
+            }
+            text = TextWithin(picture.bytes, *budget, reserved);
+        }
+        picture = {};
+        post([weak, path, text = std::move(text), budget, finish = std::move(finish)]() mutable {
+            auto self = weak.lock();
+            if (!text || !self) {
+                if (text) {
+                    budget->give(static_cast<std::int64_t>(text->size()));
+                }
+                finish(false);
+                return;
+            }
+            self->Store(path, std::move(*text));
+            finish(true);
+        });
+    });
 }
 
 void ImageStore::Store(const std::string& path, std::string base64) {

@@ -20,10 +20,17 @@ struct PreparedPicture {
     bool ok = false;
     QByteArray bytes;
     QString refusal;
+    /// The bytes are the body still and must be shrunk (`ShrinkPicture`) to be kept.
+    bool toShrink = false;
 };
 
-/// Applies `rules` to a downloaded body. A body that is not an image is kept as it came (the
-/// screens get its text); an image over the pixel bound is refused.
-PreparedPicture PreparePicture(QByteArray body, const PictureRules& rules);
+/// The cheap step, from the header alone: an image over the pixel bound is refused; otherwise the
+/// body is handed back, marked when it is an image larger than the thumbnail side. A body that is
+/// not an image is kept as it came (the screens get its text).
+PreparedPicture CheckPicture(QByteArray body, const PictureRules& rules);
+
+/// The costly step for a body `CheckPicture` marked: decodes it straight to the thumbnail size;
+/// the body as it came when that fails.
+PreparedPicture ShrinkPicture(QByteArray body, const PictureRules& rules);
 
 } // namespace Jovanta::Utility::Server::Internal

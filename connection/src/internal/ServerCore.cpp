@@ -49,6 +49,8 @@ ServerCore::ServerCore(JovantaServer& owner, NetworkThread& network, ConnectionS
                      .budget = {}},
         .maxParallel = m_settings.maxParallelPictureDownloads,
         .scope = this,
+        .post = [&network](std::function<void()> work) { network.post(std::move(work)); },
+        .preparingThreads = 0,
         .budgetBytes = m_settings.maxPictureMemoryBytes,
         .pictures = {m_settings.maxPicturePixels, m_settings.pictureThumbnailSide},
     });

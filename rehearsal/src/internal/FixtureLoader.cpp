@@ -163,6 +163,8 @@ Error checkGuestGroups(const StoreState& state) {
 /// The guests' photos: files the fixture names, else drawn pictures for every path.
 Error addGuestPictures(const QJsonArray& parties, const QString& folder, LoadedFixture& fixture) {
     std::map<std::string, QString> photoOfPath;
+    // A file named by many guests is read and checked once.
+    std::map<QString, QByteArray> bytesOfPhoto;
     for (qsizetype p = 0; p < parties.size(); ++p) {
         auto& data = fixture.state.parties[p];
         const auto guests = parties.at(p).toObject().value(QLatin1String("guests")).toArray();
@@ -188,11 +190,15 @@ Error addGuestPictures(const QJsonArray& parties, const QString& folder, LoadedF
                 return QStringLiteral("%1: the picture %2 is already the file %3")
                     .arg(where, QString::fromStdString(guest.picture), earlier->second);
             }
-            auto bytes = FixturePhotos::load(folder, photo);
-            if (auto* error = std::get_if<QString>(&bytes)) {
-                return where + QStringLiteral(": ") + *error;
+            auto known = bytesOfPhoto.find(photo);
+            if (known == bytesOfPhoto.end()) {
+                auto bytes = FixturePhotos::load(folder, photo);
+                if (auto* error = std::get_if<QString>(&bytes)) {
+                    return where + QStringLiteral(": ") + *error;
+                }
+                known = bytesOfPhoto.emplace(photo, std::get<QByteArray>(std::move(bytes))).first;
             }
-            fixture.pictures[guest.picture] = std::get<QByteArray>(bytes);
+            fixture.pictures[guest.picture] = known->second;
         }
     }
     for (const auto& data : fixture.state.parties) {
