@@ -2,7 +2,12 @@
 
 #include "jovanta/util/TextContrast.h"
 
+#include "jovanta/util/JovantaUtility.h"
+
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +47,49 @@ TEST(TextContrast, ReadableOn_KeepsWhatReads_DarkensWhatDoesNot) {
 TEST(TextContrast, ReadableOn_NoShadeReads_Black) {
     // Even black cannot reach 21:1 on a grey background.
     EXPECT_EQ(TextContrast::ReadableOn(Qt::red, QColor(128, 128, 128), 21.0), QColor(Qt::black));
+}
+
+// Every text colour a list row can have, on both yellows a selected row takes (the guest list's
+// and the option list's and leader panel's): each reads, white turns black, the rest keep their
+// hue.
+TEST(TextContrast, OnSelectedRow_EveryListColourReadsOnEitherYellow) {
+    using Jovanta::Utility::JovantaUtility;
+    namespace Enum = Jovanta::Server::Enum;
+    std::vector<std::pair<QColor, const char*>> texts = {
+        {JovantaUtility::white.ToQColor(), "white"},
+        {JovantaUtility::magenta.ToQColor(), "magenta"},
+    };
+    for (const auto category :
+         {Enum::GuestCategory::GROOM, Enum::GuestCategory::BRIDE, Enum::GuestCategory::COODINATOR,
+          Enum::GuestCategory::GROOM_GUEST, Enum::GuestCategory::BRIDE_GUEST}) {
+        texts.emplace_back(JovantaUtility::GetTextColor(category).ToQColor(), "category");
+    }
+    for (const auto gender : {Enum::Gender::MAN, Enum::Gender::WOMAN}) {
+        texts.emplace_back(JovantaUtility::GetTextColor(gender).ToQColor(), "gender");
+    }
+    for (const auto button : {Enum::Button::A_BUTTON, Enum::Button::B_BUTTON,
+                              Enum::Button::C_BUTTON, Enum::Button::D_BUTTON}) {
+        texts.emplace_back(JovantaUtility::GetTextColor(button).ToQColor(), "button");
+    }
+    for (const auto team :
+         {Enum::TeamColor::RED, Enum::TeamColor::BLUE, Enum::TeamColor::YELLOW,
+          Enum::TeamColor::GREEN, Enum::TeamColor::PURPLE, Enum::TeamColor::ORANGE}) {
+        texts.emplace_back(JovantaUtility::GetTextColor(team).ToQColor(), "team");
+    }
+    for (const QColor& row : {QColor(Qt::yellow), JovantaUtility::yellow.ToQColor()}) {
+        for (const auto& [text, kind] : texts) {
+            SCOPED_TRACE(std::string(kind) + " " + text.name().toStdString() + " on " +
+                         row.name().toStdString());
+            const QColor shown = TextContrast::OnSelectedRow(text, row);
+            EXPECT_GE(TextContrast::Ratio(shown, row), TextContrast::kSelectedRow);
+            if (text == QColor(Qt::white)) {
+                EXPECT_EQ(shown, QColor(Qt::black));
+            } else {
+                EXPECT_GT(shown.value(), 0) << "not black: the colour still tells";
+                EXPECT_NEAR(shown.hue(), text.hue(), 2);
+            }
+        }
+    }
 }
 
 } // namespace

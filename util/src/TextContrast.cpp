@@ -50,4 +50,11 @@ QColor TextContrast::ReadableOn(const QColor& text, const QColor& background, do
     return Scaled(text, low);
 }
 
+QColor TextContrast::OnSelectedRow(const QColor& text, const QColor& row) {
+    if (text == QColor(Qt::white)) {
+        return QColor(Qt::black);
+    }
+    return ReadableOn(text, row, kSelectedRow);
+}
+
 } // namespace Jovanta::Utility

@@ -111,17 +111,9 @@ const QStringList& MemberRoles() {
     return names;
 }
 
-// A selected row is yellow: its white texts turn black and its coloured ones darken, hue kept,
-// until they read on the yellow.
+// A selected row is yellow, and its texts must read on it.
 QColor TextColour(const QColor& colour, bool selected) {
-    if (!selected) {
-        return colour;
-    }
-    if (colour == QColor(Qt::white)) {
-        return QColor(Qt::black);
-    }
-    return Utility::TextContrast::ReadableOn(colour, QColor(Qt::yellow),
-                                             LeaderSettingCanvasPresenter::kHighlightContrast);
+    return selected ? Utility::TextContrast::OnSelectedRow(colour, QColor(Qt::yellow)) : colour;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "jovanta/connection/QtText.h"
 #include "jovanta/scripts/EnumUtils.h"
 #include "jovanta/util/JovantaUtility.h"
+#include "jovanta/util/TextContrast.h"
 
 #include <QColor>
 
@@ -23,9 +24,12 @@ const QString GuestListRows::kPhotoPath = QStringLiteral("PictureColumn/Photo");
 
 namespace {
 
+// A highlighted row is yellow, and its texts must read on it.
 QColor TextColour(const Rgba& colour, bool highlighted) {
     const QColor shown = colour.ToQColor();
-    return highlighted && shown == QColor(Qt::white) ? QColor(Qt::black) : shown;
+    return highlighted
+               ? Utility::TextContrast::OnSelectedRow(shown, JovantaUtility::yellow.ToQColor())
+               : shown;
 }
 
 } // namespace

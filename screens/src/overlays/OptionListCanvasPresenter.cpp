@@ -8,6 +8,7 @@
 #include "jovanta/scripts/OptionModalInfo.h"
 #include "jovanta/shell/GameViewManager.h"
 #include "jovanta/util/JovantaUtility.h"
+#include "jovanta/util/TextContrast.h"
 #include "jovanta/wire/enum/ContentsStatus.h"
 #include "jovanta/wire/enum/ContentsType.h"
 
@@ -388,11 +389,12 @@ void OptionListCanvasPresenter::ShowRows() {
 QVariant OptionListCanvasPresenter::RowValue(int shownRow, int role) const {
     const std::size_t position = m_shown[static_cast<std::size_t>(shownRow)];
     const ListStruct& row = m_arranged[position];
-    // A tapped row is yellow: its result texts turn black, and so do its white texts.
+    // A tapped row is yellow: its number and result texts turn black, and its other texts must
+    // read on the yellow.
     const bool selected = m_selected == position;
     const auto text = [selected](const Utility::Rgba& colour) {
         const QColor shown = Colour(colour);
-        return selected && shown == QColor(Qt::white) ? QColor(Qt::black) : shown;
+        return selected ? Utility::TextContrast::OnSelectedRow(shown, QColor(Qt::yellow)) : shown;
     };
     const bool results = OptionListRows::ShowsResults(listType);
     const bool team = listType == OptionMenuType::LIST_TEAM_MEMBER;
@@ -430,7 +432,7 @@ QVariant OptionListCanvasPresenter::RowValue(int shownRow, int role) const {
     case kNameText:
         return QString::fromStdString(row.nameKana);
     case kNameColour:
-        return Colour(JovantaUtility::GetTextColor(row.gender));
+        return text(JovantaUtility::GetTextColor(row.gender));
     case kLastText:
         return team ? JovantaUtility::FixCategoryText(row.teamColor)
                     : JovantaUtility::FixCategoryText(row.button);

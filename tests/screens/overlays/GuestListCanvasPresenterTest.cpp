@@ -4,11 +4,13 @@
 #include "jovanta/screens/overlays/GuestListCanvasPresenter.h"
 
 #include "jovanta/util/JovantaUtility.h"
+#include "jovanta/util/TextContrast.h"
 #include "support/Finger.h"
 #include "support/ScreensHarness.h"
 #include "support/SentRequests.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <QBuffer>
 #include <QProcess>
 #include <QThreadPool>
@@ -18,6 +20,7 @@ namespace {
 using namespace JovantaTest;
 using Jovanta::Presenter::GuestListCanvasPresenter;
 using Jovanta::Utility::JovantaUtility;
+using Jovanta::Utility::TextContrast;
 
 constexpr std::int64_t kLatestUpdate = 1700000100;
 
@@ -242,9 +245,11 @@ TEST_F(GuestList, ClickRecord_InUseTogglesSelection_OthersDoNothing) {
     row.Press();
     EXPECT_EQ(list->SelectedControllerIds(), (std::vector<int>{1}));
     EXPECT_TRUE(Highlighted(row));
-    // White texts turn black; coloured ones keep their colour.
+    // White texts turn black; coloured ones darken until they read on the yellow.
     EXPECT_EQ(ColumnColor(row, "StatusColumn"), QColor(Qt::black));
-    EXPECT_EQ(ColumnColor(row, "LastColumn"), JovantaUtility::red.ToQColor());
+    EXPECT_NEAR(ColumnColor(row, "LastColumn").hue(), JovantaUtility::red.ToQColor().hue(), 2);
+    EXPECT_GE(TextContrast::Ratio(ColumnColor(row, "LastColumn"), row.Color()),
+              TextContrast::kSelectedRow);
     const UiElement call = Root().Find("ModalPanel/EnterButton");
     EXPECT_TRUE(call.IsInteractable());
     EXPECT_TRUE(call.ImageSource().contains("texture_button_normal"));
@@ -255,6 +260,50 @@ TEST_F(GuestList, ClickRecord_InUseTogglesSelection_OthersDoNothing) {
     EXPECT_EQ(ColumnColor(row, "StatusColumn"), QColor(Qt::white));
     EXPECT_FALSE(call.IsInteractable());
     EXPECT_TRUE(call.ImageSource().contains("texture_button_important_disabled"));
+}
+
+// Every text of a selected row reads on its yellow (white ones black, coloured ones a darker
+// shade of their colour); the other rows, and the row once let go, show their own colours.
+TEST_F(GuestList, SelectedRow_EveryTextReadsOnTheYellow_OtherRowsKeepTheirColours) {
+    const char* const columns[] = {"StatusColumn",        "NumberColumn", "PictureColumn",
+                                   "GuestCategoryColumn", "NameColumn",   "LastColumn"};
+    const auto colours = [&](const char* kana) {
+        std::vector<QColor> shown;
+        for (const char* column : columns) {
+            shown.push_back(ColumnColor(RowOf(kana), column));
+        }
+        return shown;
+    };
+    const char* const kanas[] = {"さとう", "あおき", "いとう", "うえだ", "えんどう"};
+    std::map<std::string, std::vector<QColor>> unselected;
+    for (const char* kana : kanas) {
+        unselected[kana] = colours(kana);
+    }
+    // The rows of guests whose controller is in use can be selected.
+    for (const char* kana : {"さとう", "あおき", "えんどう"}) {
+        SCOPED_TRACE(kana);
+        RowOf(kana).Press();
+        const UiElement row = RowOf(kana);
+        ASSERT_TRUE(Highlighted(row));
+        const std::vector<QColor> selected = colours(kana);
+        for (std::size_t i = 0; i < std::size(columns); ++i) {
+            SCOPED_TRACE(columns[i]);
+            const QColor before = unselected[kana][i];
+            EXPECT_GE(TextContrast::Ratio(selected[i], row.Color()), TextContrast::kSelectedRow);
+            if (before == QColor(Qt::white)) {
+                EXPECT_EQ(selected[i], QColor(Qt::black));
+            } else {
+                EXPECT_NEAR(selected[i].hue(), before.hue(), 2) << "a shade of its colour";
+            }
+        }
+        for (const char* other : kanas) {
+            if (std::string(other) != kana) {
+                EXPECT_EQ(colours(other), unselected[other]) << other;
+            }
+        }
+        RowOf(kana).Press();
+        EXPECT_EQ(colours(kana), unselected[kana]) << "let go";
+    }
 }
 
 TEST_F(GuestList, SelectAll_TakesUnlistedControllers_CallSendsEachInOrder) {

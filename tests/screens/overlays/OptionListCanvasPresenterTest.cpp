@@ -5,6 +5,7 @@
 
 #include "jovanta/scripts/OptionModalInfo.h"
 #include "jovanta/util/JovantaUtility.h"
+#include "jovanta/util/TextContrast.h"
 #include "jovanta/wire/data/EditQuestionRequest.h"
 #include "jovanta/wire/data/MngContentsRequest.h"
 #include "jovanta/wire/data/RecievePartyConfig.h"
@@ -339,6 +340,53 @@ TEST_F(OptionList, FeaturedGuest_TapsKeepOneHighlight_ConfirmEditsQuestionAndOpe
     }));
     const auto edit = Sent<DataType::EditQuestionRequest>(Enum::ActionType::EDIT_QUESTION).back();
     EXPECT_EQ(edit.featuredGuestId, 2);
+}
+
+// The tapped row is yellow: its number texts turn black and every other text reads on the yellow
+// (white ones black, coloured ones a darker shade of their colour); the other rows keep theirs.
+TEST_F(OptionList, FeaturedGuest_TappedRowEveryTextReadsOnTheYellow_OtherRowsKeepTheirColours) {
+    using Jovanta::Utility::TextContrast;
+    SendContents(101, Enum::ContentsStatus::WAIT_MODERATOR);
+    Open(OptionMenuType::LIST_FEATURED_GUEST);
+    const QStringList roles = {"numberColor", "categoryColor", "nameColor", "lastColor"};
+    const auto colours = [&](int row) {
+        std::vector<QColor> shown;
+        for (const QString& role : roles) {
+            shown.push_back(ValueColour(row, role));
+        }
+        return shown;
+    };
+    const int count = List()->Rows()->Count();
+    std::vector<std::vector<QColor>> unselected;
+    for (int row = 0; row < count; ++row) {
+        unselected.push_back(colours(row));
+    }
+    for (int tapped = 0; tapped < count; ++tapped) {
+        const QString kana = List()->Rows()->Value(tapped, "name").toString();
+        SCOPED_TRACE(kana.toStdString());
+        Tap(kana);
+        ASSERT_TRUE(Highlighted(kana));
+        const UiElement shown = List()->RowElement(tapped);
+        for (qsizetype i = 0; i < roles.size(); ++i) {
+            SCOPED_TRACE(roles[i].toStdString());
+            const QColor before = unselected[tapped][i];
+            const QColor selected = ValueColour(tapped, roles[i]);
+            EXPECT_GE(TextContrast::Ratio(selected, QColor(Qt::yellow)),
+                      TextContrast::kSelectedRow);
+            if (before == QColor(Qt::white) || roles[i] == "numberColor") {
+                EXPECT_EQ(selected, QColor(Qt::black));
+            } else {
+                EXPECT_NEAR(selected.hue(), before.hue(), 2) << "a shade of its colour";
+            }
+        }
+        EXPECT_EQ(shown.Find("NameColumn").Color(), ValueColour(tapped, "nameColor"))
+            << "the row on screen";
+        for (int other = 0; other < count; ++other) {
+            if (other != tapped) {
+                EXPECT_EQ(colours(other), unselected[other]) << other;
+            }
+        }
+    }
 }
 
 TEST_F(OptionList, IndividualAward_ShowUsableOnlyWhileWaiting_SendsTheGuestAndCloses) {

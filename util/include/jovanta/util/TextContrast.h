@@ -12,6 +12,12 @@ public:
     /// `text` when it reads on `background` with at least `minimum`; else `text` darkened (its
     /// hue kept) just enough that it does, or black when no shade of it is enough.
     static QColor ReadableOn(const QColor& text, const QColor& background, double minimum);
+
+    /// The least contrast of a selected list row's texts to the row's colour.
+    static constexpr double kSelectedRow = 7.0;
+    /// The colour `text` shows in on a selected list row of colour `row`: white turns black, any
+    /// other colour is darkened, hue kept, until it reads with `kSelectedRow`.
+    static QColor OnSelectedRow(const QColor& text, const QColor& row);
 };
 
 } // namespace Jovanta::Utility

@@ -55,8 +55,6 @@ public:
     [[nodiscard]] const Platform::RowListModel& Members() const { return *m_members; }
     /// The row template's element of member `index`, scrolled into view.
     [[nodiscard]] Platform::UiElement MemberElement(int index) const;
-    /// The least contrast of every text of the highlighted member row to its yellow.
-    static constexpr double kHighlightContrast = 7.0;
 
 private:
     Platform::TimedStep BuildLeaderTable();
