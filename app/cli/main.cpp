@@ -194,5 +194,9 @@ int main(int argc, char** argv) {
         QMetaObject::invokeMethod(&app, finish, Qt::QueuedConnection);
     });
     reader.detach();
-    return app.exec();
+    const int status = app.exec();
+    // The handlers run on the network thread and reach into the role, which is destroyed
+    // before its client: they end here, while the role is whole.
+    client.StopConnection();
+    return status;
 }

@@ -198,6 +198,13 @@ public:
         return ::Jovanta::Server::DataType::Decode<Response>(text);
     }
 
+    /// Ends the connection and releases the network-thread state, waiting for a handler that
+    /// runs at that moment. The destructor calls it; a derived client calls it first in its own
+    /// destructor so that no callback reaches it half-destroyed, and an owner whose handlers
+    /// reach into objects that go before the client calls it before those go. Later calls do
+    /// nothing.
+    void StopConnection();
+
 protected:
     /// The common step of every send operation: sets `appType`, writes the record by the wire
     /// rules, sends it as one text message and returns its `rid`. Without an open connection
@@ -260,11 +267,6 @@ protected:
     void SetDispatchSlot(::Jovanta::Server::Enum::MessageType type, DispatchSlot slot);
 
     NetworkThread& network() const { return m_network; }
-
-    /// Ends the connection and releases the network-thread state, waiting for a handler that
-    /// runs at that moment. The destructor calls it; a derived client calls it first in its own
-    /// destructor so that no callback reaches it half-destroyed. Later calls do nothing.
-    void StopConnection();
 
 private:
     friend class ServerCore;
