@@ -1,6 +1,6 @@
 #include "jovanta/preview/ScriptPreview.h"
 
-#include "internal/OfflineModel.h"
+#include "internal/OfflineFacts.h"
 #include "internal/StepPlan.h"
 #include "jovanta/rehearsal/ContentOrder.h"
 #include "jovanta/scripts/BingoController.h"
@@ -67,35 +67,34 @@ std::vector<PartyScript::Button> buttonsOf(const ButtonInfoList& list) {
 }
 
 /// Lines and buttons of one step, read while the screen still plays it, so that every page is
-/// in the lists.
-void readStep(Model::ModeratorModel& model, Type type, PartyScript::Step& step) {
+/// in the lists. What the scripts ask of a live model does not apply: the facts hold the
+/// party's controllers already.
+void readStep(const Model::ModelFacts& facts, Type type, PartyScript::Step& step) {
     const int code = step.code;
-    step.lines = linesOf(Utility::FixedPhrases::GetContentsMessages(model, type, code));
+    step.lines = linesOf(Utility::FixedPhrases::GetContentsMessages(facts, type, code).value);
     switch (type) {
     case Type::QUIZ:
-        step.next = {buttonOf(View::QuizController::GetNextButtonInfo(model, code), 0)};
-        step.option = {buttonOf(View::QuizController::GetOptionButtonInfo(model, code), 0)};
-        step.adlib = View::QuizController::IsAdlibQuiz(model, code);
+        step.next = {buttonOf(View::QuizController::GetNextButtonInfo(facts, code), 0)};
+        step.option = {buttonOf(View::QuizController::GetOptionButtonInfo(facts, code), 0)};
+        step.adlib = View::QuizController::IsAdlibQuiz(facts, code);
         step.keepsDisplay = View::QuizController::StopUpdateContents(code);
         break;
     case Type::GROUP_QUIZ:
-        step.next = {buttonOf(View::GroupQuizController::GetNextButtonInfo(model, code), 0)};
-        step.option = {buttonOf(View::GroupQuizController::GetOptionButtonInfo(model, code), 0)};
-        step.adlib = View::GroupQuizController::IsAdlibQuiz(model, code);
+        step.next = {buttonOf(View::GroupQuizController::GetNextButtonInfo(facts, code), 0)};
+        step.option = {buttonOf(View::GroupQuizController::GetOptionButtonInfo(facts, code), 0)};
+        step.adlib = View::GroupQuizController::IsAdlibQuiz(facts, code);
         step.keepsDisplay = View::GroupQuizController::StopUpdateContents(code);
         break;
     case Type::TEAM_QUIZ:
-        model.sendedApi = true;
-        step.next = buttonsOf(View::TeamQuizController::GetNextButtonInfo(model, code));
-        model.sendedApi = true;
-        step.option = buttonsOf(View::TeamQuizController::GetOptionButtonInfo(model, code));
-        step.adlib = View::TeamQuizController::IsAdlibQuiz(model, code);
+        step.next = buttonsOf(View::TeamQuizController::GetNextButtonInfo(facts, code).value);
+        step.option = buttonsOf(View::TeamQuizController::GetOptionButtonInfo(facts, code).value);
+        step.adlib = View::TeamQuizController::IsAdlibQuiz(facts, code);
         step.keepsDisplay = View::TeamQuizController::StopUpdateContents(code);
         break;
     case Type::COUNT_SHOW:
-        step.next = buttonsOf(View::CountShowController::GetNextButtonInfo(model, code));
-        step.option = buttonsOf(View::CountShowController::GetOptionButtonInfo(model, code));
-        step.effect = buttonsOf(View::CountShowController::GetEffectButtonInfo(model, code));
+        step.next = buttonsOf(View::CountShowController::GetNextButtonInfo(facts, code));
+        step.option = buttonsOf(View::CountShowController::GetOptionButtonInfo(facts, code));
+        step.effect = buttonsOf(View::CountShowController::GetEffectButtonInfo(facts, code));
         break;
     case Type::BINGO:
         step.next = buttonsOf(View::BingoController::GetNextButtonInfo(code));
@@ -119,15 +118,14 @@ bool sameLines(const PartyScript::Step& a, const PartyScript::Step& b) {
 }
 
 /// Why the party cannot run `type`, or nothing when it can.
-std::optional<std::string> refusal(Model::ModeratorModel& model, Type type) {
+std::optional<std::string> refusal(const Model::ModelFacts& facts, Type type) {
     Utility::StartCheck check{true, Error::ErrorCode::MO_10001};
     if (type == Type::QUIZ) {
-        check = View::QuizController::CanStartContents(model);
+        check = View::QuizController::CanStartContents(facts);
     } else if (type == Type::GROUP_QUIZ) {
-        check = View::GroupQuizController::CanStartContents(model);
+        check = View::GroupQuizController::CanStartContents(facts);
     } else if (type == Type::TEAM_QUIZ) {
-        model.sendedApi = true;
-        check = View::TeamQuizController::CanStartContents(model);
+        check = View::TeamQuizController::CanStartContents(facts).value;
     }
     if (check.first) {
         return std::nullopt;
@@ -177,9 +175,9 @@ PartyScript ScriptPreview::Build(const PartyRecords& records) {
         if (!order) {
             continue;
         }
-        internal::OfflineModel offline(records, type, order->players());
+        internal::OfflineFacts offline(records, type, order->players());
         const std::string title = Utility::FixedPhrases::GetPhrases(type).title;
-        if (const auto why = refusal(offline.model(), type)) {
+        if (const auto why = refusal(offline.facts(), type)) {
             script.skipped.push_back(title + ": " + *why);
             continue;
         }

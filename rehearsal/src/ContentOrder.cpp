@@ -56,9 +56,9 @@ int ContentOrder::teams() const {
     return m_parts->configured.teamCount;
 }
 
-bool ContentOrder::goesOnByItself(Model::ModeratorModel& model, Enum::ContentsType type,
+bool ContentOrder::goesOnByItself(const Model::ModelFacts& facts, Enum::ContentsType type,
                                   int progress) {
-    return StepRule::goesOnByItself(model, type, progress);
+    return StepRule::goesOnByItself(facts, type, progress);
 }
 
 } // namespace Jovanta::Rehearsal

@@ -112,39 +112,39 @@ template <class Predicate> bool AnyButton(const ButtonInfoList& list, Predicate 
 
 } // namespace
 
-ContentsMessageList CountShowController::GetCountShowMessages(const Model& model, int progress) {
-    return Walk(Lines(), progress, StepFacts::Of(model, progress));
+ContentsMessageList CountShowController::GetCountShowMessages(const Facts& facts, int progress) {
+    return Walk(Lines(), progress, StepFacts::Of(facts, progress));
 }
 
-ButtonInfoList CountShowController::GetNextButtonInfo(const Model& model, int progress) {
-    return Walk(NextButtons(), progress, StepFacts::Of(model, progress));
+ButtonInfoList CountShowController::GetNextButtonInfo(const Facts& facts, int progress) {
+    return Walk(NextButtons(), progress, StepFacts::Of(facts, progress));
 }
 
-ButtonInfoList CountShowController::GetOptionButtonInfo(const Model& model, int progress) {
-    return Walk(OptionButtons(), progress, StepFacts::Of(model, progress));
+ButtonInfoList CountShowController::GetOptionButtonInfo(const Facts& facts, int progress) {
+    return Walk(OptionButtons(), progress, StepFacts::Of(facts, progress));
 }
 
-ButtonInfoList CountShowController::GetEffectButtonInfo(const Model& model, int progress) {
-    return Walk(EffectButtons(), progress, StepFacts::Of(model, progress));
+ButtonInfoList CountShowController::GetEffectButtonInfo(const Facts& facts, int progress) {
+    return Walk(EffectButtons(), progress, StepFacts::Of(facts, progress));
 }
 
-bool CountShowController::GetActivateEffect(const Model& model, int progress) {
-    return AnyButton(GetEffectButtonInfo(model, progress),
+bool CountShowController::GetActivateEffect(const Facts& facts, int progress) {
+    return AnyButton(GetEffectButtonInfo(facts, progress),
                      [](const ButtonInfo& button) { return button.activateTiming() != DISABLE; });
 }
 
-std::optional<bool> CountShowController::DoForceActivateButton(const Model& model, int progress,
+std::optional<bool> CountShowController::DoForceActivateButton(const Facts& facts, int progress,
                                                                Enum::ButtonType buttonType) {
     ButtonInfoList list;
     switch (buttonType) {
     case Enum::ButtonType::NEXT:
-        list = GetNextButtonInfo(model, progress);
+        list = GetNextButtonInfo(facts, progress);
         break;
     case Enum::ButtonType::OPTION:
-        list = GetOptionButtonInfo(model, progress);
+        list = GetOptionButtonInfo(facts, progress);
         break;
     case Enum::ButtonType::EFFECT:
-        list = GetEffectButtonInfo(model, progress);
+        list = GetEffectButtonInfo(facts, progress);
         break;
     default:
         return std::nullopt;

@@ -59,23 +59,24 @@ std::optional<std::string> Present(std::string_view text) {
 
 } // namespace
 
-ContentsMessageList FixedPhrases::GetContentsMessages(Model::ModeratorModel& model,
-                                                      ContentsType contentType, int progress) {
+ScriptAnswer<ContentsMessageList> FixedPhrases::GetContentsMessages(const Model::ModelFacts& facts,
+                                                                    ContentsType contentType,
+                                                                    int progress) {
     switch (contentType) {
     case ContentsType::PARADE:
-        return View::ParadeController::GetParadeMessages(progress);
+        return {View::ParadeController::GetParadeMessages(progress), {}};
     case ContentsType::QUIZ:
-        return View::QuizController::GetQuizMessages(model, progress);
+        return {View::QuizController::GetQuizMessages(facts, progress), {}};
     case ContentsType::GROUP_QUIZ:
-        return View::GroupQuizController::GetQuizMessages(model, progress);
+        return {View::GroupQuizController::GetQuizMessages(facts, progress), {}};
     case ContentsType::TEAM_QUIZ:
-        return View::TeamQuizController::GetTeamQuizMessages(model, progress);
+        return View::TeamQuizController::GetTeamQuizMessages(facts, progress);
     case ContentsType::COUNT_SHOW:
-        return View::CountShowController::GetCountShowMessages(model, progress);
+        return {View::CountShowController::GetCountShowMessages(facts, progress), {}};
     case ContentsType::BINGO:
-        return View::BingoController::GetBingoMessages(progress);
+        return {View::BingoController::GetBingoMessages(progress), {}};
     case ContentsType::CONTROLLER_CHECK:
-        return View::ControllerCheckController::GetControllerCheckMessages(progress);
+        return {View::ControllerCheckController::GetControllerCheckMessages(progress), {}};
     default:
         return {};
     }

@@ -2,7 +2,7 @@
 
 #include "internal/TeamQuizFacts.h"
 #include "internal/TeamQuizScript.h"
-#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/ModelFacts.h"
 #include "jovanta/scripts/ProgressCode.h"
 
 #include <algorithm>
@@ -40,19 +40,22 @@ bool IsAdlibPhase(int phase) {
 
 } // namespace
 
-ContentsMessageList TeamQuizController::GetTeamQuizMessages(Model& model, int progress) {
-    const TeamQuizFacts facts(model, progress, TeamQuizList::Lines);
-    return TeamQuizScript::Messages(facts);
+TeamQuizController::Answer<ContentsMessageList>
+TeamQuizController::GetTeamQuizMessages(const Facts& facts, int progress) {
+    const TeamQuizFacts step(facts, progress, TeamQuizList::Lines);
+    return {TeamQuizScript::Messages(step), step.requests};
 }
 
-ButtonInfoList TeamQuizController::GetNextButtonInfo(Model& model, int progress) {
-    const TeamQuizFacts facts(model, progress, TeamQuizList::Next);
-    return TeamQuizScript::NextButtons(facts);
+TeamQuizController::Answer<ButtonInfoList> TeamQuizController::GetNextButtonInfo(const Facts& facts,
+                                                                                 int progress) {
+    const TeamQuizFacts step(facts, progress, TeamQuizList::Next);
+    return {TeamQuizScript::NextButtons(step), step.requests};
 }
 
-ButtonInfoList TeamQuizController::GetOptionButtonInfo(Model& model, int progress) {
-    const TeamQuizFacts facts(model, progress, TeamQuizList::Option);
-    return TeamQuizScript::OptionButtons(facts);
+TeamQuizController::Answer<ButtonInfoList>
+TeamQuizController::GetOptionButtonInfo(const Facts& facts, int progress) {
+    const TeamQuizFacts step(facts, progress, TeamQuizList::Option);
+    return {TeamQuizScript::OptionButtons(step), step.requests};
 }
 
 bool TeamQuizController::StopUpdateContents(int progress) {
@@ -72,12 +75,12 @@ bool TeamQuizController::ShowsChosenButton(int progress) {
     return repeated && (repeated->phase == 162 || repeated->phase == 166);
 }
 
-bool TeamQuizController::IsAdlibQuiz(const Model& model, int progress) {
+bool TeamQuizController::IsAdlibQuiz(const Facts& facts, int progress) {
     const auto code = ProgressCode::AnyTeamQuizQuestion(progress);
     if (!code || !IsAdlibPhase(code->phase)) {
         return false;
     }
-    const auto question = model.GetTeamQuizQuestion(code->number);
+    const auto question = facts.GetTeamQuizQuestion(code->number);
     return question && question->answer == Button::ADLIB;
 }
 
@@ -90,36 +93,45 @@ bool TeamQuizController::DoAdlibSelectInit(int progress) {
     return !question || !IsAdlibPhase(question->phase);
 }
 
-bool TeamQuizController::GetActivateOption(Model& model, int progress) {
-    const auto list = GetOptionButtonInfo(model, progress);
-    return std::any_of(list.begin(), list.end(), [](const auto& item) {
-        const auto* button = std::get_if<ButtonInfo>(&item);
-        return button &&
-               button->activateTiming() != Jovanta::Utility::Enum::ActivateTiming::DISABLE;
-    });
+TeamQuizController::Answer<bool> TeamQuizController::GetActivateOption(const Facts& facts,
+                                                                       int progress) {
+    const auto options = GetOptionButtonInfo(facts, progress);
+    const bool usable =
+        std::any_of(options.value.begin(), options.value.end(), [](const auto& item) {
+            const auto* button = std::get_if<ButtonInfo>(&item);
+            return button &&
+                   button->activateTiming() != Jovanta::Utility::Enum::ActivateTiming::DISABLE;
+        });
+    return {usable, options.requests};
 }
 
-bool TeamQuizController::ExistsRewardsImage(const Model& model) {
-    const auto teamQuiz = model.GetTeamQuiz();
+bool TeamQuizController::ExistsRewardsImage(const Facts& facts) {
+    const auto teamQuiz = facts.GetTeamQuiz();
     return teamQuiz && !teamQuiz->rewards.empty();
 }
 
-StartCheck TeamQuizController::CanStartContents(Model& model) {
+TeamQuizController::Answer<StartCheck> TeamQuizController::CanStartContents(const Facts& facts) {
     // The wire keeps no difference between an absent and an empty question list, and an empty
     // one cannot be played either.
-    const auto teamQuiz = model.GetTeamQuiz();
+    const auto teamQuiz = facts.GetTeamQuiz();
     if (!teamQuiz || teamQuiz->questions.empty()) {
-        return {false, ScriptErrorCodes::MO_10012};
+        return {{false, ScriptErrorCodes::MO_10012}, {}};
     }
-    return GetCanStartContents(model.FilterGuestsByController(model.GetGuests(), true),
-                               GetValidTeamColors(model));
+    // The attending guests and the leaders are what the live model refreshes its controllers for.
+    return {GetCanStartContents(facts.FilterGuestsByController(facts.GetGuests(), true),
+                                GetValidTeamColors(facts)),
+            {.refreshControllers = true,
+             .teamChanges = {},
+             .editParty = false,
+             .clearSendedApi = false}};
 }
 
-std::vector<TeamQuizController::TeamColor> TeamQuizController::GetValidTeamColors(Model& model) {
+std::vector<TeamQuizController::TeamColor>
+TeamQuizController::GetValidTeamColors(const Facts& facts) {
     std::vector<TeamColor> colours;
     // Leaders come ordered by colour, so equal colours are neighbours. Only RED to ORANGE are
     // teams: a number outside them (not set, not taking part, unknown) makes none.
-    for (const auto& leader : model.GetLeaders(false)) {
+    for (const auto& leader : facts.GetLeaders(false)) {
         const int value = static_cast<int>(leader->team);
         const bool isTeam = value >= static_cast<int>(TeamColor::RED) &&
                             value <= static_cast<int>(TeamColor::ORANGE);
@@ -185,14 +197,17 @@ TeamQuizController::GetAutoTeamingInfo(const Guests& attendingGuests,
     return teams;
 }
 
-std::optional<std::string> TeamQuizController::AutoTeaming(Model& model) {
-    const auto attending = model.FilterGuestsByController(model.GetGuests(), true);
-    for (const auto& team : GetAutoTeamingInfo(attending, GetValidTeamColors(model))) {
+Jovanta::Model::ModelRequests TeamQuizController::AutoTeaming(const Facts& facts) {
+    Jovanta::Model::ModelRequests requests;
+    requests.refreshControllers = true;
+    requests.editParty = true;
+    const auto attending = facts.FilterGuestsByController(facts.GetGuests(), true);
+    for (const auto& team : GetAutoTeamingInfo(attending, GetValidTeamColors(facts))) {
         for (const auto& guest : team.addedMembers) {
-            model.ChangeGuestTeam(guest.guestId, team.teamColor);
+            requests.teamChanges.push_back({guest.guestId, team.teamColor});
         }
     }
-    return model.EditParty();
+    return requests;
 }
 
 TeamQuizController::TeamColor TeamQuizController::GetTeamColor(int teamNum) {

@@ -97,7 +97,7 @@ TEST_P(QuizRehearsal, WholeContent_NextByMouse_ScriptLinesAtEveryStepThenBackToM
             << "at code " << c->progress << " " << where;
         if (d.HasOverlay()) {
             // The ad-lib question's answer prompt: the moderator confirms the first answer.
-            ASSERT_TRUE(View::QuizController::IsAdlibQuiz(d.app->Model(), c->progress))
+            ASSERT_TRUE(View::QuizController::IsAdlibQuiz(d.app->Model().Facts(), c->progress))
                 << "a screen over the content at code " << c->progress;
             d.Screenshot(
                 QString::fromStdString(name + "_adlib_" + std::to_string(c->progress) + ".png"));

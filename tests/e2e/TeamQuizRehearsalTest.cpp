@@ -60,7 +60,8 @@ protected:
     std::vector<std::vector<QString>> ScriptPages(int progress) const {
         std::vector<std::vector<QString>> pages(1);
         for (const auto& item : Jovanta::Utility::FixedPhrases::GetContentsMessages(
-                 d.app->Model(), ContentsType::TEAM_QUIZ, progress)) {
+                                    d.app->Model().Facts(), ContentsType::TEAM_QUIZ, progress)
+                                    .value) {
             if (std::holds_alternative<Jovanta::Utility::WaitItem>(item)) {
                 pages.emplace_back();
                 continue;

@@ -375,7 +375,9 @@ TEST_F(Connected, Carry_MovesTheTeamsThenSendsTheParty) {
     EXPECT_EQ(guests[1].toObject().value("team").toInt(), 3);
     EXPECT_EQ(model().requestId(), *rid);
     // Without `editParty` the changes stay in the model's copy and nothing goes out.
-    EXPECT_FALSE(model().Carry({.teamChanges = {{1, TeamColor::RED}}}));
+    Model::ModelRequests moveOnly;
+    moveOnly.teamChanges = {{1, TeamColor::RED}};
+    EXPECT_FALSE(model().Carry(moveOnly));
     EXPECT_EQ(model().GetGuest(1)->team, TeamColor::RED);
     EXPECT_EQ(server.received().size(), 1);
 }

@@ -121,13 +121,19 @@ TEST_F(ControllerRefresh, Carry_RefreshesUnlessAScreenCallIsMarked_ThenClearsThe
     server.respond = [](const HttpTestServer::Request&) {
         return Answer(R"({"result":0,"controllers":[{"controllerId":4}]})");
     };
+    const auto requests = [](bool refresh, bool clear) {
+        Model::ModelRequests r;
+        r.refreshControllers = refresh;
+        r.clearSendedApi = clear;
+        return r;
+    };
     model().sendedApi = true;
-    model().Carry({.refreshControllers = true, .clearSendedApi = true});
+    model().Carry(requests(true, true));
     EXPECT_FALSE(model().sendedApi);
     EXPECT_FALSE(model().IsRefreshingControllers());
-    model().Carry({.refreshControllers = true});
+    model().Carry(requests(true, false));
     ASSERT_TRUE(WaitFor([&] { return model().GetController(4) != nullptr; }));
-    model().Carry({.clearSendedApi = true});
+    model().Carry(requests(false, true));
     EXPECT_EQ(server.countFor(kTarget), 1);
 }
 

@@ -104,11 +104,11 @@ public:
                 playing.contents = *step;
                 playing.contents.status = Status::STARTED;
                 m_model.HandleContentsInfo(playing);
-                m_model.sendedApi = true;
                 auto& texts = lines[step->progress];
                 texts.clear();
-                for (const auto& item :
-                     Utility::FixedPhrases::GetContentsMessages(m_model, type, step->progress)) {
+                for (const auto& item : Utility::FixedPhrases::GetContentsMessages(
+                                            m_model.Facts(), type, step->progress)
+                                            .value) {
                     if (const auto* line = std::get_if<Utility::ContentsMessage>(&item)) {
                         texts.push_back(line->message().value_or(""));
                     }

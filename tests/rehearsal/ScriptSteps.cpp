@@ -21,7 +21,7 @@ std::vector<std::string> stepsAgainstTheScript(const std::vector<Received>& rece
         played.contents.status = Status::WAIT_MODERATOR;
         replay.model().HandleContentsInfo(played);
         const bool goesOn =
-            StepRule::goesOnByItself(replay.model(), step->currentType, step->progress);
+            StepRule::goesOnByItself(replay.model().Facts(), step->currentType, step->progress);
         if (goesOn == serverWaited) {
             mismatches.push_back(
                 std::to_string(step->progress) +

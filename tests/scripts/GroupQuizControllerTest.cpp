@@ -216,12 +216,12 @@ TEST(GroupQuizController, EveryCode_GivesTheLinesAndButtonsOfItsStep) {
         if (c.edit) {
             c.edit(world);
         }
-        const ScriptModel model(world);
-        const auto lines = Render(GroupQuizController::GetQuizMessages(*model, c.code));
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        const auto lines = Render(GroupQuizController::GetQuizMessages(facts, c.code));
         EXPECT_EQ(lines, c.lines) << Listing(lines);
-        EXPECT_EQ(GroupQuizController::GetNextButtonInfo(*model, c.code), c.next);
-        EXPECT_EQ(GroupQuizController::GetOptionButtonInfo(*model, c.code), c.option);
-        EXPECT_EQ(GroupQuizController::GetActivateOption(*model, c.code),
+        EXPECT_EQ(GroupQuizController::GetNextButtonInfo(facts, c.code), c.next);
+        EXPECT_EQ(GroupQuizController::GetOptionButtonInfo(facts, c.code), c.option);
+        EXPECT_EQ(GroupQuizController::GetActivateOption(facts, c.code),
                   c.option.activateTiming() != DISABLE);
     }
 }
@@ -229,36 +229,36 @@ TEST(GroupQuizController, EveryCode_GivesTheLinesAndButtonsOfItsStep) {
 // Outside the group-forming step, the awards, the fastest answerer and the option button, the
 // group quiz shows what the quiz shows.
 TEST(GroupQuizController, SharedSteps_AreTheQuizSteps) {
-    const ScriptModel model(ScriptWorld::Full());
+    const auto facts = Model::ModelFacts::FromRecords((ScriptWorld::Full()).Records());
     for (const int code :
          {10,  15,  20,  25,  26,  27,   30,    40,    102,   202,   203,   104,  205,
           106, 150, 650, 151, 152, 5000, 10000, 10010, 10015, 10016, 10100, 10120}) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(Render(GroupQuizController::GetQuizMessages(*model, code)),
-                  Render(View::QuizController::GetQuizMessages(*model, code)));
-        EXPECT_EQ(GroupQuizController::GetNextButtonInfo(*model, code),
-                  View::QuizController::GetNextButtonInfo(*model, code));
+        EXPECT_EQ(Render(GroupQuizController::GetQuizMessages(facts, code)),
+                  Render(View::QuizController::GetQuizMessages(facts, code)));
+        EXPECT_EQ(GroupQuizController::GetNextButtonInfo(facts, code),
+                  View::QuizController::GetNextButtonInfo(facts, code));
     }
 }
 
 TEST(GroupQuizController, Predicates_AreThoseOfTheQuiz) {
     auto world = ScriptWorld::Full();
     world.quiz().questions.clear();
-    const ScriptModel empty(world);
-    EXPECT_FALSE(GroupQuizController::CanStartContents(*empty).first);
-    EXPECT_EQ(GroupQuizController::CanStartContents(*empty).second,
+    const auto empty = Model::ModelFacts::FromRecords(world.Records());
+    EXPECT_FALSE(GroupQuizController::CanStartContents(empty).first);
+    EXPECT_EQ(GroupQuizController::CanStartContents(empty).second,
               Utility::ScriptErrorCodes::MO_10012);
 
-    const ScriptModel model(ScriptWorld::Full());
-    EXPECT_TRUE(GroupQuizController::CanStartContents(*model).first);
+    const auto facts = Model::ModelFacts::FromRecords((ScriptWorld::Full()).Records());
+    EXPECT_TRUE(GroupQuizController::CanStartContents(facts).first);
     EXPECT_TRUE(GroupQuizController::StopUpdateContents(10115));
     EXPECT_FALSE(GroupQuizController::StopUpdateContents(10110));
-    EXPECT_TRUE(GroupQuizController::IsAdlibQuiz(*model, 606));
-    EXPECT_FALSE(GroupQuizController::IsAdlibQuiz(*model, 506));
+    EXPECT_TRUE(GroupQuizController::IsAdlibQuiz(facts, 606));
+    EXPECT_FALSE(GroupQuizController::IsAdlibQuiz(facts, 506));
     EXPECT_FALSE(GroupQuizController::DoAdlibSelectInit(506));
     EXPECT_TRUE(GroupQuizController::DoAdlibSelectInit(5));
-    EXPECT_EQ(GroupQuizController::GetPartyTypeMessage(*model), "新郎新婦のお二人に");
-    EXPECT_TRUE(GroupQuizController::existsRewardsImage(*model));
+    EXPECT_EQ(GroupQuizController::GetPartyTypeMessage(facts), "新郎新婦のお二人に");
+    EXPECT_TRUE(GroupQuizController::existsRewardsImage(facts));
 }
 
 } // namespace

@@ -528,12 +528,12 @@ TEST(QuizController, EveryCode_GivesTheLinesAndButtonsOfItsStep) {
         if (c.edit) {
             c.edit(world);
         }
-        const ScriptModel model(world);
-        const auto lines = Render(QuizController::GetQuizMessages(*model, c.code));
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        const auto lines = Render(QuizController::GetQuizMessages(facts, c.code));
         EXPECT_EQ(lines, c.lines) << Listing(lines);
-        EXPECT_EQ(QuizController::GetNextButtonInfo(*model, c.code), c.next);
-        EXPECT_EQ(QuizController::GetOptionButtonInfo(*model, c.code), c.option);
-        EXPECT_EQ(QuizController::GetActivateOption(*model, c.code),
+        EXPECT_EQ(QuizController::GetNextButtonInfo(facts, c.code), c.next);
+        EXPECT_EQ(QuizController::GetOptionButtonInfo(facts, c.code), c.option);
+        EXPECT_EQ(QuizController::GetActivateOption(facts, c.code),
                   c.option.activateTiming() != DISABLE);
     }
 }
@@ -556,15 +556,15 @@ TEST(QuizController, CanStartContents_NeedsQuestions) {
         if (c.edit) {
             c.edit(world);
         }
-        const ScriptModel model(world);
-        const auto [mayStart, code] = QuizController::CanStartContents(*model);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        const auto [mayStart, code] = QuizController::CanStartContents(facts);
         EXPECT_EQ(mayStart, c.mayStart);
         EXPECT_EQ(code, Utility::ScriptErrorCodes::MO_10012);
     }
 }
 
 TEST(QuizController, Predicates_FollowTheCodeAndTheQuestion) {
-    const ScriptModel model(ScriptWorld::Full());
+    const auto facts = Model::ModelFacts::FromRecords((ScriptWorld::Full()).Records());
     struct Case {
         int code;
         bool stopUpdate;
@@ -586,7 +586,7 @@ TEST(QuizController, Predicates_FollowTheCodeAndTheQuestion) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(QuizController::StopUpdateContents(c.code), c.stopUpdate);
-        EXPECT_EQ(QuizController::IsAdlibQuiz(*model, c.code), c.adlib);
+        EXPECT_EQ(QuizController::IsAdlibQuiz(facts, c.code), c.adlib);
         EXPECT_EQ(QuizController::DoAdlibSelectInit(c.code), c.adlibSelectInit);
     }
 }
@@ -611,9 +611,9 @@ TEST(QuizController, PartyPhraseAndPrizePictures_FollowThePartyAndTheQuiz) {
         if (c.edit) {
             c.edit(world);
         }
-        const ScriptModel model(world);
-        EXPECT_EQ(QuizController::GetPartyTypeMessage(*model), c.phrase);
-        EXPECT_EQ(QuizController::existsRewardsImage(*model), c.rewardsImage);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        EXPECT_EQ(QuizController::GetPartyTypeMessage(facts), c.phrase);
+        EXPECT_EQ(QuizController::existsRewardsImage(facts), c.rewardsImage);
     }
 }
 

@@ -241,9 +241,9 @@ TEST(FixedPhrases, GetPhrases_GivesEachContentsTexts) {
 }
 
 TEST(FixedPhrases, GetContentsMessages_PicksTheScriptOfTheType) {
-    const ScriptModel model(ScriptWorld::Full());
-    const auto lines = [&model](ContentsType type, int progress) {
-        return Render(FixedPhrases::GetContentsMessages(*model, type, progress));
+    const auto facts = Model::ModelFacts::FromRecords((ScriptWorld::Full()).Records());
+    const auto lines = [&facts](ContentsType type, int progress) {
+        return Render(FixedPhrases::GetContentsMessages(facts, type, progress).value);
     };
     EXPECT_EQ(lines(ContentsType::PROGRAM, 10), std::vector<std::string>{});
     EXPECT_EQ(lines(ContentsType::NOT_CHANGE, 10), std::vector<std::string>{});

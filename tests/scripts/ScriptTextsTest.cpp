@@ -111,29 +111,29 @@ TEST(ScriptTexts, EveryCodeOfEveryContent_GivesSoundTexts) {
     for (const auto status : {ContentsStatus::STARTED, ContentsStatus::WAIT_MODERATOR}) {
         auto world = ScriptWorld::Full();
         world.contents->status = status;
-        const ScriptModel model(world);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
         for (const auto type :
              {ContentsType::QUIZ, ContentsType::GROUP_QUIZ, ContentsType::COUNT_SHOW,
               ContentsType::BINGO, ContentsType::PARADE, ContentsType::CONTROLLER_CHECK}) {
             for (const int code : Codes(type)) {
                 SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " at " +
                              std::to_string(code));
-                ASSERT_NO_THROW(
-                    CheckLines(Utility::FixedPhrases::GetContentsMessages(*model, type, code)));
+                ASSERT_NO_THROW(CheckLines(
+                    Utility::FixedPhrases::GetContentsMessages(facts, type, code).value));
                 ASSERT_NO_THROW({
                     switch (type) {
                     case ContentsType::QUIZ:
-                        CheckButton(View::QuizController::GetNextButtonInfo(*model, code));
-                        CheckButton(View::QuizController::GetOptionButtonInfo(*model, code));
+                        CheckButton(View::QuizController::GetNextButtonInfo(facts, code));
+                        CheckButton(View::QuizController::GetOptionButtonInfo(facts, code));
                         break;
                     case ContentsType::GROUP_QUIZ:
-                        CheckButton(View::GroupQuizController::GetNextButtonInfo(*model, code));
-                        CheckButton(View::GroupQuizController::GetOptionButtonInfo(*model, code));
+                        CheckButton(View::GroupQuizController::GetNextButtonInfo(facts, code));
+                        CheckButton(View::GroupQuizController::GetOptionButtonInfo(facts, code));
                         break;
                     case ContentsType::COUNT_SHOW:
-                        CheckButtons(View::CountShowController::GetNextButtonInfo(*model, code));
-                        CheckButtons(View::CountShowController::GetOptionButtonInfo(*model, code));
-                        CheckButtons(View::CountShowController::GetEffectButtonInfo(*model, code));
+                        CheckButtons(View::CountShowController::GetNextButtonInfo(facts, code));
+                        CheckButtons(View::CountShowController::GetOptionButtonInfo(facts, code));
+                        CheckButtons(View::CountShowController::GetEffectButtonInfo(facts, code));
                         break;
                     case ContentsType::BINGO:
                         CheckButtons(View::BingoController::GetNextButtonInfo(code));
@@ -173,15 +173,16 @@ TEST(ScriptTexts, EveryCodeOfTheTeamQuiz_GivesSoundTexts) {
     for (const auto status : {ContentsStatus::STARTED, ContentsStatus::WAIT_MODERATOR}) {
         auto world = TeamQuizWorld::Full();
         world.contents->status = status;
-        const TeamQuizModel model(world);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
         for (const int code : TeamQuizCodes(10, 5)) {
             SCOPED_TRACE(std::to_string(code));
             ASSERT_NO_THROW(CheckLines(
-                Utility::FixedPhrases::GetContentsMessages(*model, ContentsType::TEAM_QUIZ, code)));
+                Utility::FixedPhrases::GetContentsMessages(facts, ContentsType::TEAM_QUIZ, code)
+                    .value));
             ASSERT_NO_THROW(
-                CheckButtons(View::TeamQuizController::GetNextButtonInfo(*model, code)));
+                CheckButtons(View::TeamQuizController::GetNextButtonInfo(facts, code).value));
             ASSERT_NO_THROW(
-                CheckButtons(View::TeamQuizController::GetOptionButtonInfo(*model, code)));
+                CheckButtons(View::TeamQuizController::GetOptionButtonInfo(facts, code).value));
         }
     }
 }

@@ -128,26 +128,26 @@ TEST(CountShowController, EveryCode_GivesItsPagesAndButtons) {
         auto world = ScriptWorld::Full();
         world.contents->currentType = Server::Enum::ContentsType::COUNT_SHOW;
         world.contents->status = c.status;
-        const ScriptModel model(world);
-        const auto lines = Render(CountShowController::GetCountShowMessages(*model, c.code));
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        const auto lines = Render(CountShowController::GetCountShowMessages(facts, c.code));
         EXPECT_EQ(lines, c.lines) << Listing(lines);
-        EXPECT_EQ(Render(CountShowController::GetNextButtonInfo(*model, c.code)), c.next);
-        EXPECT_EQ(Render(CountShowController::GetEffectButtonInfo(*model, c.code)), c.effect);
-        EXPECT_EQ(Render(CountShowController::GetOptionButtonInfo(*model, c.code)),
+        EXPECT_EQ(Render(CountShowController::GetNextButtonInfo(facts, c.code)), c.next);
+        EXPECT_EQ(Render(CountShowController::GetEffectButtonInfo(facts, c.code)), c.effect);
+        EXPECT_EQ(Render(CountShowController::GetOptionButtonInfo(facts, c.code)),
                   std::vector{kParticipants});
-        EXPECT_EQ(CountShowController::GetActivateEffect(*model, c.code), c.activateEffect);
-        EXPECT_EQ(CountShowController::DoForceActivateButton(*model, c.code, ButtonType::NEXT),
+        EXPECT_EQ(CountShowController::GetActivateEffect(facts, c.code), c.activateEffect);
+        EXPECT_EQ(CountShowController::DoForceActivateButton(facts, c.code, ButtonType::NEXT),
                   c.forceNext);
-        EXPECT_EQ(CountShowController::DoForceActivateButton(*model, c.code, ButtonType::EFFECT),
+        EXPECT_EQ(CountShowController::DoForceActivateButton(facts, c.code, ButtonType::EFFECT),
                   c.forceEffect);
-        EXPECT_EQ(CountShowController::DoForceActivateButton(*model, c.code, ButtonType::OPTION),
+        EXPECT_EQ(CountShowController::DoForceActivateButton(facts, c.code, ButtonType::OPTION),
                   true);
     }
 }
 
 TEST(CountShowController, ForceActivateOfAnUnknownButton_IsRefused) {
-    const ScriptModel model(ScriptWorld::Full());
-    EXPECT_EQ(CountShowController::DoForceActivateButton(*model, 10, static_cast<ButtonType>(3)),
+    const auto facts = Model::ModelFacts::FromRecords((ScriptWorld::Full()).Records());
+    EXPECT_EQ(CountShowController::DoForceActivateButton(facts, 10, static_cast<ButtonType>(3)),
               std::nullopt);
 }
 
@@ -155,8 +155,8 @@ TEST(CountShowController, ForceActivateOfAnUnknownButton_IsRefused) {
 TEST(CountShowController, NoContentsState_ShowsTheFirstPage) {
     auto world = ScriptWorld::Full();
     world.contents.reset();
-    const ScriptModel model(world);
-    EXPECT_EQ(Render(CountShowController::GetCountShowMessages(*model, 10)),
+    const auto facts = Model::ModelFacts::FromRecords(world.Records());
+    EXPECT_EQ(Render(CountShowController::GetCountShowMessages(facts, 10)),
               Joined(kCountIntroduction, kCountRules));
 }
 

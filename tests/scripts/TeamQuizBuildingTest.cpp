@@ -191,8 +191,8 @@ TEST(TeamQuizBuilding, GetValidTeamColors_AreTheLeadersColours) {
         if (c.edit) {
             c.edit(world);
         }
-        const TeamQuizModel model(world);
-        EXPECT_EQ(TeamQuizController::GetValidTeamColors(*model), c.colours);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        EXPECT_EQ(TeamQuizController::GetValidTeamColors(facts), c.colours);
     }
 }
 
@@ -245,9 +245,12 @@ TEST(TeamQuizBuilding, CanStartContents_ChecksQuestionsAndTheAttendingGuests) {
         if (c.edit) {
             c.edit(world);
         }
-        const TeamQuizModel model(world);
-        const auto [mayStart, code] = TeamQuizController::CanStartContents(*model);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        const auto check = TeamQuizController::CanStartContents(facts);
+        const auto [mayStart, code] = check.value;
         EXPECT_EQ(mayStart, c.mayStart);
+        // The attending guests and the leaders are read only when there are questions.
+        EXPECT_EQ(check.requests.refreshControllers, c.code != ScriptErrorCodes::MO_10012);
         if (!c.mayStart) {
             EXPECT_EQ(code, c.code);
         }
@@ -268,7 +271,7 @@ protected:
     /// The teams of the party the server receives next, by guest id.
     std::map<int, int> SentTeams() {
         const auto seen = server.received().size();
-        static_cast<void>(TeamQuizController::AutoTeaming(**model));
+        static_cast<void>((*model)->Carry(TeamQuizController::AutoTeaming((*model)->Facts())));
         if (!WaitFor([&] { return server.received().size() > seen; })) {
             ADD_FAILURE() << "no request reached the server";
             return {};
@@ -321,7 +324,7 @@ TEST(TeamQuizBuilding, AutoTeamingWithoutParty_SendsNothing) {
     auto world = TeamQuizWorld::Full();
     world.party.reset();
     const TeamQuizModel model(world);
-    EXPECT_EQ(TeamQuizController::AutoTeaming(*model), std::nullopt);
+    EXPECT_EQ(model->Carry(TeamQuizController::AutoTeaming(model->Facts())), std::nullopt);
 }
 
 } // namespace

@@ -810,18 +810,26 @@ void CheckCases(const std::vector<TeamQuizCase>& cases) {
         if (c.edit) {
             c.edit(world);
         }
-        const TeamQuizModel model(world);
-        const auto lines = Render(TeamQuizController::GetTeamQuizMessages(*model, c.code));
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        const auto linesAnswer = TeamQuizController::GetTeamQuizMessages(facts, c.code);
+        const auto lines = Render(linesAnswer.value);
         EXPECT_EQ(lines, c.lines) << Listing(lines);
-        const auto next = Render(TeamQuizController::GetNextButtonInfo(*model, c.code));
+        const auto nextAnswer = TeamQuizController::GetNextButtonInfo(facts, c.code);
+        const auto next = Render(nextAnswer.value);
         EXPECT_EQ(next, c.next) << Listing(next);
-        const auto option = Render(TeamQuizController::GetOptionButtonInfo(*model, c.code));
+        const auto optionAnswer = TeamQuizController::GetOptionButtonInfo(facts, c.code);
+        const auto option = Render(optionAnswer.value);
         EXPECT_EQ(option, c.option) << Listing(option);
         const bool usable = std::any_of(c.option.begin(), c.option.end(), [](const auto& text) {
             return text.find("DISABLE") == std::string::npos && text.rfind("WAIT", 0) != 0;
         });
-        EXPECT_EQ(TeamQuizController::GetActivateOption(*model, c.code), usable);
-        EXPECT_FALSE(model->sendedApi.load());
+        const auto activate = TeamQuizController::GetActivateOption(facts, c.code);
+        EXPECT_EQ(activate.value, usable);
+        // Every reading gives the model's `sendedApi` back.
+        for (const auto* requests : {&linesAnswer.requests, &nextAnswer.requests,
+                                     &optionAnswer.requests, &activate.requests}) {
+            EXPECT_TRUE(requests->clearSendedApi);
+        }
     }
 }
 
@@ -853,8 +861,8 @@ TEST(TeamQuizController, CodesItDoesNotKnow_GiveNoLinesAndIdleButtons) {
 TEST(TeamQuizController, NoContentsState_ShowsTheFirstPage) {
     auto world = TeamQuizWorld::Full();
     world.contents.reset();
-    const TeamQuizModel model(world);
-    const auto lines = Render(TeamQuizController::GetTeamQuizMessages(*model, 3090));
+    const auto facts = Model::ModelFacts::FromRecords(world.Records());
+    const auto lines = Render(TeamQuizController::GetTeamQuizMessages(facts, 3090).value);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "AUTO/ENABLE: それでは獲得ポイントを\n見てみましょう。");
 }
@@ -880,11 +888,11 @@ TEST(TeamQuizController, Predicates_FollowTheCodeRangesAndTheQuestion) {
         {198999, false, false, false}, {198170, true, false, false}, {199000, false, false, true},
         {199060, false, false, true},  {200020, false, false, true},
     };
-    const TeamQuizModel model(TeamQuizWorld::Full());
+    const auto facts = Model::ModelFacts::FromRecords(TeamQuizWorld::Full().Records());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(TeamQuizController::StopUpdateContents(c.code), c.stopUpdate);
-        EXPECT_EQ(TeamQuizController::IsAdlibQuiz(*model, c.code), c.adlib);
+        EXPECT_EQ(TeamQuizController::IsAdlibQuiz(facts, c.code), c.adlib);
         EXPECT_EQ(TeamQuizController::DoAdlibSelectInit(c.code), c.adlibSelectInit);
     }
 }
@@ -907,8 +915,8 @@ TEST(TeamQuizController, ExistsRewardsImage_NeedsAPicture) {
         if (c.edit) {
             c.edit(world);
         }
-        const TeamQuizModel model(world);
-        EXPECT_EQ(TeamQuizController::ExistsRewardsImage(*model), c.exists);
+        const auto facts = Model::ModelFacts::FromRecords(world.Records());
+        EXPECT_EQ(TeamQuizController::ExistsRewardsImage(facts), c.exists);
     }
 }
 

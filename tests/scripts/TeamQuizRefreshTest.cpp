@@ -1,6 +1,6 @@
-// The team quiz reads controllers and teams through queries that start a controller refresh. A
-// call may start one refresh at most, only at the steps that show team data, and leaves the
-// model's `sendedApi` clear whatever it found.
+// The team quiz reads controllers and teams, whose live queries start a controller refresh. A
+// call carried out on the model starts one refresh at most, only at the steps that show team
+// data, and leaves the model's `sendedApi` clear whatever it found.
 
 #include "ClientFixture.h"
 #include "HttpTestServer.h"
@@ -19,16 +19,18 @@ using View::TeamQuizController;
 
 enum class List { Lines, Next, Option };
 
+// A screen's call: the script reads the model's facts, the screen carries out its requests.
 void Call(Model::ModeratorModel& model, List list, int code) {
+    const auto facts = model.Facts();
     switch (list) {
     case List::Lines:
-        static_cast<void>(TeamQuizController::GetTeamQuizMessages(model, code));
+        model.Carry(TeamQuizController::GetTeamQuizMessages(facts, code).requests);
         break;
     case List::Next:
-        static_cast<void>(TeamQuizController::GetNextButtonInfo(model, code));
+        model.Carry(TeamQuizController::GetNextButtonInfo(facts, code).requests);
         break;
     case List::Option:
-        static_cast<void>(TeamQuizController::GetActivateOption(model, code));
+        model.Carry(TeamQuizController::GetActivateOption(facts, code).requests);
         break;
     }
 }

@@ -1,6 +1,6 @@
 #include "internal/StepRule.h"
 
-#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/ModelFacts.h"
 #include "jovanta/scripts/BingoController.h"
 #include "jovanta/scripts/CountShowController.h"
 #include "jovanta/scripts/FixedPhrases.h"
@@ -53,27 +53,26 @@ std::optional<ButtonInfo> lastButton(const ButtonInfoList& list) {
 
 } // namespace
 
-bool StepRule::goesOnByItself(Model::ModeratorModel& model, Type type, int progress) {
+bool StepRule::goesOnByItself(const Model::ModelFacts& facts, Type type, int progress) {
     std::optional<ButtonInfo> next;
     bool keepsDisplay = false;
-    // The team quiz's script asks for a controller refresh unless a call is marked in flight;
-    // this model never connects, its controllers are the server's own.
-    model.sendedApi = true;
+    // What the team quiz's script asks of a live model does not apply: the facts hold the
+    // server's own controllers.
     switch (type) {
     case Type::QUIZ:
         keepsDisplay = View::QuizController::StopUpdateContents(progress);
-        next = View::QuizController::GetNextButtonInfo(model, progress);
+        next = View::QuizController::GetNextButtonInfo(facts, progress);
         break;
     case Type::GROUP_QUIZ:
         keepsDisplay = View::GroupQuizController::StopUpdateContents(progress);
-        next = View::GroupQuizController::GetNextButtonInfo(model, progress);
+        next = View::GroupQuizController::GetNextButtonInfo(facts, progress);
         break;
     case Type::TEAM_QUIZ:
         keepsDisplay = View::TeamQuizController::StopUpdateContents(progress);
-        next = lastButton(View::TeamQuizController::GetNextButtonInfo(model, progress));
+        next = lastButton(View::TeamQuizController::GetNextButtonInfo(facts, progress).value);
         break;
     case Type::COUNT_SHOW:
-        next = lastButton(View::CountShowController::GetNextButtonInfo(model, progress));
+        next = lastButton(View::CountShowController::GetNextButtonInfo(facts, progress));
         break;
     case Type::BINGO:
         next = lastButton(View::BingoController::GetNextButtonInfo(progress));
@@ -81,10 +80,8 @@ bool StepRule::goesOnByItself(Model::ModeratorModel& model, Type type, int progr
     default:
         break;
     }
-    model.sendedApi = true;
     const auto page =
-        lastPage(Jovanta::Utility::FixedPhrases::GetContentsMessages(model, type, progress));
-    model.sendedApi = false;
+        lastPage(Jovanta::Utility::FixedPhrases::GetContentsMessages(facts, type, progress).value);
     if (keepsDisplay) {
         return true;
     }

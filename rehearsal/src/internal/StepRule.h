@@ -3,14 +3,14 @@
 #include "jovanta/wire/enum/ContentsType.h"
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace Jovanta::Rehearsal {
 
 /// Whether the screen goes on by itself after playing a step, read from the moderator's own
 /// script of the content, so that the server waits exactly where the moderator is told to press
-/// next. `model` holds the party's data with the step waiting for the moderator.
+/// next. `facts` hold the party's data with the step waiting for the moderator.
 ///
 /// A step goes on by itself where the script keeps the previous step's display (its next button
 /// was pressed already), where a line of the last page of its lines has the cue that the step goes
@@ -18,7 +18,7 @@ namespace Jovanta::Rehearsal {
 /// 【次へ】. Every other step waits, contents without a next button included.
 class StepRule {
 public:
-    static bool goesOnByItself(Model::ModeratorModel& model, Server::Enum::ContentsType type,
+    static bool goesOnByItself(const Model::ModelFacts& facts, Server::Enum::ContentsType type,
                                int progress);
 };
 

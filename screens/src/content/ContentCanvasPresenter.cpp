@@ -133,8 +133,8 @@ void ContentCanvasPresenter::ResetContent(bool firstResetContent) {
         return;
     }
     InitContent();
-    SetContentMessage(
-        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
+    SetContentMessage(Carried(
+        Utility::FixedPhrases::GetContentsMessages(CurrentFacts(), c->currentType, c->progress)));
     SetButtons(*c);
     m_watch.Rebuilt();
     previousContents = c;

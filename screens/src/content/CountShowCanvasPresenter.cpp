@@ -76,9 +76,9 @@ void CountShowCanvasPresenter::SetContentMessage(const Utility::ContentsMessageL
 }
 
 void CountShowCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
-    m_optionPages.Walk(CountShowController::GetOptionButtonInfo(moderatorModel, c.progress));
-    m_effectPages.Walk(CountShowController::GetEffectButtonInfo(moderatorModel, c.progress));
-    m_nextPages.Walk(CountShowController::GetNextButtonInfo(moderatorModel, c.progress));
+    m_optionPages.Walk(CountShowController::GetOptionButtonInfo(CurrentFacts(), c.progress));
+    m_effectPages.Walk(CountShowController::GetEffectButtonInfo(CurrentFacts(), c.progress));
+    m_nextPages.Walk(CountShowController::GetNextButtonInfo(CurrentFacts(), c.progress));
 }
 
 void CountShowCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
@@ -114,14 +114,14 @@ void CountShowCanvasPresenter::TurnEffectPage() {
     // resetting them would leave them dead until the next step, as the wait has been seen.
     const auto c = CurrentContents();
     if (c && IsSecondStage(c->status) &&
-        CountShowController::GetActivateEffect(moderatorModel, c->progress)) {
+        CountShowController::GetActivateEffect(CurrentFacts(), c->progress)) {
         return;
     }
     InitEffectButton();
 }
 
 void CountShowCanvasPresenter::ActivateButton(const Server::DataType::Contents& c) {
-    if (CountShowController::GetActivateEffect(moderatorModel, c.progress)) {
+    if (CountShowController::GetActivateEffect(CurrentFacts(), c.progress)) {
         correctButton.Activate(ContentButton::kNormalImage);
         notCorrectButton.Activate(ContentButton::kNormalImage);
     }
@@ -135,7 +135,7 @@ void CountShowCanvasPresenter::ForceActivateButton(const Server::DataType::Conte
 }
 
 bool CountShowCanvasPresenter::NextIsForced(int progress) const {
-    return CountShowController::DoForceActivateButton(moderatorModel, progress, ButtonType::NEXT)
+    return CountShowController::DoForceActivateButton(CurrentFacts(), progress, ButtonType::NEXT)
         .value_or(false);
 }
 

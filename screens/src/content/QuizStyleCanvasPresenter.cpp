@@ -8,7 +8,7 @@ QuizStyleCanvasPresenter::QuizStyleCanvasPresenter(ScreenTransition::GameViewMan
                                                    const Script& script, AdLibMarks& adLibMarks)
     : QuizTypeCanvasPresenter(
           manager, script.contentsType, adLibMarks,
-          [this](int progress) { return m_script.IsAdlibQuiz(moderatorModel, progress); },
+          [this](int progress) { return m_script.IsAdlibQuiz(CurrentFacts(), progress); },
           [this](int progress) { return m_script.DoAdlibSelectInit(progress); }),
       m_script(script) {
     OnLabel(kOptionLabel, [this] { OpenOptionTarget(); });
@@ -18,7 +18,7 @@ QuizStyleCanvasPresenter::QuizStyleCanvasPresenter(ScreenTransition::GameViewMan
 ContentCanvasPresenter::Flow
 QuizStyleCanvasPresenter::EveryRecord(const Server::DataType::Contents& c, bool) {
     // Also at a step that is not rebuilt, such as the closing code after the last question.
-    SetOptionContent(m_script.GetOptionButtonInfo(moderatorModel, c.progress));
+    SetOptionContent(m_script.GetOptionButtonInfo(CurrentFacts(), c.progress));
     return Flow::Continue;
 }
 
@@ -35,13 +35,13 @@ void QuizStyleCanvasPresenter::SetContentMessage(const Utility::ContentsMessageL
 }
 
 void QuizStyleCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
-    SetNextCaption(m_script.GetNextButtonInfo(moderatorModel, c.progress));
+    SetNextCaption(m_script.GetNextButtonInfo(CurrentFacts(), c.progress));
     AdLib().OnRebuild(c.progress);
 }
 
 void QuizStyleCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
     MessageLines().ActivateMessage();
-    ActivateButton(m_script.GetActivateOption(moderatorModel, c.progress));
+    ActivateButton(m_script.GetActivateOption(CurrentFacts(), c.progress));
 }
 
 void QuizStyleCanvasPresenter::PressNext() {

@@ -15,7 +15,7 @@ TeamQuizCanvasPresenter::TeamQuizCanvasPresenter(ScreenTransition::GameViewManag
     : QuizTypeCanvasPresenter(
           manager, Server::Enum::ContentsType::TEAM_QUIZ, adLibMarks,
           [this](int progress) {
-              return TeamQuizController::IsAdlibQuiz(moderatorModel, progress);
+              return TeamQuizController::IsAdlibQuiz(CurrentFacts(), progress);
           },
           [](int progress) { return TeamQuizController::DoAdlibSelectInit(progress); }),
       m_messages(
@@ -56,14 +56,14 @@ void TeamQuizCanvasPresenter::SetButtons(const Server::DataType::Contents& c) {
     if (TeamQuizController::ShowsChosenButton(c.progress)) {
         StartListedStep(ShowChosenButton(c.progress));
     }
-    m_options.Walk(TeamQuizController::GetOptionButtonInfo(moderatorModel, c.progress));
-    m_nexts.Walk(TeamQuizController::GetNextButtonInfo(moderatorModel, c.progress));
+    m_options.Walk(Carried(TeamQuizController::GetOptionButtonInfo(CurrentFacts(), c.progress)));
+    m_nexts.Walk(Carried(TeamQuizController::GetNextButtonInfo(CurrentFacts(), c.progress)));
     AdLib().OnRebuild(c.progress);
 }
 
 void TeamQuizCanvasPresenter::SecondStage(const Server::DataType::Contents& c) {
     MessageLines().ActivateMessage();
-    ActivateButton(TeamQuizController::GetActivateOption(moderatorModel, c.progress));
+    ActivateButton(Carried(TeamQuizController::GetActivateOption(CurrentFacts(), c.progress)));
 }
 
 void TeamQuizCanvasPresenter::SwitchShownPage() {
@@ -85,8 +85,8 @@ Platform::TimedStep TeamQuizCanvasPresenter::ShowChosenButton(int progress) {
         co_return;
     }
     MessageLines().Clear();
-    m_messages.Walk(
-        Utility::FixedPhrases::GetContentsMessages(moderatorModel, c->currentType, c->progress));
+    m_messages.Walk(Carried(
+        Utility::FixedPhrases::GetContentsMessages(CurrentFacts(), c->currentType, c->progress)));
     if (IsSecondStage(c->status)) {
         MessageLines().ActivateMessage();
     }

@@ -398,7 +398,7 @@ Platform::TimedStep MainMenuCanvasPresenter::StartContent(ContentsType type) {
     const auto screen = Internal::ContentsStartRules::ScreenFor(type, false);
     if (type == ContentsType::TEAM_QUIZ) {
         Root().Find(kConfirmationModal).SetActive(false);
-        View::TeamQuizController::AutoTeaming(moderatorModel);
+        moderatorModel.Carry(View::TeamQuizController::AutoTeaming(moderatorModel.Facts()));
     }
     if (screen) {
         Manager().SwitchState(*screen);

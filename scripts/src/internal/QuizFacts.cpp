@@ -1,6 +1,5 @@
 #include "internal/QuizFacts.h"
 
-#include "jovanta/model/ModeratorModel.h"
 #include "jovanta/wire/EnumUtils.h"
 
 #include <string>
@@ -9,10 +8,10 @@ namespace Jovanta::Utility::internal {
 
 using Jovanta::Server::Enum::Button;
 
-QuizFacts::QuizFacts(const Model::ModeratorModel& model, int progress, QuizFlavour flavour)
+QuizFacts::QuizFacts(const Model::ModelFacts& facts, int progress, QuizFlavour flavour)
     : flavour(flavour), progress(progress), code(ProgressCode::QuizQuestion(progress)),
-      m_model(model) {
-    if (const auto quiz = model.GetQuiz()) {
+      m_facts(facts) {
+    if (const auto quiz = facts.GetQuiz()) {
         hasQuiz = true;
         showRewards = quiz->showRewards;
         batsuGame = quiz->batsuGame;
@@ -20,16 +19,16 @@ QuizFacts::QuizFacts(const Model::ModeratorModel& model, int progress, QuizFlavo
         questionCount = static_cast<int>(quiz->questions.size());
     }
     if (code) {
-        if (const auto found = model.GetQuestion(code->number)) {
+        if (const auto found = facts.GetQuestion(code->number)) {
             question = *found;
         }
     }
-    rankingReverse = model.GetRankingReverse();
-    displayCount = static_cast<int>(model.GetQuizRankingAllDisplay().size());
+    rankingReverse = facts.GetRankingReverse();
+    displayCount = static_cast<int>(facts.GetQuizRankingAllDisplay().size());
     if (flavour == QuizFlavour::Group) {
-        groupDisplayCount = static_cast<int>(model.GetGroupQuizRankingAllDisplay().size());
+        groupDisplayCount = static_cast<int>(facts.GetGroupQuizRankingAllDisplay().size());
     }
-    if (const auto party = model.GetParty()) {
+    if (const auto party = facts.GetParty()) {
         m_partyType = party->partyType;
     }
 }
@@ -80,10 +79,10 @@ std::optional<std::string> QuizFacts::QuestionText(int /*unused*/) const {
 
 std::optional<std::string> QuizFacts::RankedName(int place) const {
     if (flavour == QuizFlavour::Group) {
-        const auto group = m_model.GetRankingAllGroup(place);
+        const auto group = m_facts.GetRankingAllGroup(place);
         return group ? std::optional(group->name) : std::nullopt;
     }
-    const auto guest = m_model.GetRankingAllGuest(place);
+    const auto guest = m_facts.GetRankingAllGuest(place);
     return guest ? std::optional(guest->kana) : std::nullopt;
 }
 
@@ -93,15 +92,15 @@ std::optional<std::string> QuizFacts::FastestName(int /*unused*/) const {
     }
     const int index = code->number - 1;
     if (flavour == QuizFlavour::Quiz) {
-        const auto guest = m_model.GetRankingDetailGuest(index);
+        const auto guest = m_facts.GetRankingDetailGuest(index);
         return guest ? std::optional(guest->kana) : std::nullopt;
     }
-    const auto guest = m_model.GetGroupRankingDetailGuest(index);
+    const auto guest = m_facts.GetGroupRankingDetailGuest(index);
     if (!guest) {
         return std::nullopt;
     }
     // A group named after the guest alone (a one-person group) would read twice.
-    const auto group = m_model.GetGroup(guest->groupId);
+    const auto group = m_facts.GetGroup(guest->groupId);
     if (group && group->name != guest->name) {
         return group->name + "の" + guest->kana;
     }
@@ -126,7 +125,7 @@ std::optional<std::string> QuizFacts::FeaturedPrefix(int /*unused*/) const {
     if (!code) {
         return std::nullopt;
     }
-    const auto guest = m_model.GetFeaturedGuest(code->number);
+    const auto guest = m_facts.GetFeaturedGuest(code->number);
     if (!guest) {
         return std::nullopt;
     }
@@ -137,12 +136,12 @@ std::optional<std::string> QuizFacts::FeaturedKana(int /*unused*/) const {
     if (!code) {
         return std::nullopt;
     }
-    const auto guest = m_model.GetFeaturedGuest(code->number);
+    const auto guest = m_facts.GetFeaturedGuest(code->number);
     return guest ? std::optional(guest->kana) : std::nullopt;
 }
 
 std::optional<std::string> QuizFacts::FeaturedAlternative(int /*unused*/) const {
-    if (code && m_model.GetFeaturedGuestId(code->number) != 0) {
+    if (code && m_facts.GetFeaturedGuestId(code->number) != 0) {
         return "\n　　　（または）\nさぁ、気になる注目ゲスト\n●●●さんの答えは、◆です！";
     }
     return std::string();
@@ -154,7 +153,7 @@ std::optional<int> QuizFacts::AnswerIndex() const {
     }
     Button answer = question->answer;
     if (answer == Button::ADLIB) {
-        const auto contents = m_model.GetContents();
+        const auto contents = m_facts.GetContents();
         if (!contents) {
             return std::nullopt;
         }

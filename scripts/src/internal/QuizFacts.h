@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jovanta/model/ModelFacts.h"
 #include "jovanta/scripts/ProgressCode.h"
 #include "jovanta/wire/data/Question.h"
 #include "jovanta/wire/enum/PartyType.h"
@@ -8,21 +9,17 @@
 #include <string>
 #include <string_view>
 
-namespace Jovanta::Model {
-class ModeratorModel;
-}
-
 namespace Jovanta::Utility::internal {
 
 /// The quiz and the group quiz share one script; they differ in the award lines (a group's name
 /// instead of a guest's) and in a few buttons.
 enum class QuizFlavour { Quiz, Group };
 
-/// What one step of the quiz reads from the model, taken once per call. The fields of the line
-/// texts are read on demand and are absent when the model does not hold their data.
+/// What one step of the quiz reads from the facts, taken once per call. The fields of the line
+/// texts are read on demand and are absent when the facts do not hold their data.
 class QuizFacts {
 public:
-    QuizFacts(const Model::ModeratorModel& model, int progress, QuizFlavour flavour);
+    QuizFacts(const Model::ModelFacts& facts, int progress, QuizFlavour flavour);
 
     QuizFlavour flavour;
     int progress;
@@ -60,7 +57,7 @@ private:
     [[nodiscard]] std::optional<std::string> AnswerText(int unused) const;
     [[nodiscard]] std::optional<int> AnswerIndex() const;
 
-    const Model::ModeratorModel& m_model;
+    Model::ModelFacts m_facts;
     std::optional<Jovanta::Server::Enum::PartyType> m_partyType;
 };
 

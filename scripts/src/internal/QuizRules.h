@@ -9,20 +9,19 @@ namespace Jovanta::Utility::internal {
 
 /// The operations of the quiz and the group quiz scripts, for either flavour.
 struct QuizRules {
-    static ContentsMessageList Messages(const Model::ModeratorModel& model, int progress,
+    static ContentsMessageList Messages(const Model::ModelFacts& facts, int progress,
                                         QuizFlavour flavour);
-    static ButtonInfo NextButton(const Model::ModeratorModel& model, int progress,
-                                 QuizFlavour flavour);
-    static ButtonInfo OptionButton(const Model::ModeratorModel& model, int progress,
+    static ButtonInfo NextButton(const Model::ModelFacts& facts, int progress, QuizFlavour flavour);
+    static ButtonInfo OptionButton(const Model::ModelFacts& facts, int progress,
                                    QuizFlavour flavour);
-    static StartCheck CanStartContents(const Model::ModeratorModel& model);
+    static StartCheck CanStartContents(const Model::ModelFacts& facts);
     static bool StopUpdateContents(int progress);
-    static bool IsAdlibQuiz(const Model::ModeratorModel& model, int progress);
+    static bool IsAdlibQuiz(const Model::ModelFacts& facts, int progress);
     static bool DoAdlibSelectInit(int progress);
-    static bool GetActivateOption(const Model::ModeratorModel& model, int progress,
+    static bool GetActivateOption(const Model::ModelFacts& facts, int progress,
                                   QuizFlavour flavour);
-    static std::string GetPartyTypeMessage(const Model::ModeratorModel& model);
-    static bool ExistsRewardsImage(const Model::ModeratorModel& model);
+    static std::string GetPartyTypeMessage(const Model::ModelFacts& facts);
+    static bool ExistsRewardsImage(const Model::ModelFacts& facts);
 };
 
 } // namespace Jovanta::Utility::internal

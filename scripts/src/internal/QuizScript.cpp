@@ -19,7 +19,7 @@ using LineTable = Table<ContentsMessage, QuizFacts>;
 using ButtonTable = Table<ButtonInfo, QuizFacts>;
 using Jovanta::Server::Enum::QuestionType;
 
-// Conditions of the tables. Those about the question are false when the model does not hold it.
+// Conditions of the tables. Those about the question are false when the facts do not hold it.
 bool Group(const QuizFacts& f) {
     return f.flavour == QuizFlavour::Group;
 }

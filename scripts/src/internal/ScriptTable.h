@@ -2,8 +2,8 @@
 
 // The content scripts keep their lines and buttons as tables: for each code (or phase) an ordered
 // list of rows, each row a line, a button state or a pause, optionally guarded by conditions on the
-// step's facts. Texts may hold fields written "{name}" that the facts fill in from the model. A row
-// whose field has no value (the model does not hold the data) is left out, so no line is ever built
+// step's facts. Texts may hold fields written "{name}" that the facts fill in. A row
+// whose field has no value (the facts do not hold the data) is left out, so no line is ever built
 // from missing data.
 
 #include "jovanta/scripts/ButtonInfo.h"

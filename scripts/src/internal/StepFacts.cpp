@@ -1,11 +1,11 @@
 #include "internal/StepFacts.h"
 
-#include "jovanta/model/ModeratorModel.h"
+#include "jovanta/model/ModelFacts.h"
 
 namespace Jovanta::Utility::internal {
 
-StepFacts StepFacts::Of(const Model::ModeratorModel& model, int progress) {
-    const auto contents = model.GetContents();
+StepFacts StepFacts::Of(const Model::ModelFacts& facts, int progress) {
+    const auto contents = facts.GetContents();
     return {progress,
             !contents || contents->status != Jovanta::Server::Enum::ContentsStatus::WAIT_MODERATOR};
 }

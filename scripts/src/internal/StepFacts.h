@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace Jovanta::Utility::internal {
@@ -16,7 +16,7 @@ struct StepFacts {
     /// The contents' status is not `WAIT_MODERATOR` (also while no contents state has arrived).
     bool playing = true;
 
-    static StepFacts Of(const Model::ModeratorModel& model, int progress);
+    static StepFacts Of(const Model::ModelFacts& facts, int progress);
     /// For the scripts that read nothing but the code.
     static StepFacts OfCode(int progress) { return {progress, true}; }
 

@@ -1,6 +1,5 @@
 #include "internal/TeamQuizFacts.h"
 
-#include "jovanta/model/ModeratorModel.h"
 #include "jovanta/scripts/TeamQuizController.h"
 #include "jovanta/wire/EnumUtils.h"
 
@@ -36,23 +35,20 @@ std::string ColourName(TeamColor colour) {
     return std::string(Jovanta::Server::Enum::EnumUtils::GetDescription(colour));
 }
 
-SendedApiReset::~SendedApiReset() {
-    m_model.sendedApi = false;
-}
-
-TeamQuizFacts::TeamQuizFacts(Model::ModeratorModel& model, int progress, TeamQuizList list)
+TeamQuizFacts::TeamQuizFacts(const Model::ModelFacts& facts, int progress, TeamQuizList list)
     : progress(progress), building(ProgressCode::TeamBuildingStep(progress)),
       question(ProgressCode::TeamQuizQuestion(progress)),
-      repeated(ProgressCode::RepeatedHitsQuestion(progress)), m_reset(model), m_model(model) {
-    const auto contents = model.GetContents();
+      repeated(ProgressCode::RepeatedHitsQuestion(progress)) {
+    requests.clearSendedApi = true;
+    const auto contents = facts.GetContents();
     playing =
         !contents || contents->status != Jovanta::Server::Enum::ContentsStatus::WAIT_MODERATOR;
-    ReadConfiguration(model);
+    ReadConfiguration(facts);
     if (building) {
-        ReadTeamBuilding(model, list);
+        ReadTeamBuilding(facts, list);
     }
     if (question && question->phase == 100 && list == TeamQuizList::Lines) {
-        hasCorrectAnswerer = model.HasCorrectAnswerer(question->number);
+        hasCorrectAnswerer = facts.HasCorrectAnswerer(question->number);
         Queried();
     }
     if (repeated) {
@@ -62,24 +58,24 @@ TeamQuizFacts::TeamQuizFacts(Model::ModeratorModel& model, int progress, TeamQui
                                phase == 210 || showsChoice;
         if ((list == TeamQuizList::Lines && namesTeam) ||
             (list == TeamQuizList::Next && phase == 166)) {
-            ReadRespondent(model, showsChoice);
+            ReadRespondent(facts, showsChoice);
         }
     }
     const bool ranksTeams =
         (list == TeamQuizList::Lines && progress > 200000 && progress <= 200040) ||
         (list == TeamQuizList::Next && progress == 200000);
     if (ranksTeams) {
-        teamTotal = model.GetRankingTeamTotal();
+        teamTotal = facts.GetRankingTeamTotal();
         Queried();
     }
 }
 
 void TeamQuizFacts::Queried() {
-    m_model.sendedApi = true;
+    requests.refreshControllers = true;
 }
 
-void TeamQuizFacts::ReadConfiguration(Model::ModeratorModel& model) {
-    if (const auto teamQuiz = model.GetTeamQuiz()) {
+void TeamQuizFacts::ReadConfiguration(const Model::ModelFacts& facts) {
+    if (const auto teamQuiz = facts.GetTeamQuiz()) {
         showRewards = teamQuiz->showRewards;
         batsuGame = teamQuiz->batsuGame;
         repeatedHits = teamQuiz->repeatedHits;
@@ -89,48 +85,47 @@ void TeamQuizFacts::ReadConfiguration(Model::ModeratorModel& model) {
     if (!question && !repeated) {
         return;
     }
-    const auto found = model.GetTeamQuizQuestion(QuestionNumber());
+    const auto found = facts.GetTeamQuizQuestion(QuestionNumber());
     if (!found) {
         return;
     }
     current = *found;
     Button answer = current->answer;
     if (answer == Button::ADLIB) {
-        const auto contents = model.GetContents();
+        const auto contents = facts.GetContents();
         answer = contents ? contents->questionAnswer : Button::ADLIB;
     }
     answerIndex = ChoiceIndex(answer);
 }
 
-void TeamQuizFacts::ReadTeamBuilding(Model::ModeratorModel& model, TeamQuizList list) {
+void TeamQuizFacts::ReadTeamBuilding(const Model::ModelFacts& facts, TeamQuizList list) {
     const auto colour = View::TeamQuizController::GetTeamColor(building->teamNumber);
     const int step = building->step;
     if (list == TeamQuizList::Lines && (step == 0 || step == 1)) {
-        if (const auto leader = model.GetTeamLeader(colour, true)) {
+        if (const auto leader = facts.GetTeamLeader(colour, true)) {
             m_leaderKana = leader->kana;
         }
         Queried();
     }
     if (step == 2 && list != TeamQuizList::Option) {
-        attendingLeaders = static_cast<int>(model.GetLeaders(true).size());
+        attendingLeaders = static_cast<int>(facts.GetLeaders(true).size());
         Queried();
         if (list == TeamQuizList::Lines) {
-            memberCount = static_cast<int>(model.GetTeamMembers(colour, true).size());
+            memberCount = static_cast<int>(facts.GetTeamMembers(colour, true).size());
         }
     }
 }
 
-void TeamQuizFacts::ReadRespondent(Model::ModeratorModel& model, bool withButton) {
+void TeamQuizFacts::ReadRespondent(const Model::ModelFacts& facts, bool withButton) {
     if (withButton) {
         // The leader's choice may be newer than the list; the lines use the list held now.
-        static_cast<void>(model.GetControllers());
         Queried();
     }
-    const auto contents = model.GetContents();
+    const auto contents = facts.GetContents();
     if (!contents || contents->teamQuizRespondents.empty()) {
         return;
     }
-    const auto respondent = model.GetGuest(contents->teamQuizRespondents.front());
+    const auto respondent = facts.GetGuest(contents->teamQuizRespondents.front());
     if (!respondent) {
         return;
     }
@@ -138,7 +133,7 @@ void TeamQuizFacts::ReadRespondent(Model::ModeratorModel& model, bool withButton
         respondentTeam = respondent->team;
     }
     if (withButton) {
-        if (const auto controller = model.GetControllerByGuestId(respondent->guestId)) {
+        if (const auto controller = facts.GetControllerByGuestId(respondent->guestId)) {
             chosenIndex = ChoiceIndex(controller->button);
         }
     }

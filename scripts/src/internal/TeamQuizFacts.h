@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jovanta/model/ModelFacts.h"
+#include "jovanta/model/ModelRequests.h"
 #include "jovanta/scripts/ProgressCode.h"
 #include "jovanta/wire/data/DisplayTeamQuizResult.h"
 #include "jovanta/wire/data/Question.h"
@@ -11,35 +13,24 @@
 #include <string_view>
 #include <vector>
 
-namespace Jovanta::Model {
-class ModeratorModel;
-}
-
 namespace Jovanta::Utility::internal {
 
 /// Which list of the team quiz a step is read for; each reads only the team data it shows.
 enum class TeamQuizList { Lines, Next, Option };
 
-/// Clears the model's `sendedApi` when it goes, whatever happened while it lived.
-class SendedApiReset {
-public:
-    explicit SendedApiReset(Model::ModeratorModel& model) : m_model(model) {}
-    ~SendedApiReset();
-    SendedApiReset(const SendedApiReset&) = delete;
-    SendedApiReset& operator=(const SendedApiReset&) = delete;
-
-private:
-    Model::ModeratorModel& m_model;
-};
-
-/// What one step of the team quiz reads from the model, taken once per call. Team data is read
-/// only at the steps that show it; a value the model does not hold stays absent, and the fields of
+/// What one step of the team quiz reads from the facts, taken once per call. Team data is read
+/// only at the steps that show it; a value the facts do not hold stays absent, and the fields of
 /// the line texts built from it are absent too.
 class TeamQuizFacts {
 public:
-    TeamQuizFacts(Model::ModeratorModel& model, int progress, TeamQuizList list);
+    TeamQuizFacts(const Model::ModelFacts& facts, int progress, TeamQuizList list);
     TeamQuizFacts(const TeamQuizFacts&) = delete;
     TeamQuizFacts& operator=(const TeamQuizFacts&) = delete;
+
+    /// What the step asks of the live model: a controller refresh at the steps that read
+    /// leaders, members, a leader's chosen button or ranked teams (the live model's queries of
+    /// that data start one), and `sendedApi` given back, as after every reading.
+    Model::ModelRequests requests;
 
     int progress;
     /// The contents' status is not `WAIT_MODERATOR` (also while no contents state has arrived).
@@ -83,10 +74,10 @@ public:
     [[nodiscard]] std::optional<std::string> Field(std::string_view name, int arg) const;
 
 private:
-    void ReadConfiguration(Model::ModeratorModel& model);
-    void ReadTeamBuilding(Model::ModeratorModel& model, TeamQuizList list);
-    void ReadRespondent(Model::ModeratorModel& model, bool withButton);
-    /// Marks the model after a query that may have started a controller refresh.
+    void ReadConfiguration(const Model::ModelFacts& facts);
+    void ReadTeamBuilding(const Model::ModelFacts& facts, TeamQuizList list);
+    void ReadRespondent(const Model::ModelFacts& facts, bool withButton);
+    /// After reading data whose live query starts a controller refresh: one is asked for.
     void Queried();
 
     // The field readers; only the place of `placeColour` uses its argument.
@@ -107,8 +98,6 @@ private:
     [[nodiscard]] std::optional<std::string> RunnerUpColour(int unused) const;
     [[nodiscard]] std::optional<std::string> RankedCount(int unused) const;
 
-    SendedApiReset m_reset;
-    Model::ModeratorModel& m_model;
     std::optional<std::string> m_leaderKana;
 };
 

@@ -19,7 +19,7 @@ using LineTable = Table<ContentsMessage, TeamQuizFacts>;
 using ButtonTable = Table<ButtonInfo, TeamQuizFacts>;
 using Jovanta::Server::Enum::QuestionType;
 
-// Conditions of the tables. Those about the question treat a question the model does not hold as
+// Conditions of the tables. Those about the question treat a question the facts do not hold as
 // an ordinary one that is not the last.
 bool Playing(const TeamQuizFacts& f) {
     return f.playing;

@@ -240,8 +240,9 @@ public:
     ScriptLines(Enum::ContentsType type, int progress,
                 const std::vector<Jovanta::Presenter::RowFactory::Kind>& kinds) const {
         std::vector<QString> texts;
-        for (const auto& item :
-             Jovanta::Utility::FixedPhrases::GetContentsMessages(app->Model(), type, progress)) {
+        for (const auto& item : Jovanta::Utility::FixedPhrases::GetContentsMessages(
+                                    app->Model().Facts(), type, progress)
+                                    .value) {
             const auto* line = std::get_if<Jovanta::Utility::ContentsMessage>(&item);
             if (line != nullptr &&
                 std::find(kinds.begin(), kinds.end(), line->contentsMessageType()) != kinds.end()) {

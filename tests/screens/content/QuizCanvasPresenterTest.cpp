@@ -105,8 +105,8 @@ TEST_P(QuizScreen, OpenedWhileServerWaits_LinesSwitchedAndBothButtonsUsableAtOnc
     EXPECT_EQ(h.ShownTexts(), Script(101));
     EXPECT_TRUE(Next().IsInteractable());
     const bool option = GetParam().type == ContentsType::QUIZ
-                            ? View::QuizController::GetActivateOption(*h.model, 101)
-                            : View::GroupQuizController::GetActivateOption(*h.model, 101);
+                            ? View::QuizController::GetActivateOption(h.model->Facts(), 101)
+                            : View::GroupQuizController::GetActivateOption(h.model->Facts(), 101);
     EXPECT_EQ(Option().IsInteractable(), option);
 }
 
@@ -166,9 +166,10 @@ TEST_P(QuizScreen, StopUpdateCode_AfterTheLastStep_LinesStayAndCaptionsFollow) {
     const auto texts = h.ShownTexts();
     Notify(10115, ContentsStatus::STARTED);
     EXPECT_EQ(h.ShownTexts(), texts);
-    const auto option = GetParam().type == ContentsType::QUIZ
-                            ? View::QuizController::GetOptionButtonInfo(*h.model, 10115)
-                            : View::GroupQuizController::GetOptionButtonInfo(*h.model, 10115);
+    const auto option =
+        GetParam().type == ContentsType::QUIZ
+            ? View::QuizController::GetOptionButtonInfo(h.model->Facts(), 10115)
+            : View::GroupQuizController::GetOptionButtonInfo(h.model->Facts(), 10115);
     EXPECT_EQ(h.Find(QuizStyleCanvasPresenter::kOptionText1).Text(),
               QString::fromStdString(option.text1().value_or("")));
 }
@@ -263,8 +264,8 @@ TEST_P(QuizScreen, AdLibPromptOpen_ScreenCreatedAnew_MarkClearedAndPromptAgain) 
 TEST_P(QuizScreen, OptionPress_OpensTheTargetOfTheStep) {
     Open(101, ContentsStatus::WAIT_MODERATOR);
     const auto option = GetParam().type == ContentsType::QUIZ
-                            ? View::QuizController::GetOptionButtonInfo(*h.model, 101)
-                            : View::GroupQuizController::GetOptionButtonInfo(*h.model, 101);
+                            ? View::QuizController::GetOptionButtonInfo(h.model->Facts(), 101)
+                            : View::GroupQuizController::GetOptionButtonInfo(h.model->Facts(), 101);
     h.Screen()->ButtonControl(QuizStyleCanvasPresenter::kOptionLabel);
     EXPECT_EQ(h.LastRequested(), option.viewTitle());
     ASSERT_TRUE(h.LastOptionData());

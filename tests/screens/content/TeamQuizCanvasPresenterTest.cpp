@@ -63,7 +63,8 @@ protected:
     std::vector<std::vector<QString>> Pages(int progress) const {
         std::vector<std::vector<QString>> pages(1);
         for (const auto& item : Jovanta::Utility::FixedPhrases::GetContentsMessages(
-                 *h.model, ContentsType::TEAM_QUIZ, progress)) {
+                                    h.model->Facts(), ContentsType::TEAM_QUIZ, progress)
+                                    .value) {
             if (std::holds_alternative<Jovanta::Utility::WaitItem>(item)) {
                 pages.emplace_back();
             } else if (const auto& line = std::get<Jovanta::Utility::ContentsMessage>(item);
@@ -308,7 +309,7 @@ TEST_F(TeamQuizScreen, QuitYes_EndWithProgressZeroAtTheEnding_KillOtherwise) {
 TEST_F(TeamQuizScreen, AdLibQuestion_PromptOpensOnceForTheStep) {
     // Question 6 has no fixed answer; its phase 60 asks the moderator for it.
     Open(6000, ContentsStatus::WAIT_MODERATOR);
-    ASSERT_TRUE(View::TeamQuizController::IsAdlibQuiz(*h.model, 6060));
+    ASSERT_TRUE(View::TeamQuizController::IsAdlibQuiz(h.model->Facts(), 6060));
     Notify(6060, ContentsStatus::STARTED);
     EXPECT_EQ(h.LastRequested(), ViewTitle::OptionMenu);
     ASSERT_TRUE(h.LastOptionData().has_value());

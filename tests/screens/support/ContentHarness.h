@@ -153,7 +153,8 @@ public:
                                      std::vector<RowFactory::Kind> kinds) const {
         std::vector<QString> texts;
         for (const auto& item :
-             Jovanta::Utility::FixedPhrases::GetContentsMessages(*model, type, progress)) {
+             Jovanta::Utility::FixedPhrases::GetContentsMessages(model->Facts(), type, progress)
+                 .value) {
             const auto* line = std::get_if<Jovanta::Utility::ContentsMessage>(&item);
             if (line != nullptr &&
                 std::find(kinds.begin(), kinds.end(), line->contentsMessageType()) != kinds.end()) {

@@ -133,19 +133,6 @@ Model::ModelRecords ScriptWorld::Records() const {
     return records;
 }
 
-ScriptModel::ScriptModel(const ScriptWorld& world)
-    : m_client(m_network, Utility::Server::ConnectionSettings{},
-               Utility::Server::DeviceInfo::Fixed("script-tests", "")),
-      m_model(std::make_unique<Model::ModeratorModel>(m_client, m_prefs, m_credentials, m_device,
-                                                      Model::ApplicationDefines{})) {
-    m_model->Load(world.Records());
-}
-
-ScriptModel::~ScriptModel() {
-    m_client.Close();
-    m_model.reset();
-}
-
 namespace {
 
 template <class E> std::string Name(E value) {

@@ -1,16 +1,10 @@
 #pragma once
 
-// A model filled with one party for the script tests: the records are plain values that a case
+// One party for the script tests: the records are plain values that a case
 // edits before they are loaded into facts or a model.
 
-#include "jovanta/connection/DeviceInfo.h"
-#include "jovanta/connection/JovantaModerator.h"
-#include "jovanta/connection/NetworkThread.h"
-#include "jovanta/model/ModeratorModel.h"
-#include "jovanta/platform/DeviceFacts.h"
-#include "jovanta/platform/FixedDeviceFacts.h"
-#include "jovanta/platform/MemoryCredentialStore.h"
-#include "jovanta/platform/MemoryPreferenceStore.h"
+#include "jovanta/model/ModelFacts.h"
+#include "jovanta/model/ModelRecords.h"
 #include "jovanta/scripts/ButtonInfo.h"
 #include "jovanta/scripts/ContentsMessage.h"
 #include "jovanta/wire/data/Contents.h"
@@ -56,23 +50,6 @@ struct ScriptWorld {
     DataType::Question& question(int number) {
         return config->quiz.questions[static_cast<std::size_t>(number - 1)];
     }
-};
-
-/// A fresh model that never connects, fed with a world.
-class ScriptModel {
-public:
-    explicit ScriptModel(const ScriptWorld& world);
-    ~ScriptModel();
-
-    Model::ModeratorModel& operator*() const { return *m_model; }
-
-private:
-    Utility::Server::NetworkThread m_network;
-    Utility::Server::JovantaModerator m_client;
-    Platform::MemoryPreferenceStore m_prefs;
-    Platform::MemoryCredentialStore m_credentials;
-    Platform::FixedDeviceFacts m_device{"script-tests"};
-    std::unique_ptr<Model::ModeratorModel> m_model;
 };
 
 /// A world edit of one case.

@@ -7,6 +7,7 @@
 #include "jovanta/connection/JovantaModerator.h"
 #include "jovanta/connection/NetworkThread.h"
 #include "jovanta/model/ModeratorModel.h"
+#include "jovanta/platform/FixedDeviceFacts.h"
 #include "jovanta/platform/MemoryCredentialStore.h"
 #include "jovanta/platform/MemoryPreferenceStore.h"
 #include "jovanta/wire/data/Contents.h"

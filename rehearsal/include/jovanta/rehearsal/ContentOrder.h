@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace Jovanta::Rehearsal {
@@ -61,8 +61,8 @@ public:
     int teams() const;
 
     /// Whether the screen goes on by itself after playing `progress`, as this server decides it
-    /// from the moderator's script; `model` holds the party with that step waiting.
-    static bool goesOnByItself(Model::ModeratorModel& model, Server::Enum::ContentsType type,
+    /// from the moderator's script; `facts` hold the party with that step waiting.
+    static bool goesOnByItself(const Model::ModelFacts& facts, Server::Enum::ContentsType type,
                                int progress);
 
 private:

@@ -1,5 +1,6 @@
 #include "ContentsStartRules.h"
 
+#include "jovanta/model/ModeratorModel.h"
 #include "jovanta/scripts/FixedPhrases.h"
 #include "jovanta/scripts/GroupQuizController.h"
 #include "jovanta/scripts/QuizController.h"
@@ -18,11 +19,14 @@ std::optional<int> ContentsStartRules::MinNum(ContentsType type) {
 Utility::StartCheck ContentsStartRules::CanStart(Model::ModeratorModel& model, ContentsType type) {
     switch (type) {
     case ContentsType::QUIZ:
-        return View::QuizController::CanStartContents(model);
+        return View::QuizController::CanStartContents(model.Facts());
     case ContentsType::GROUP_QUIZ:
-        return View::GroupQuizController::CanStartContents(model);
-    case ContentsType::TEAM_QUIZ:
-        return View::TeamQuizController::CanStartContents(model);
+        return View::GroupQuizController::CanStartContents(model.Facts());
+    case ContentsType::TEAM_QUIZ: {
+        auto check = View::TeamQuizController::CanStartContents(model.Facts());
+        model.Carry(check.requests);
+        return check.value;
+    }
     default:
         return {true, Error::ErrorCode::MO_10001};
     }

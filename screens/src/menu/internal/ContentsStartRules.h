@@ -17,7 +17,8 @@ struct ContentsStartRules {
     /// The fewest players the content needs; none when it has no minimum.
     static std::optional<int> MinNum(Server::Enum::ContentsType type);
     /// The content's own start check (questions, teams); contents without one may start. The
-    /// team quiz's check may refresh the model's controller list, hence the mutable model.
+    /// team quiz's check asks the model to refresh its controller list, which is done here, hence
+    /// the mutable model.
     static Utility::StartCheck CanStart(Model::ModeratorModel& model,
                                         Server::Enum::ContentsType type);
     /// The screen a content opens from the menu; `resume` for going back to a running one.

@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace View {
@@ -17,20 +17,20 @@ namespace View {
 /// show a first page only while the screen still plays the step.
 class CountShowController {
 public:
-    using Model = Jovanta::Model::ModeratorModel;
+    using Facts = Jovanta::Model::ModelFacts;
 
-    static Jovanta::Utility::ContentsMessageList GetCountShowMessages(const Model& model,
+    static Jovanta::Utility::ContentsMessageList GetCountShowMessages(const Facts& facts,
                                                                       int progress);
-    static Jovanta::Utility::ButtonInfoList GetNextButtonInfo(const Model& model, int progress);
-    static Jovanta::Utility::ButtonInfoList GetOptionButtonInfo(const Model& model, int progress);
+    static Jovanta::Utility::ButtonInfoList GetNextButtonInfo(const Facts& facts, int progress);
+    static Jovanta::Utility::ButtonInfoList GetOptionButtonInfo(const Facts& facts, int progress);
     /// The celebration and disappointment sound buttons "祝福♪" and "残念♪".
-    static Jovanta::Utility::ButtonInfoList GetEffectButtonInfo(const Model& model, int progress);
+    static Jovanta::Utility::ButtonInfoList GetEffectButtonInfo(const Facts& facts, int progress);
     /// Whether a sound button may become usable at this code.
-    static bool GetActivateEffect(const Model& model, int progress);
+    static bool GetActivateEffect(const Facts& facts, int progress);
     /// Whether every state in the list of `buttonType` is `ENABLE`, so the presenter makes the
     /// button usable whatever the status. None when `buttonType` names no button (an argument
     /// out of range).
-    static std::optional<bool> DoForceActivateButton(const Model& model, int progress,
+    static std::optional<bool> DoForceActivateButton(const Facts& facts, int progress,
                                                      Jovanta::Utility::Enum::ButtonType buttonType);
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "jovanta/scripts/ContentsMessage.h"
+#include "jovanta/scripts/ScriptAnswer.h"
 #include "jovanta/wire/enum/ContentsType.h"
 
 #include <optional>
 #include <string>
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace Jovanta::Utility {
@@ -25,11 +26,10 @@ public:
     };
 
     /// The lines of `progress` from the script of `contentType`; empty for a type without script.
-    /// The model is not const: the team quiz's script marks the model's own server calls while
-    /// it reads team and controller data.
-    static ContentsMessageList GetContentsMessages(Model::ModeratorModel& model,
-                                                   Jovanta::Server::Enum::ContentsType contentType,
-                                                   int progress);
+    /// Only the team quiz's lines come with requests to the live model (`TeamQuizController`).
+    [[nodiscard]] static ScriptAnswer<ContentsMessageList>
+    GetContentsMessages(const Model::ModelFacts& facts,
+                        Jovanta::Server::Enum::ContentsType contentType, int progress);
     static Phrases GetPhrases(Jovanta::Server::Enum::ContentsType contentType);
 };
 

@@ -7,34 +7,34 @@
 #include <string>
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace View {
 
-/// The script of the all-guest quiz (`QUIZ`). Stateless: every call reads the model afresh.
+/// The script of the all-guest quiz (`QUIZ`). Stateless: every call reads the facts it is given.
 class QuizController {
 public:
-    using Model = Jovanta::Model::ModeratorModel;
+    using Facts = Jovanta::Model::ModelFacts;
 
     /// The lines of `progress`; empty for a code the quiz does not know.
-    static Jovanta::Utility::ContentsMessageList GetQuizMessages(const Model& model, int progress);
-    static Jovanta::Utility::ButtonInfo GetNextButtonInfo(const Model& model, int progress);
-    static Jovanta::Utility::ButtonInfo GetOptionButtonInfo(const Model& model, int progress);
+    static Jovanta::Utility::ContentsMessageList GetQuizMessages(const Facts& facts, int progress);
+    static Jovanta::Utility::ButtonInfo GetNextButtonInfo(const Facts& facts, int progress);
+    static Jovanta::Utility::ButtonInfo GetOptionButtonInfo(const Facts& facts, int progress);
     /// May start when the current party's quiz has questions; else MO_10012.
-    static Jovanta::Utility::StartCheck CanStartContents(const Model& model);
+    static Jovanta::Utility::StartCheck CanStartContents(const Facts& facts);
     /// True where the presenter keeps the previous step's display (10115).
     static bool StopUpdateContents(int progress);
     /// True at the step before the answer of a question without a fixed answer.
-    static bool IsAdlibQuiz(const Model& model, int progress);
+    static bool IsAdlibQuiz(const Facts& facts, int progress);
     /// False only at the ad-lib step itself, where the chosen answer must be remembered.
     static bool DoAdlibSelectInit(int progress);
     /// Whether the option button may become usable once the screen has played the step.
-    static bool GetActivateOption(const Model& model, int progress);
+    static bool GetActivateOption(const Facts& facts, int progress);
     /// "新郎新婦のお二人に" at a wedding, else "今のお気持ちを".
-    static std::string GetPartyTypeMessage(const Model& model);
+    static std::string GetPartyTypeMessage(const Facts& facts);
     /// Whether the quiz has prize pictures.
-    static bool existsRewardsImage(const Model& model);
+    static bool existsRewardsImage(const Facts& facts);
 };
 
 } // namespace View

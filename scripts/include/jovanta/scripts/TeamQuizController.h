@@ -1,7 +1,9 @@
 #pragma once
 
+#include "jovanta/model/ModelRequests.h"
 #include "jovanta/scripts/ButtonInfo.h"
 #include "jovanta/scripts/ContentsMessage.h"
+#include "jovanta/scripts/ScriptAnswer.h"
 #include "jovanta/scripts/ScriptErrorCodes.h"
 #include "jovanta/scripts/TeamInfo.h"
 #include "jovanta/wire/data/Guest.h"
@@ -13,54 +15,58 @@
 #include <vector>
 
 namespace Jovanta::Model {
-class ModeratorModel;
+class ModelFacts;
 }
 
 namespace View {
 
 /// The script of the team quiz (`TEAM_QUIZ`) and the automatic team building that precedes it.
-/// Stateless: every call reads the model afresh.
+/// Stateless: every call reads the facts it is given and changes nothing.
 ///
 /// The list operations read leaders, members, controller buttons and the team ranking at the steps
-/// that show them. Those queries ask the model to refresh its controller list; the script marks
-/// the model's `sendedApi` after the first of them, so that one call starts at most one refresh,
-/// and always clears the mark before it returns. The lines use the controller data the model
-/// already holds.
+/// that show them. Where they do, the answer asks the live model for one controller refresh,
+/// which the caller starts after the call; the lines use the controller data the facts already
+/// hold. Every list's answer also gives the model's `sendedApi` back, as the live reading of team
+/// data always has.
 class TeamQuizController {
 public:
-    using Model = Jovanta::Model::ModeratorModel;
+    using Facts = Jovanta::Model::ModelFacts;
     using TeamColor = Jovanta::Server::Enum::TeamColor;
-    /// Guests as the model's queries give them.
+    template <class Value> using Answer = Jovanta::Utility::ScriptAnswer<Value>;
+    /// Guests as the facts' queries give them.
     using Guests = std::vector<std::shared_ptr<const Jovanta::Server::DataType::Guest>>;
 
     /// The least number of members every team must reach before the quiz may start.
     static constexpr int MEMBER_MIN_NUM = 1;
 
     /// The lines of `progress`; empty for a code the team quiz does not know. A line whose data
-    /// the model does not hold (respondent, its controller, a leader, a ranked team) is left out.
-    static Jovanta::Utility::ContentsMessageList GetTeamQuizMessages(Model& model, int progress);
-    static Jovanta::Utility::ButtonInfoList GetNextButtonInfo(Model& model, int progress);
-    static Jovanta::Utility::ButtonInfoList GetOptionButtonInfo(Model& model, int progress);
+    /// the facts do not hold (respondent, its controller, a leader, a ranked team) is left out.
+    [[nodiscard]] static Answer<Jovanta::Utility::ContentsMessageList>
+    GetTeamQuizMessages(const Facts& facts, int progress);
+    [[nodiscard]] static Answer<Jovanta::Utility::ButtonInfoList>
+    GetNextButtonInfo(const Facts& facts, int progress);
+    [[nodiscard]] static Answer<Jovanta::Utility::ButtonInfoList>
+    GetOptionButtonInfo(const Facts& facts, int progress);
     /// True where the presenter keeps the previous step's display.
     static bool StopUpdateContents(int progress);
     /// True at the repeated-hits steps whose lines read the leader's chosen button (the choice
     /// and its judgement), which only a controller refresh brings.
     static bool ShowsChosenButton(int progress);
     /// True at the steps before the answer of a question without a fixed answer.
-    static bool IsAdlibQuiz(const Model& model, int progress);
+    static bool IsAdlibQuiz(const Facts& facts, int progress);
     /// False at the ad-lib steps and throughout the repeated-hits question.
     static bool DoAdlibSelectInit(int progress);
     /// Whether any state of the option list may become usable.
-    static bool GetActivateOption(Model& model, int progress);
+    [[nodiscard]] static Answer<bool> GetActivateOption(const Facts& facts, int progress);
     /// Whether the team quiz has prize pictures.
-    static bool ExistsRewardsImage(const Model& model);
+    static bool ExistsRewardsImage(const Facts& facts);
 
     /// May start when the team quiz has questions (else MO_10012) and the attending guests pass
-    /// `GetCanStartContents` with the valid colours.
-    static Jovanta::Utility::StartCheck CanStartContents(Model& model);
+    /// `GetCanStartContents` with the valid colours; reading those asks for a controller refresh.
+    [[nodiscard]] static Answer<Jovanta::Utility::StartCheck> CanStartContents(const Facts& facts);
     /// The distinct team colours of the current party's leaders, ascending; guests without a team
     /// or not taking part make none.
-    static std::vector<TeamColor> GetValidTeamColors(Model& model);
+    static std::vector<TeamColor> GetValidTeamColors(const Facts& facts);
     /// MO_10008 with fewer than two colours; else MO_10005 unless the guests without a team
     /// suffice to bring every team up to `MEMBER_MIN_NUM`.
     static Jovanta::Utility::StartCheck
@@ -71,10 +77,11 @@ public:
     static std::vector<Jovanta::Utility::TeamInfo>
     GetAutoTeamingInfo(const Guests& attendingGuests,
                        const std::vector<TeamColor>& validTeamColors);
-    /// Deals the current party's attending guests without a team into the teams, in the model's
-    /// copy of the party, and sends the whole party (also when nothing changed). The request id,
-    /// or none when the model holds no current party.
-    static std::optional<std::string> AutoTeaming(Model& model);
+    /// Deals the current party's attending guests without a team into the teams: asks the live
+    /// model for a controller refresh, to move those guests in its copy of the party, and to send
+    /// the whole party (also when nothing changed; the model sends nothing without a current
+    /// party).
+    [[nodiscard]] static Jovanta::Model::ModelRequests AutoTeaming(const Facts& facts);
     /// Team number t (1 to 6) stands for colour t − 1; any other number for `RED`.
     static TeamColor GetTeamColor(int teamNum);
 };

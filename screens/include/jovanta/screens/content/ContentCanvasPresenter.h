@@ -12,6 +12,7 @@
 #include "jovanta/scripts/ContentsMessage.h"
 #include "jovanta/scripts/enum/OptionMenuType.h"
 #include "jovanta/scripts/enum/ShowOptionButtonType.h"
+#include "jovanta/scripts/ScriptAnswer.h"
 #include "jovanta/shell/ElementTable.h"
 #include "jovanta/shell/GameBaseView.h"
 #include "jovanta/shell/ViewTitle.h"
@@ -122,6 +123,13 @@ protected:
     RowFactory& Rows() { return m_rows; }
     /// The model's contents record, read whole.
     [[nodiscard]] Model::Ref<Server::DataType::Contents> CurrentContents() const;
+    /// What the model holds now, for a script to read.
+    [[nodiscard]] Model::ModelFacts CurrentFacts() const { return moderatorModel.Facts(); }
+    /// A script's answer after carrying out what it asks of the model.
+    template <class Value> Value Carried(Utility::ScriptAnswer<Value> answer) {
+        moderatorModel.Carry(answer.requests);
+        return std::move(answer.value);
+    }
     /// A previous record exists with the same status and progress as `c`.
     [[nodiscard]] bool RepeatsPrevious(const Server::DataType::Contents& c) const;
     /// The screen has played the step (`WAIT_MODERATOR`) or the content is over (`DONE`): the

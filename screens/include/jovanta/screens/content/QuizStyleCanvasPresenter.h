@@ -11,7 +11,7 @@ namespace Jovanta::Presenter {
 /// in their content type and script.
 class QuizStyleCanvasPresenter : public QuizTypeCanvasPresenter {
 public:
-    using Model = Model::ModeratorModel;
+    using Facts = Model::ModelFacts;
 
     /// The script operations and facts a quiz-style screen reads; filled with designated
     /// initialisers: the operations come in pairs of one signature, which a positional list
@@ -19,12 +19,12 @@ public:
     struct Script {
         Server::Enum::ContentsType contentsType;
         ScreenTransition::ViewTitle canvas;
-        Utility::ButtonInfo (*GetNextButtonInfo)(const Model&, int progress);
-        Utility::ButtonInfo (*GetOptionButtonInfo)(const Model&, int progress);
+        Utility::ButtonInfo (*GetNextButtonInfo)(const Facts&, int progress);
+        Utility::ButtonInfo (*GetOptionButtonInfo)(const Facts&, int progress);
         bool (*StopUpdateContents)(int progress);
-        bool (*IsAdlibQuiz)(const Model&, int progress);
+        bool (*IsAdlibQuiz)(const Facts&, int progress);
         bool (*DoAdlibSelectInit)(int progress);
-        bool (*GetActivateOption)(const Model&, int progress);
+        bool (*GetActivateOption)(const Facts&, int progress);
         /// The ending step, reported `DONE`, where "次へ" asks to quit and Yes ends normally.
         int endingProgress;
     };

@@ -1,4 +1,4 @@
-#include "internal/OfflineModel.h"
+#include "internal/OfflineFacts.h"
 
 #include <algorithm>
 
@@ -8,33 +8,14 @@ namespace {
 namespace DataType = Server::DataType;
 namespace Enum = Server::Enum;
 
-/// Nowhere to connect to: port 1 on loopback refuses at once, should anything try.
-Model::ApplicationDefines nowhere() {
-    Model::ApplicationDefines defines;
-    defines.CONNECTION_SERVER = "127.0.0.1:1";
-    defines.CONNECTION_SERVER_SCHEMA = "http";
-    return defines;
-}
-
 bool ranksGuests(Enum::ContentsType type) {
     return type == Enum::ContentsType::QUIZ || type == Enum::ContentsType::GROUP_QUIZ;
 }
 
 } // namespace
 
-OfflineModel::OfflineModel(const PartyRecords& records, Enum::ContentsType type, int players)
-    : m_type(type), m_partyId(records.party.partyId),
-      m_client(m_network, Utility::Server::ConnectionSettings{},
-               Utility::Server::DeviceInfo::Fixed("jovanta-cli-script", "")),
-      m_device(m_prefs), m_model(m_client, m_prefs, m_credentials, m_device, nowhere()) {
-    load(records, players);
-}
-
-OfflineModel::~OfflineModel() {
-    m_client.Close();
-}
-
-void OfflineModel::load(const PartyRecords& records, int players) {
+OfflineFacts::OfflineFacts(const PartyRecords& records, Enum::ContentsType type, int players)
+    : m_type(type), m_partyId(records.party.partyId) {
     DataType::Party party = records.party;
     // The party the moderator works on is the started one.
     party.status = Enum::PartyStatus::STARTED;
@@ -85,12 +66,12 @@ void OfflineModel::load(const PartyRecords& records, int players) {
     loaded.ranking = std::move(ranking);
     loaded.groupRanking = std::move(groupRanking);
     loaded.controllers = records.controllers;
-    m_model.Load(std::move(loaded));
+    m_facts = Model::ModelFacts::FromRecords(std::move(loaded));
     m_teamQuestions = static_cast<int>(records.config.teamQuiz.questions.size());
     answeredRight(true);
 }
 
-void OfflineModel::answeredRight(bool right) {
+void OfflineFacts::answeredRight(bool right) {
     if (m_type != Enum::ContentsType::TEAM_QUIZ) {
         return;
     }
@@ -102,10 +83,10 @@ void OfflineModel::answeredRight(bool right) {
     }
     Model::ModelRecords records;
     records.teamRanking = std::move(ranking);
-    m_model.Load(std::move(records));
+    m_facts = m_facts.Updated(std::move(records));
 }
 
-Model::ModeratorModel& OfflineModel::at(int progress, Enum::ContentsStatus status) {
+Model::ModelFacts OfflineFacts::at(int progress, Enum::ContentsStatus status) const {
     Model::ModelRecords records;
     records.contents.emplace();
     records.contents->partyId = m_partyId;
@@ -113,10 +94,7 @@ Model::ModeratorModel& OfflineModel::at(int progress, Enum::ContentsStatus statu
     records.contents->progress = progress;
     records.contents->status = status;
     records.contents->questionAnswer = Enum::Button::NEUTRAL;
-    m_model.Load(std::move(records));
-    // Scripts that read controllers would ask for a refresh; this model holds them already.
-    m_model.sendedApi = true;
-    return m_model;
+    return m_facts.Updated(std::move(records));
 }
 
 } // namespace Jovanta::Preview::internal
