@@ -6,6 +6,7 @@
 
 #include "jovanta/screens/content/QuizStyleCanvasPresenter.h"
 #include "jovanta/screens/menu/MainMenuCanvasPresenter.h"
+#include "jovanta/screens/overlays/OptionListCanvasPresenter.h"
 #include "jovanta/screens/overlays/OptionMenuCanvasPresenter.h"
 #include "jovanta/wire/data/EditAnswerRequest.h"
 #include "jovanta/wire/data/EditQuestionRequest.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using Jovanta::Platform::UiElement;
+using Jovanta::Presenter::OptionListCanvasPresenter;
 using Jovanta::Presenter::OptionMenuCanvasPresenter;
 using Jovanta::Presenter::QuizStyleCanvasPresenter;
 using Jovanta::Server::Enum::ContentsOperationType;
@@ -31,6 +33,7 @@ constexpr int kEnding = 10120;
 constexpr int kInterim = 5000;
 constexpr int kInterimEnd = 5010;
 constexpr int kFirstPlace = 10019;
+constexpr int kBeforeAwards = 10016;
 
 class QuizOptions : public testing::Test {
 protected:
@@ -166,6 +169,26 @@ protected:
         EXPECT_EQ(d.CountSent(ContentsOperationType::SKIP_LAST_QUESTION), 1);
     }
 
+    /// The option list on top, once it shows its rows.
+    OptionListCanvasPresenter* List() const {
+        const auto& views = d.app->Manager().Views();
+        auto* list =
+            views.empty() ? nullptr : dynamic_cast<OptionListCanvasPresenter*>(views.back());
+        return list != nullptr && list->IsOpen() ? list : nullptr;
+    }
+
+    /// Before the awards: the individual award list with a guest tapped, closed unsent.
+    void LookAtIndividualAward() {
+        ASSERT_TRUE(OpenOptions());
+        ASSERT_TRUE(PressOption(QStringLiteral("個人発表")));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return List() != nullptr; }));
+        d.Click(List()->RowElement(0));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return List()->FeaturedGuestId() != 0; }));
+        d.Screenshot(QStringLiteral("quiz_individual_award_selected.png"));
+        ASSERT_TRUE(d.Press(QStringLiteral("閉じる")));
+        ASSERT_TRUE(ModeratorDriver::Until([&] { return List() == nullptr && Menu() == nullptr; }));
+    }
+
     /// First place announced: the second prize on the big screen.
     void ShowPrize() {
         ASSERT_TRUE(OpenOptions());
@@ -211,6 +234,7 @@ TEST_F(QuizOptions, WholeQuiz_OptionFlowsByMouse_ReachTheServerAndTheQuizEnds) {
     bool adLib = false;
     bool skip = false;
     bool prize = false;
+    bool award = false;
     int steps = 0;
     for (;;) {
         const auto c = d.WaitForModerator();
@@ -238,6 +262,9 @@ TEST_F(QuizOptions, WholeQuiz_OptionFlowsByMouse_ReachTheServerAndTheQuizEnds) {
             SkipToLast();
             skip = true;
             continue;
+        } else if (c->progress == kBeforeAwards && !award) {
+            LookAtIndividualAward();
+            award = true;
         } else if (c->progress == kFirstPlace && !prize) {
             ShowPrize();
             prize = true;
@@ -256,6 +283,7 @@ TEST_F(QuizOptions, WholeQuiz_OptionFlowsByMouse_ReachTheServerAndTheQuizEnds) {
     EXPECT_TRUE(adLib) << "the quiz has an ad-lib question; its prompt never opened";
     EXPECT_TRUE(skip);
     EXPECT_TRUE(prize);
+    EXPECT_TRUE(award);
     EXPECT_TRUE(visited.contains(201)) << "question 2 was not played as a bonus question";
 }
 
