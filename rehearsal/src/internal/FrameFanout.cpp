@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/socket.h>
+#include <system_error>
 #include <thread>
 
 namespace Jovanta::Rehearsal {
@@ -10,7 +11,7 @@ namespace {
 
 /// Below this many connections a thread of its own costs more than it saves.
 constexpr std::size_t kWritesPerThread = 1024;
-constexpr std::size_t kMaxThreads = 4;
+constexpr std::size_t kMaxThreads = 8;
 
 qint64 writeOne(qintptr descriptor, const QByteArray& bytes) {
     qint64 written = 0;
@@ -52,7 +53,12 @@ void FrameFanout::writeAll(std::vector<Write>& writes) {
         std::vector<std::jthread> helpers;
         helpers.reserve(threads - 1);
         for (std::size_t t = 1; t < threads; ++t) {
-            helpers.emplace_back([from = part(t), to = part(t + 1)] { writeRange(from, to); });
+            try {
+                helpers.emplace_back([from = part(t), to = part(t + 1)] { writeRange(from, to); });
+            } catch (const std::system_error&) {
+                // No thread to be had: this one writes that share too.
+                writeRange(part(t), part(t + 1));
+            }
         }
         writeRange(begin, part(1));
     }
