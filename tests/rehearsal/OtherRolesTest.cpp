@@ -220,6 +220,47 @@ TEST_F(OtherRoles, Manager_ProgrammeAndPartyStage_ModeratorSeesThem) {
     sendOk(*manager, reset);
 }
 
+// A change of the controllers: the moderator hears of all of them, each phone only of its own.
+TEST_F(OtherRoles, ControllersChange_EachPhoneHearsItsOwnAndTheModeratorAll) {
+    std::vector<std::unique_ptr<Client>> phones;
+    for (const int id : {18, 19}) {
+        phones.push_back(login(m_server->port(), "controller",
+                               {{"t", QString::number(id)},
+                                {"v", "v0.1.0"},
+                                {"s", kStore},
+                                {"p", "1"},
+                                {"w", "ctrl-2026"},
+                                {"d", QStringLiteral("phone-%1").arg(id)}}));
+    }
+    const std::size_t moderatorFrom = m_moderator->received().size();
+    const std::vector<std::size_t> phoneFrom{phones[0]->received().size(),
+                                             phones[1]->received().size()};
+    DataType::ControllerButtonRequest button;
+    button.storeCode = kStore;
+    button.controllerId = 19;
+    button.button = Enum::Button::D_BUTTON;
+    button.deviceUniqueId = "phone-19";
+    sendOk(*phones[1], button);
+    const auto pressed = [](const DataType::Controller& c) {
+        return c.controllerId == 19 && c.button == Enum::Button::D_BUTTON;
+    };
+    EXPECT_TRUE(m_moderator->latest<DataType::RecieveControllerInfo>(
+        MT::CONTROLLER_INFO, moderatorFrom, [&](const auto& info) {
+            return info.controllers.size() > 2 &&
+                   std::any_of(info.controllers.begin(), info.controllers.end(), pressed);
+        }));
+    for (std::size_t p = 0; p < phones.size(); ++p) {
+        const int id = p == 0 ? 18 : 19;
+        EXPECT_TRUE(phones[p]->latest<DataType::RecieveControllerInfo>(
+            MT::CONTROLLER_INFO, phoneFrom[p],
+            [&](const auto& info) {
+                return info.controllers.size() == 1 && info.controllers[0].controllerId == id &&
+                       (id == 18 || pressed(info.controllers[0]));
+            }))
+            << "phone " << id;
+    }
+}
+
 // A broadcast is framed once and the same bytes go to every socket: the frame's length field
 // takes one, two or eight bytes, and each must reach a phone and the moderator whole.
 TEST_F(OtherRoles, Broadcast_EveryLengthOfFrame_ArrivesWholeEverywhere) {

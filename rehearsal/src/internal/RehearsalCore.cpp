@@ -9,6 +9,7 @@
 #include "jovanta/wire/JsonCodec.h"
 #include "jovanta/wire/WireRecords.h"
 
+#include <deque>
 #include <QDateTime>
 #include <QTimer>
 #include <QUdpSocket>
@@ -474,42 +475,57 @@ void RehearsalCore::send(QWebSocket* socket, const std::string& text) {
 }
 
 void RehearsalCore::broadcast(const std::string& text) {
-    const QString message = QString::fromStdString(text);
-    const QByteArray frame = TextFrame(QByteArray::fromStdString(text));
-    // The moderator leads the show: its tablet hears first. A failing send may end its session
-    // on the spot: walk a copy.
-    std::vector<std::pair<QPointer<QWebSocket>, QPointer<QTcpSocket>>> targets;
-    targets.reserve(m_sessions.size());
-    const Session* moderator = holderOf(Role::Moderator);
-    if (moderator != nullptr) {
-        targets.emplace_back(moderator->socket.get(), moderator->connection);
-    }
+    const QByteArray utf8 = QByteArray::fromStdString(text);
+    const QByteArray frame = TextFrame(utf8);
+    std::vector<Delivery> deliveries;
+    deliveries.reserve(m_sessions.size());
     for (const auto& session : m_sessions) {
-        if (!session->superseded && session.get() != moderator) {
-            targets.emplace_back(session->socket.get(), session->connection);
+        if (!session->superseded) {
+            deliveries.push_back({session.get(), &utf8, &frame});
         }
     }
-    // Connections with nothing waiting to go out take the frame straight on their descriptor,
-    // all at once after the moderator's; the others queue it behind what they hold, so that it
-    // keeps its place among the socket's own frames.
+    deliver(deliveries);
+}
+
+void RehearsalCore::deliver(const std::vector<Delivery>& deliveries) {
+    // The moderator leads the show: its tablet hears first. A failing send may end its session
+    // on the spot: take what is needed of every session first.
+    struct Target {
+        QPointer<QWebSocket> socket;
+        QPointer<QTcpSocket> connection;
+        const Delivery* delivery;
+    };
+    std::vector<Target> targets;
+    targets.reserve(deliveries.size());
+    const Session* moderator = holderOf(Role::Moderator);
+    for (const auto& delivery : deliveries) {
+        Target target{delivery.session->socket.get(), delivery.session->connection, &delivery};
+        if (delivery.session == moderator) {
+            targets.insert(targets.begin(), target);
+        } else {
+            targets.push_back(target);
+        }
+    }
+    // Connections with nothing waiting to go out take their frame straight on their
+    // descriptor, all at once after the moderator's; the others queue it behind what they hold,
+    // so that it keeps its place among the socket's own frames.
     std::vector<FrameFanout::Write> direct;
-    std::vector<QPointer<QTcpSocket>> directConnections;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const auto& [socket, connection] = targets[i];
+    std::vector<std::pair<QPointer<QTcpSocket>, const QByteArray*>> directConnections;
+    for (const auto& [socket, connection, delivery] : targets) {
         if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
             continue;
         }
         const bool known = connection && connection->state() == QAbstractSocket::ConnectedState;
-        const bool moderators = moderator != nullptr && i == 0;
+        const bool moderators = delivery->session == moderator;
         if (known && !moderators && connection->bytesToWrite() == 0) {
-            direct.push_back({connection->socketDescriptor(), &frame});
-            directConnections.push_back(connection);
+            direct.push_back({connection->socketDescriptor(), delivery->frame});
+            directConnections.emplace_back(connection, delivery->frame);
             continue;
         }
         if (known) {
-            connection->write(frame);
+            connection->write(*delivery->frame);
         } else {
-            socket->sendTextMessage(message);
+            socket->sendTextMessage(QString::fromUtf8(*delivery->text));
         }
         // Written now, not on a later turn of the event loop that first asks every one of
         // thousands of sockets whether it can take data.
@@ -517,11 +533,12 @@ void RehearsalCore::broadcast(const std::string& text) {
     }
     FrameFanout::writeAll(direct);
     for (std::size_t i = 0; i < direct.size(); ++i) {
+        const auto& [connection, frame] = directConnections[i];
         const qint64 written = std::max<qint64>(direct[i].written, 0);
-        if (written < frame.size() && directConnections[i]) {
+        if (written < frame->size() && connection) {
             // A full buffer takes the rest when it drains; a broken connection reports itself
             // on that write.
-            directConnections[i]->write(frame.mid(written));
+            connection->write(frame->mid(written));
         }
     }
 }
@@ -536,32 +553,32 @@ void RehearsalCore::announceApps() {
 }
 
 void RehearsalCore::announceControllers() {
-    const QString all = QString::fromStdString(Notifications::controllers(m_state));
+    const QByteArray all = QByteArray::fromStdString(Notifications::controllers(m_state));
+    const QByteArray allFrame = TextFrame(all);
     std::map<int, const DataType::Controller*> byId;
     for (const auto& controller : m_state.controllers) {
         byId.emplace(controller.controllerId, &controller);
     }
-    std::vector<std::pair<QPointer<QWebSocket>, int>> targets;
+    std::vector<Delivery> deliveries;
+    deliveries.reserve(m_sessions.size());
+    // Each phone's own text and frame; kept in place while the deliveries point at them.
+    std::deque<std::pair<QByteArray, QByteArray>> own;
     for (const auto& session : m_sessions) {
-        if (!session->superseded) {
-            targets.emplace_back(session->socket.get(),
-                                 session->login.role == Role::Controller ? session->login.id : 0);
-        }
-    }
-    for (const auto& [socket, controllerId] : targets) {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+        if (session->superseded) {
             continue;
         }
-        if (controllerId == 0) {
-            socket->sendTextMessage(all);
-            socket->flush();
+        if (session->login.role != Role::Controller) {
+            deliveries.push_back({session.get(), &all, &allFrame});
             continue;
         }
-        const auto it = byId.find(controllerId);
-        socket->sendTextMessage(QString::fromStdString(
-            Notifications::ownController(it == byId.end() ? nullptr : it->second)));
-        socket->flush();
+        const auto it = byId.find(session->login.id);
+        auto text = QByteArray::fromStdString(
+            Notifications::ownController(it == byId.end() ? nullptr : it->second));
+        auto frame = TextFrame(text);
+        const auto& [ownText, ownFrame] = own.emplace_back(std::move(text), std::move(frame));
+        deliveries.push_back({session.get(), &ownText, &ownFrame});
     }
+    deliver(deliveries);
 }
 
 Session* RehearsalCore::sessionOf(QWebSocket* socket) {

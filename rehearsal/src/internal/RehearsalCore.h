@@ -92,10 +92,19 @@ private:
     void announce(std::uint32_t changes, int partyId);
     void answerCall(int controllerId);
 
+    /// A text for one session, and its frame.
+    struct Delivery {
+        Session* session;
+        const QByteArray* text;
+        const QByteArray* frame;
+    };
+
     void send(QWebSocket* socket, const std::string& text);
     /// The same text to every live session, the moderator's first: framed once, and the same
     /// bytes written to every socket.
     void broadcast(const std::string& text);
+    /// Each session its frame, the moderator's first and then all others at once.
+    void deliver(const std::vector<Delivery>& deliveries);
 
     /// Keeps a new session with the lookups that make a login cost the same at any number of
     /// phones, and forgets it again.
