@@ -259,6 +259,25 @@ TEST(JovantaServerImageLoad, MorePicturesThanRunAtOnce_LimitCountsFromTheSend) {
     EXPECT_LE(host.maxInFlight(), 12);
 }
 
+// A limit of no downloads at once is read as one at a time: the pictures still arrive.
+TEST(JovantaServerImageLoad, NoDownloadsAtOnceSet_OneAtATime) {
+    HttpTestServer host;
+    host.respond = [](const HttpTestServer::Request& request) {
+        return Reply{Reply::Kind::Answer, 200, "img:" + request.target, 0};
+    };
+    auto settings = FastSettings();
+    settings.maxParallelPictureDownloads = 0;
+    ModeratorClient c(settings);
+    c.client->changeImgServer("http", host.hostPort().toStdString());
+    const std::vector<std::string> paths = {"/common/preset/a.jpg", "/common/preset/b.jpg"};
+    const auto resolved = c.client->ParseImage(PartyList(12, paths));
+    ASSERT_TRUE(WaitFor([&] { return resolved.isReady(); }));
+    EXPECT_EQ(Pictures(resolved.value()),
+              (std::vector<std::string>{B64("img:/common/preset/a.jpg"),
+                                        B64("img:/common/preset/b.jpg")}));
+    EXPECT_EQ(host.maxInFlight(), 1);
+}
+
 // The client goes while its pictures are downloaded, shrunk and waiting for a free place: the
 // fetch ends as a failure for every one of them instead of staying pending for ever.
 TEST(JovantaServerImageLoad, ClientDestroyedMidFetch_FetchFailsNothingLeftPending) {

@@ -99,6 +99,7 @@ ImageStore::ImageStore(Config config)
       m_preparing(std::make_unique<QThreadPool>()),
       m_closing(std::make_shared<std::atomic<bool>>(false)) {
     m_config.download.budget = m_budget;
+    m_config.maxParallel = std::max(1, m_config.maxParallel);
     m_preparing->setMaxThreadCount(PreparingThreads(m_config.preparingThreads));
 }
 
