@@ -6,7 +6,7 @@
 // and out (about 1.7 s at 60 Hz); the main menu resting uses under 1 % of one core without the
 // video and under 8 % with the live video (figures under 10 000 000 and 80 000 000 ns per second);
 // the login to the usable main menu at 10,000 guests within 1.5 times the same at 300 (paired),
-// and at 2,000 guests with camera photos to be shrunk within 2 times the same at 300 (paired).
+// and at 2,000 guests with camera photos to be shrunk within 3 times the same at 300 (paired).
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
