@@ -3,12 +3,8 @@
 
 #include "jovanta/model/ModelFacts.h"
 #include "jovanta/model/ModeratorModel.h"
-#include "jovanta/wire/data/RecieveContentsInfo.h"
-#include "jovanta/wire/data/RecievePartyInfo.h"
-#include "jovanta/wire/data/RecieveRankingAllInfo.h"
-#include "jovanta/wire/data/RecieveRankingGroupInfo.h"
-#include "jovanta/wire/data/RecieveRankingTeamInfo.h"
 #include "ModelHarness.h"
+#include "NotificationFeed.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -66,26 +62,6 @@ ModelRecords Evening() {
     records.controllers = std::vector{MakeController(101, 2, 1), MakeController(111, 2, 11),
                                       MakeController(103, 2, 3), MakeController(109, 5, 2)};
     return records;
-}
-
-// The same records through the handlers, one notification each, as a server would send them.
-void Feed(ModelHarness& harness, ModelRecords records) {
-    harness.SetParties({*records.party});
-    harness.SetConfigs({*records.config});
-    DataType::RecieveContentsInfo contents;
-    contents.contents = *records.contents;
-    harness.model->HandleContentsInfo(contents);
-    DataType::RecieveRankingAllInfo ranking;
-    ranking.ranking = *records.ranking;
-    harness.model->HandleRankingAllInfo(ranking);
-    DataType::RecieveRankingTeamInfo teamRanking;
-    teamRanking.ranking = *records.teamRanking;
-    harness.model->HandleRankingTeamInfo(teamRanking);
-    DataType::RecieveRankingGroupInfo groupRanking;
-    groupRanking.ranking = *records.groupRanking;
-    harness.model->HandleRankingGroupInfo(groupRanking);
-    harness.SetGroups({*records.groups});
-    harness.SetControllers(*records.controllers);
 }
 
 TEST(Facts, FromRecords_AnswerAsTheModelFedTheSameNotifications) {
@@ -152,7 +128,7 @@ TEST(Facts, FromRecords_AnswerAsTheModelFedTheSameNotifications) {
          [](const ModelFacts& f) { return Id(f.GetGroupRankingDetailGuest(0)); }, "11"},
     };
     ModelHarness harness;
-    Feed(harness, Evening());
+    FeedAsNotifications(*harness.model, Evening());
     const ModelFacts live = harness.model->Facts();
     const ModelFacts loaded = ModelFacts::FromRecords(Evening());
     for (const auto& c : cases) {

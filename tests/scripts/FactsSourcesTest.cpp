@@ -7,13 +7,7 @@
 #include "jovanta/scripts/GroupQuizController.h"
 #include "jovanta/scripts/QuizController.h"
 #include "jovanta/scripts/TeamQuizController.h"
-#include "jovanta/wire/data/RecieveContentsInfo.h"
-#include "jovanta/wire/data/RecieveGroupQuiz.h"
-#include "jovanta/wire/data/RecievePartyConfig.h"
-#include "jovanta/wire/data/RecievePartyInfo.h"
-#include "jovanta/wire/data/RecieveRankingAllInfo.h"
-#include "jovanta/wire/data/RecieveRankingGroupInfo.h"
-#include "jovanta/wire/data/RecieveRankingTeamInfo.h"
+#include "NotificationFeed.h"
 #include "ScriptWorld.h"
 #include "TeamQuizWorld.h"
 
@@ -36,50 +30,6 @@ std::string Flag(bool value) {
 
 std::string Requests(const Model::ModelRequests& r) {
     return "refresh " + Flag(r.refreshControllers) + ", clear " + Flag(r.clearSendedApi);
-}
-
-// A model fed the records one notification each, the way the client hands them over.
-void Feed(Model::ModeratorModel& model, const Model::ModelRecords& records) {
-    if (records.party) {
-        DataType::RecievePartyInfo message;
-        message.parties = std::vector{*records.party};
-        model.HandlePartyInfo(message);
-    }
-    if (records.config) {
-        DataType::RecievePartyConfig message;
-        message.partyConfigs = std::vector{*records.config};
-        model.HandlePartyConfig(message);
-    }
-    if (records.contents) {
-        DataType::RecieveContentsInfo message;
-        message.contents = *records.contents;
-        model.HandleContentsInfo(message);
-    }
-    if (records.ranking) {
-        DataType::RecieveRankingAllInfo message;
-        message.ranking = *records.ranking;
-        model.HandleRankingAllInfo(message);
-    }
-    if (records.teamRanking) {
-        DataType::RecieveRankingTeamInfo message;
-        message.ranking = *records.teamRanking;
-        model.HandleRankingTeamInfo(message);
-    }
-    if (records.groupRanking) {
-        DataType::RecieveRankingGroupInfo message;
-        message.ranking = *records.groupRanking;
-        model.HandleRankingGroupInfo(message);
-    }
-    if (records.groups) {
-        DataType::RecieveGroupQuiz message;
-        message.groupQuizzes = {*records.groups};
-        model.HandleGroupQuiz(message);
-    }
-    if (records.controllers) {
-        DataType::GetControllersResponse response;
-        response.controllers = *records.controllers;
-        model.HandleControllersResponse(response);
-    }
 }
 
 Answers Quiz(const ModelFacts& f, int code) {
@@ -177,7 +127,7 @@ TEST(ScriptFacts, FromRecordsAndFromTheFedModel_SameAnswersAtEveryCode) {
             const auto records = c.records(status);
             TeamQuizWorld nothing;
             const TeamQuizModel fed(nothing);
-            Feed(*fed, records);
+            FeedAsNotifications(*fed, records);
             const ModelFacts live = fed->Facts();
             const ModelFacts loaded = ModelFacts::FromRecords(records);
             int differing = 0;
