@@ -190,6 +190,15 @@ TEST_F(TeamQuizScreen, OpenedWhileServerWaits_SecondPageAtOnce_SwitchedAndUsable
 // The leader chooses just before the choice step, and only a controller refresh brings the
 // choice: lines built from the list held at the notification are built again once a refresh
 // asked for after it has answered.
+TEST_F(TeamQuizScreen, Rebuild_GivesTheModelsCallMarkBackAsTheScriptAsks) {
+    Open(100, ContentsStatus::STARTED);
+    // The script reads team data at a team's gathering step and asks for the mark back.
+    h.model->sendedApi = true;
+    Notify(200, ContentsStatus::STARTED);
+    ASSERT_EQ(h.ShownTexts(), Pages(200)[0]);
+    EXPECT_FALSE(h.model->sendedApi);
+}
+
 TEST_F(TeamQuizScreen, ChoiceStep_ListNewerThanTheNotification_LinesShowTheNewChoice) {
     Open(105160, ContentsStatus::STARTED);
     Notify(105162, ContentsStatus::STARTED);
