@@ -42,13 +42,10 @@ std::string ContentsWatch::Send(const QString& op, int partyId,
             return rid;
         }
         waiting->second.rid = rid;
-        if (const auto early =
-                std::find_if(m_early.begin(), m_early.end(),
-                             [&](const Answer& answer) { return answer.rid == rid; });
+        if (const auto early = std::find(m_early.begin(), m_early.end(), rid);
             early != m_early.end()) {
-            const auto result = early->result;
             m_early.erase(early);
-            ConfirmByAnswer(waiting, result);
+            m_waiting.erase(waiting);
             return rid;
         }
     }
@@ -61,26 +58,19 @@ std::string ContentsWatch::Send(const QString& op, int partyId,
     return rid;
 }
 
-void ContentsWatch::Answered(const std::string& rid, Server::Enum::ApiResult result) {
+void ContentsWatch::Answered(const std::string& rid) {
     std::lock_guard lock(m_mutex);
+    m_serverAnswers = true;
     const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
                                       [&](const auto& entry) { return entry.second.rid == rid; });
     if (waiting != m_waiting.end()) {
-        ConfirmByAnswer(waiting, result);
+        m_waiting.erase(waiting);
         return;
     }
-    m_early.push_back(Answer{.rid = rid, .result = result});
+    m_early.push_back(rid);
     if (m_early.size() > kEarlyKept) {
         m_early.pop_front();
     }
-}
-
-void ContentsWatch::ConfirmByAnswer(std::map<std::uint64_t, Waiting>::iterator waiting,
-                                    Server::Enum::ApiResult result) {
-    if (result == Server::Enum::ApiResult::SUCCESS) {
-        m_changesOwed[waiting->second.partyId].push_back(Clock::now());
-    }
-    m_waiting.erase(waiting);
 }
 
 void ContentsWatch::Shown(const Server::DataType::Contents& contents) {
@@ -92,11 +82,7 @@ void ContentsWatch::Shown(const Server::DataType::Contents& contents) {
         return;
     }
     m_shown[contents.partyId] = state;
-    auto& owed = m_changesOwed[contents.partyId];
-    const auto expected = Clock::now() - std::chrono::milliseconds(kConfirmMilliseconds);
-    std::erase_if(owed, [&](Clock::time_point answered) { return answered < expected; });
-    if (!owed.empty()) {
-        owed.pop_front();
+    if (m_serverAnswers) {
         return;
     }
     const auto oldest = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& entry) {
@@ -110,8 +96,8 @@ void ContentsWatch::Shown(const Server::DataType::Contents& contents) {
 void ContentsWatch::Down() {
     {
         std::lock_guard lock(m_mutex);
-        // What the server sends once back is no answer to what was in flight.
-        m_changesOwed.clear();
+        // The next connection may be to another server.
+        m_serverAnswers = false;
     }
     ExpireAll();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "jovanta/wire/data/Contents.h"
-#include "jovanta/wire/enum/ApiResult.h"
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,13 +18,14 @@ class JovantaServer;
 namespace Jovanta::Cli {
 
 /// The moderator's contents commands, watched until the server confirms them: by its answer to
-/// the request (`ACTIVE_API_RESPONSE` for its rid) or by a change of the party's contents state.
-/// Several commands may be in flight, so one change confirms one command only, the oldest one
-/// waiting, and a change that follows a successful answer belongs to the answered command; else a
-/// late answer's change would confirm commands whose own answers were lost. One not confirmed
-/// within `kConfirmMilliseconds`, and one still waiting when the connection goes down, prints an
-/// "unconfirmed" line; one asked for while the connection is known to be down is not sent and
-/// prints a "not-sent" line. Nothing is ever sent again: a retry is the moderator's.
+/// the request (`ACTIVE_API_RESPONSE` for its rid), or, from a server that has answered none on
+/// this connection, by a change of the party's contents state. A server that answers is held to
+/// its answers: its steps also move on by themselves, and such a change would confirm a command
+/// whose answer was lost. Several commands may be in flight, so one change confirms one command
+/// only, the oldest one waiting. One not confirmed within `kConfirmMilliseconds`, and one still
+/// waiting when the connection goes down, prints an "unconfirmed" line; one asked for while the
+/// connection is known to be down is not sent and prints a "not-sent" line. Nothing is ever sent
+/// again: a retry is the moderator's.
 class ContentsWatch {
 public:
     /// The bound of the application's content screens: shorter than the time a cut link takes
@@ -40,7 +39,7 @@ public:
     /// timers (the program's main thread).
     std::string Send(const QString& op, int partyId, const std::function<std::string()>& send);
     /// The server's answer to `rid`; from any thread.
-    void Answered(const std::string& rid, Server::Enum::ApiResult result);
+    void Answered(const std::string& rid);
     /// A contents state the server sends; from any thread.
     void Shown(const Server::DataType::Contents& contents);
     /// The connection is down: no answer to a waiting command can come on it, and the state the
@@ -49,21 +48,12 @@ public:
 
 private:
     using State = std::tuple<int, int, int>; // type, status, progress
-    using Clock = std::chrono::steady_clock;
     struct Waiting {
         QString op;
         int partyId = 0;
         /// Empty until the send returns it.
         std::string rid;
     };
-    struct Answer {
-        std::string rid;
-        Server::Enum::ApiResult result{};
-    };
-
-    /// The command confirmed by an answer to `rid`, if one waits for it; under the lock.
-    void ConfirmByAnswer(std::map<std::uint64_t, Waiting>::iterator waiting,
-                         Server::Enum::ApiResult result);
     void Expire(std::uint64_t sequence);
     void ExpireAll();
 
@@ -74,12 +64,11 @@ private:
     std::map<std::uint64_t, Waiting> m_waiting;
     std::uint64_t m_nextSequence = 0;
     std::map<int, State> m_shown;
-    /// Per party, the moments successful answers came whose change of state has not come yet; a
-    /// change arrives right after its answer, so one older than the bound is no longer expected.
-    std::map<int, std::deque<Clock::time_point>> m_changesOwed;
+    /// The server answers requests on the current connection.
+    bool m_serverAnswers = false;
     /// Answers that came before their command's rid was entered (the send returns after the
     /// request left); a few are enough, as each is entered right after its send.
-    std::deque<Answer> m_early;
+    std::deque<std::string> m_early;
 };
 
 } // namespace Jovanta::Cli

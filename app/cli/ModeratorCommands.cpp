@@ -94,7 +94,7 @@ public:
             [this, print = NotificationPrinter<DataType::RecieveActiveApiResponse>(
                        MT::ACTIVE_API_RESPONSE)](const DataType::RecieveActiveApiResponse& r) {
                 print(r);
-                m_watch.Answered(r.requestId, r.result);
+                m_watch.Answered(r.requestId);
             });
         m_client.setRecieveContentsInfoEvent(
             [this, print = NotificationPrinter<DataType::RecieveContentsInfo>(MT::CONTENTS_INFO)](

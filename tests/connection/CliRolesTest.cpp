@@ -329,70 +329,67 @@ private:
     qsizetype m_sent = 0;
 };
 
-// A contents command is confirmed by the server's answer to its rid or by a change of the
-// party's contents state; one confirmed by neither within 3 s prints one "unconfirmed" line, a
-// state the same as before confirming nothing. Nothing is sent again.
+// A contents command is confirmed by the server's answer to its rid, or, from a server that
+// answers nothing, by a change of the party's contents state; one confirmed by neither within 3 s
+// prints one "unconfirmed" line, a state the same as before confirming nothing. Nothing is sent
+// again.
 TEST(CliRoles, ModeratorContents_UnconfirmedLineOnlyForTheCommandNotConfirmed) {
     ContentsSession session;
     ASSERT_TRUE(session.opened());
     session.state(2);
-    session.answer(session.next());
-    session.state(3); // the answered command's own change
-
     session.next();
-    session.state(4); // no answer, but the state moved on
+    session.state(3);
+    session.next();
+    session.state(4);
 
-    const QString unanswered = session.next();
+    const QString unconfirmed = session.next();
     // The state it was sent on again (another field changed) is no answer.
     session.state(4, 4);
 
-    EXPECT_EQ(session.unconfirmed(1).join(' '), unanswered);
+    EXPECT_EQ(session.unconfirmed(1).join(' '), unconfirmed);
     // The earlier commands' bounds passed before this one's: they printed nothing.
-    EXPECT_EQ(session.unconfirmed(0).join(' '), unanswered);
+    EXPECT_EQ(session.unconfirmed(0).join(' '), unconfirmed);
     EXPECT_EQ(session.server().received().size(), 3);
 }
 
-// With several commands in flight on a slow link, a change of state confirms one command, not
-// every one waiting, and the change that follows an answer is the answered command's: commands
-// whose answers were lost are unconfirmed even though earlier ones moved the state on.
-TEST(CliRoles, ModeratorContents_SeveralInFlight_EachChangeConfirmsOneCommand) {
+// With several commands in flight on a slow link: from a server that answers, only answers
+// confirm, as its steps also move on by themselves; from one that does not, a change of state
+// confirms one command, the oldest, not every one waiting.
+TEST(CliRoles, ModeratorContents_SeveralInFlight_OnlyWhatWasAnsweredIsConfirmed) {
     struct Case {
         const char* name;
-        int answered;       // the first this many get an answer, each followed by its change
-        int changedUnasked; // then this many changes without an answer
-        int sent;
+        int answered; // the first this many get an answer (success or refusal), then a change
+        int changes;  // then this many changes without an answer
+        int confirmed;
     };
     const Case cases[] = {
-        {"one answered of three", 1, 0, 3},
-        {"two answered of three", 2, 0, 3},
-        {"one answered, one confirmed by a change alone", 1, 1, 3},
-        {"a refused answer owes no change", 0, 0, 2},
+        {"answers lost after the first, the state moving on", 1, 2, 1},
+        {"two answered", 2, 0, 2},
+        {"a refusal is an answer", -1, 1, 1},
+        {"a server that never answers, two changes", 0, 2, 2},
     };
+    constexpr int kSent = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ContentsSession session;
         ASSERT_TRUE(session.opened());
         session.state(2);
         QStringList rids;
-        for (int i = 0; i < c.sent; ++i) {
+        for (int i = 0; i < kSent; ++i) {
             rids << session.next();
         }
         int progress = 2;
-        int confirmed = 0;
-        if (c.sent == 2) {
-            // Refused: no change follows, so the next change is the second command's.
+        if (c.answered < 0) {
             session.answer(rids[0], ApiResult::ERROR);
-            session.state(++progress);
-            confirmed = 2;
         }
-        for (int i = 0; i < c.answered; ++i, ++confirmed) {
-            session.answer(rids[confirmed]);
+        for (int i = 0; i < c.answered; ++i) {
+            session.answer(rids[i]);
             session.state(++progress);
         }
-        for (int i = 0; i < c.changedUnasked; ++i, ++confirmed) {
+        for (int i = 0; i < c.changes; ++i) {
             session.state(++progress);
         }
-        QStringList expected = rids.mid(confirmed);
+        QStringList expected = rids.mid(c.confirmed);
         // Its bound passes after every earlier one's, so its line comes after any false one.
         expected << session.next();
         EXPECT_EQ(session.unconfirmed(expected.size()).join(' '), expected.join(' '));
