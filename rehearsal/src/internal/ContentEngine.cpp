@@ -1,6 +1,7 @@
 #include "internal/ContentEngine.h"
 
 #include "internal/ContentPlans.h"
+#include "internal/ScriptReader.h"
 #include "jovanta/rehearsal/RehearsalOptions.h"
 #include "jovanta/scripts/ProgressCode.h"
 
@@ -88,7 +89,7 @@ Outcome ContentEngine::apply(const DataType::MngContentsRequest& request) {
     switch (request.operation) {
     case Op::NEXT:
         // The count show's "カウントスタート" is usable while its step still plays.
-        if (!waiting && !m_scripts.nextUsableWhilePlaying(m_state, *data)) {
+        if (!waiting && !ScriptReader::nextUsableWhilePlaying(m_state, *data)) {
             return Outcome::refused("the screen is still playing the step");
         }
         return next(*data, *run);
@@ -244,7 +245,7 @@ Outcome ContentEngine::named(PartyData& data, Run& run, int code) {
         return jump(data, run, code);
     }
     if (code == kCelebrateCode || code == kDisappointCode) {
-        if (!m_scripts.soundsUsable(m_state, data)) {
+        if (!ScriptReader::soundsUsable(m_state, data)) {
             return Outcome::refused("the sound buttons are not usable now");
         }
         return jump(data, run, code);
@@ -368,7 +369,7 @@ void ContentEngine::played(int partyId) {
     }
     Run& run = *it->second;
     onPlayed(*data, run, data->contents.progress);
-    if (m_scripts.goesOnByItself(m_state, *data)) {
+    if (ScriptReader::goesOnByItself(m_state, *data)) {
         advance(*data, run);
         return;
     }

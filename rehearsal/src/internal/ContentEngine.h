@@ -1,7 +1,6 @@
 #pragma once
 
 #include "internal/GuestSimulator.h"
-#include "internal/ScriptReader.h"
 #include "internal/StepTable.h"
 #include "internal/StoreState.h"
 #include "jovanta/wire/data/MngContentsRequest.h"
@@ -99,7 +98,6 @@ private:
 
     StoreState& m_state;
     GuestSimulator& m_guests;
-    ScriptReader m_scripts;
     int m_playTimeMs = 3000;
     std::map<int, std::unique_ptr<Run>> m_runs;
 };
