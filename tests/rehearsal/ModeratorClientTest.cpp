@@ -50,14 +50,20 @@ QByteArray fixtureWithGuests(int count, int padding) {
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-TEST(ModeratorClient, LoginAndQuizStart_AgainstTheStandIn_Works) {
-    auto server = startServer();
-    ASSERT_TRUE(server);
-    const auto base = "127.0.0.1:" + std::to_string(server->port());
+/// The application's addresses of a stand-in on loopback at `port`.
+ConnectionSettings settingsFor(quint16 port) {
+    const auto base = "127.0.0.1:" + std::to_string(port);
     ConnectionSettings settings;
     settings.wsServer = "ws://" + base + "/";
     settings.apiServer = "http://" + base + "/";
     settings.imgServer = "http://" + base;
+    return settings;
+}
+
+TEST(ModeratorClient, LoginAndQuizStart_AgainstTheStandIn_Works) {
+    auto server = startServer();
+    ASSERT_TRUE(server);
+    const ConnectionSettings settings = settingsFor(server->port());
     NetworkThread network;
     JovantaModerator moderator(network, settings, DeviceInfo::Fixed("tablet-e2e", "127.0.0.1"));
 
@@ -156,11 +162,7 @@ TEST(ModeratorClient, PartyListOfThousandsOfGuests_ArrivesWhole) {
 
     auto server = startServer(kPlayTime, path);
     ASSERT_TRUE(server);
-    const auto base = "127.0.0.1:" + std::to_string(server->port());
-    ConnectionSettings settings;
-    settings.wsServer = "ws://" + base + "/";
-    settings.apiServer = "http://" + base + "/";
-    settings.imgServer = "http://" + base;
+    const ConnectionSettings settings = settingsFor(server->port());
     NetworkThread network;
     JovantaModerator moderator(network, settings, DeviceInfo::Fixed("tablet-e2e", "127.0.0.1"));
     std::mutex lock;

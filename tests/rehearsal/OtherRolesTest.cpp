@@ -17,6 +17,17 @@ std::unique_ptr<Client> login(quint16 port, const QString& path,
     return client;
 }
 
+/// A phone of the store logged in as controller `id`.
+std::unique_ptr<Client> phone(quint16 port, int id) {
+    return login(port, "controller",
+                 {{"t", QString::number(id)},
+                  {"v", "v0.1.0"},
+                  {"s", kStore},
+                  {"p", "1"},
+                  {"w", "ctrl-2026"},
+                  {"d", QStringLiteral("phone-%1").arg(id)}});
+}
+
 class OtherRoles : public testing::Test {
 protected:
     void SetUp() override {
@@ -224,13 +235,7 @@ TEST_F(OtherRoles, Manager_ProgrammeAndPartyStage_ModeratorSeesThem) {
 TEST_F(OtherRoles, ControllersChange_EachPhoneHearsItsOwnAndTheModeratorAll) {
     std::vector<std::unique_ptr<Client>> phones;
     for (const int id : {18, 19}) {
-        phones.push_back(login(m_server->port(), "controller",
-                               {{"t", QString::number(id)},
-                                {"v", "v0.1.0"},
-                                {"s", kStore},
-                                {"p", "1"},
-                                {"w", "ctrl-2026"},
-                                {"d", QStringLiteral("phone-%1").arg(id)}}));
+        phones.push_back(phone(m_server->port(), id));
     }
     const std::size_t moderatorFrom = m_moderator->received().size();
     const std::vector<std::size_t> phoneFrom{phones[0]->received().size(),
@@ -266,13 +271,7 @@ TEST_F(OtherRoles, ControllersChange_EachPhoneHearsItsOwnAndTheModeratorAll) {
 TEST_F(OtherRoles, Broadcast_EveryLengthOfFrame_ArrivesWholeEverywhere) {
     std::vector<std::unique_ptr<Client>> phones;
     for (const int id : {18, 19}) {
-        phones.push_back(login(m_server->port(), "controller",
-                               {{"t", QString::number(id)},
-                                {"v", "v0.1.0"},
-                                {"s", kStore},
-                                {"p", "1"},
-                                {"w", "ctrl-2026"},
-                                {"d", QStringLiteral("phone-%1").arg(id)}}));
+        phones.push_back(phone(m_server->port(), id));
     }
     // Beyond 512 KiB a message split into frames could break a character at a frame's end.
     for (const int length : {5, 125, 126, 65535, 65536, 200000, 1500000}) {
@@ -313,14 +312,8 @@ TEST_F(OtherRoles, Broadcast_EveryLengthOfFrame_ArrivesWholeEverywhere) {
 // Broadcasts in a row while no one reads: the frames that do not fit the connections at once
 // wait behind what each holds, and every client still gets them all, whole and in order.
 TEST_F(OtherRoles, Broadcast_ClientsFallingBehind_GetEveryMessageInOrder) {
-    auto phone = login(m_server->port(), "controller",
-                       {{"t", "18"},
-                        {"v", "v0.1.0"},
-                        {"s", kStore},
-                        {"p", "1"},
-                        {"w", "ctrl-2026"},
-                        {"d", "phone-18"}});
-    const std::vector<Client*> everyone{m_moderator.get(), phone.get()};
+    auto listener = phone(m_server->port(), 18);
+    const std::vector<Client*> everyone{m_moderator.get(), listener.get()};
     std::vector<std::size_t> from;
     for (const auto* client : everyone) {
         from.push_back(client->received().size());
